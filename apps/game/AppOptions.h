@@ -1,0 +1,21 @@
+#pragma once
+// The app's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    int64_t frames = -1;
+    std::optional<std::filesystem::path> dataDir;
+    uint32_t seed = 5489u;
+    bool help = false;
+};
+
+/// Parses argv[1..]; on a bad flag returns nullopt and sets `error`.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;

@@ -1,0 +1,30 @@
+# Helpers shared by every layer.
+
+# Warnings for our own code only.
+function(beadmerge_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# beadmerge_layer(<name> DIRS <dir>... [DEPS <target>...] [INCLUDES <dir>...] [EXCLUDE <regex>])
+# One static library from every .cpp under the given directories (new files are
+# picked up at build time, so a module needs no edit here).
+function(beadmerge_layer name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;DEPS;INCLUDES" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    list(APPEND sources ${found})
+  endforeach()
+  if(ARG_EXCLUDE AND sources)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${stub}" "// ${name} has no sources yet.\n")
+    list(APPEND sources "${stub}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  beadmerge_warnings(${name})
+endfunction()

@@ -1,0 +1,120 @@
+#include "engine/app/Engine.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
+    : settings_(std::move(settings)),
+      clock_(std::move(clock)),
+      random_(settings_.seed),
+      scenes_(lifecycle_),
+      routines_(time_),
+      input_(std::make_unique<NullInput>()),
+      physics_(std::make_unique<NullPhysics>()),
+      animation_(std::make_unique<NullAnimation>()),
+      ui_(std::make_unique<NullUi>()),
+      render_(std::make_unique<NullRender>()),
+      audio_(std::make_unique<NullAudio>()),
+      device_(std::make_unique<DeviceServices>()) {
+    assert(current_ == nullptr && "only one Engine may live at a time");
+    current_ = this;
+    time_.fixedDeltaTime = settings_.fixedDeltaTime;
+    time_.maximumDeltaTime = settings_.maximumDeltaTime;
+    lastClock_ = clock_->Now();
+}
+
+Engine::~Engine() {
+    scenes_.UnloadAll();
+    lifecycle_.FlushDestroyed();
+    // Facilities go before the core they may refer to.
+    audio_.reset();
+    render_.reset();
+    ui_.reset();
+    animation_.reset();
+    physics_.reset();
+    input_.reset();
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current_ && "no Engine is running: create one (or a testing::Harness) first");
+    return *current_;
+}
+
+void Engine::Frame() {
+    AdvanceTime();
+
+    PlatformEvents events = std::exchange(queued_, {});
+    input_->Poll(events);
+    DeliverPlatformEvents(events);
+
+    RunFixedSteps();
+    lifecycle_.RunStartsAndUpdates();
+    routines_.ResumeReady();
+    animation_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
+    lifecycle_.RunLateUpdates();
+    ui_->Layout();
+    render_->Render();
+    audio_->Advance(time_.unscaledDeltaTime);
+
+    lifecycle_.FlushDestroyed();
+    scenes_.EndOfFrame();
+}
+
+void Engine::AdvanceTime() {
+    double now = clock_->Now();
+    double real = std::clamp(now - lastClock_, 0.0, static_cast<double>(time_.maximumDeltaTime));
+    lastClock_ = now;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = static_cast<float>(real);
+    time_.unscaledTime += real;
+    double scaled = real * time_.timeScale;
+    time_.deltaTime = static_cast<float>(scaled);
+    time_.time += scaled;
+    fixedAccumulator_ += scaled;
+}
+
+void Engine::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    // A hair of tolerance so that frames summing to a whole step do not lose it to rounding.
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        time_.inFixedStep = true;
+        lifecycle_.RunPhysicsStep();
+        physics_->Step(static_cast<float>(step));
+        time_.inFixedStep = false;
+    }
+}
+
+void Engine::DeliverPlatformEvents(const PlatformEvents& events) {
+    if (events.pauseChanged) lifecycle_.DeliverPause(events.paused);
+    if (events.quitRequested) RequestQuit();
+}
+
+void Engine::RequestQuit() {
+    if (quitDelivered_) return;
+    quitDelivered_ = true;
+    quitRequested_ = true;
+    lifecycle_.DeliverQuit();
+}
+
+void Engine::NotifyPause(bool paused) {
+    queued_.pauseChanged = true;
+    queued_.paused = paused;
+}
+
+float Time::deltaTime() { return Engine::Current().time().deltaTime; }
+float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(Engine::Current().time().time); }
+float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
+double Time::timeAsDouble() { return Engine::Current().time().time; }
+float Time::timeScale() { return Engine::Current().time().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.0f, scale); }
+float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+uint64_t Time::frameCount() { return Engine::Current().time().frameCount; }
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The app's frame loop: paces frames to the target frame rate on the engine's clock and
+// ends on quit or after a number of frames.
+
+#include <cstdint>
+
+namespace engine {
+
+class Engine;
+
+struct LoopOptions {
+    int64_t maxFrames = -1;  ///< -1 runs until quit
+    /// Frame length when no target frame rate is set (a virtual clock needs one).
+    double defaultFrameTime = 1.0 / 60.0;
+};
+
+/// Returns the number of frames run.
+int64_t RunMainLoop(Engine& engine, const LoopOptions& options);
+
+}  // namespace engine

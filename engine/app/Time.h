@@ -1,0 +1,35 @@
+#pragma once
+// Frame time. Game time (`time`, `deltaTime`) follows timeScale; the unscaled values
+// do not. Times are kept in double so that long runs do not lose precision.
+
+#include <cstdint>
+
+namespace engine {
+
+struct TimeState {
+    double time = 0.0;           ///< scaled game time since start
+    double unscaledTime = 0.0;
+    float deltaTime = 0.0f;      ///< scaled length of this frame
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 0.1f;  ///< a longer frame counts as this long
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+/// Read access for game code: Time::deltaTime() and friends, from the current engine.
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static double timeAsDouble();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float fixedDeltaTime();
+    static uint64_t frameCount();
+};
+
+}  // namespace engine

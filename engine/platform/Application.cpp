@@ -1,0 +1,38 @@
+#include "engine/platform/Application.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+void DeviceServices::Vibrate(int milliseconds) { Log::Debug("device: vibrate {} ms", milliseconds); }
+
+void DeviceServices::OpenURL(const std::string& url) { Log::Info("device: open URL {}", url); }
+
+std::filesystem::path Application::persistentDataPath() { return Engine::Current().settings().dataDir; }
+
+std::string Application::version() { return BEADMERGE_VERSION; }
+
+void Application::Quit() { Engine::Current().RequestQuit(); }
+
+int Application::targetFrameRate() { return Engine::Current().targetFrameRate(); }
+
+void Application::SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+
+void Application::Vibrate(int milliseconds) { device().Vibrate(milliseconds); }
+
+void Application::OpenURL(const std::string& url) { device().OpenURL(url); }
+
+DeviceServices& Application::device() { return Engine::Current().device(); }
+
+std::filesystem::path Application::DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "beadmerge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "beadmerge";
+    return std::filesystem::current_path() / "data";
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Application services: the persistent data directory, version text, quit, target frame
+// rate, opening a URL and vibrating the device. The device calls go through
+// DeviceServices so that desktop runs log them and tests can observe them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DeviceServices {
+public:
+    virtual ~DeviceServices() = default;
+    virtual void Vibrate(int milliseconds);
+    virtual void OpenURL(const std::string& url);
+};
+
+/// Remembers every call instead of acting; the test harness installs it.
+class RecordingDeviceServices final : public DeviceServices {
+public:
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    std::vector<int> vibrations;
+    std::vector<std::string> openedUrls;
+};
+
+class Application {
+public:
+    static std::filesystem::path persistentDataPath();
+    static std::string version();
+    static void Quit();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static void Vibrate(int milliseconds);
+    static void OpenURL(const std::string& url);
+    static DeviceServices& device();
+
+    /// $XDG_DATA_HOME/beadmerge, else ~/.local/share/beadmerge, else ./data.
+    static std::filesystem::path DefaultDataPath();
+};
+
+}  // namespace engine

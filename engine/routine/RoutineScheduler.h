@@ -1,0 +1,58 @@
+#pragma once
+// RoutineScheduler: keeps every running routine with its owner and what it waits for,
+// and resumes the ready ones once per frame (frame phase 4).
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+struct TimeState;
+
+struct RoutineState {
+    uint64_t id = 0;
+    Behaviour* owner = nullptr;
+    ObjectHandle ownerHandle;
+    Routine root;
+    std::coroutine_handle<> resumePoint;  ///< innermost suspended routine
+    Wait wait;
+    bool running = false;
+    bool stopRequested = false;
+    bool failed = false;
+    bool dead = false;
+};
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const TimeState& time) : time_(time) {}
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(Behaviour* owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    /// Resumes every routine whose wait is over (routines started meanwhile wait a frame).
+    void ResumeReady();
+    size_t runningCount() const;
+
+    void Park(RoutineState* state, std::coroutine_handle<> where, Wait wait);
+    const TimeState& time() const { return time_; }
+
+private:
+    bool IsReady(const RoutineState& s) const;
+    void Resume(RoutineState& s, std::coroutine_handle<> where);
+    void Kill(RoutineState& s);
+    void Compact();
+
+    const TimeState& time_;
+    std::vector<std::unique_ptr<RoutineState>> states_;
+    uint64_t nextId_ = 1;
+    int passDepth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Behaviour: a component with lifecycle hooks, routines and delayed calls.
+//
+// The engine calls the non-virtual entry points in Lifecycle, which keep the bookkeeping
+// and then call the protected hooks below, so an override cannot skip the base's work.
+// Order of hooks for one behaviour:
+//   OnCreate (first time its object is active) -> OnEnable -> OnStart (before the first
+//   OnUpdate) -> OnUpdate/OnLateUpdate/OnPhysicsStep each frame -> OnDisable -> OnDestroy.
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace engine {
+
+struct Contact;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    /// Disabling stops OnUpdate and runs OnDisable; it does not stop routines.
+    void SetEnabled(bool value);
+    /// Enabled, on an object active in the hierarchy, and OnEnable has run.
+    bool isActiveAndEnabled() const { return live_; }
+
+    /// Runs the routine at once up to its first suspension; it then lives until it ends,
+    /// is stopped, or this behaviour is destroyed or its object deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    /// Calls `fn` after `seconds` of scaled game time (a routine of this behaviour).
+    RoutineHandle CallLater(float seconds, std::function<void()> fn);
+
+protected:
+    Behaviour() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnContactEnter(const Contact&) {}
+    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactExit(const Contact&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Lifecycle;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool created_ = false;  ///< OnCreate has run
+    bool live_ = false;     ///< OnEnable has run and OnDisable not since
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;  ///< OnDestroy has run (or is running)
+    size_t registryIndex_ = 0;
+    int routineCount_ = 0;
+    friend class RoutineScheduler;
+};
+
+}  // namespace engine

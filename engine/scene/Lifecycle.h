@@ -1,0 +1,80 @@
+#pragma once
+// Lifecycle: the one place that runs behaviours' hooks and keeps their bookkeeping:
+// creation order, pending starts, builds that defer hooks, deferred destruction.
+// Owned by the Engine; game code reaches it through GameObject, Behaviour and the
+// free functions Destroy / DestroyImmediate.
+
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+struct Contact;
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+/// Destroys at the end of the frame: OnDisable (if live) then OnDestroy on every
+/// behaviour, children first; routines stop. Refs read null from then on.
+void Destroy(Object* object);
+/// The same, at once.
+void DestroyImmediate(Object* object);
+
+class Lifecycle {
+public:
+    Lifecycle() = default;
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
+
+    // Builds: objects created between Begin and End are born together at the outermost End.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Frame phases, called by the Engine in order.
+    void RunPhysicsStep();
+    void RunStartsAndUpdates();
+    void RunLateUpdates();
+    void DeliverPause(bool paused);
+    void DeliverQuit();
+    void FlushDestroyed();
+
+    /// Contact hooks for every behaviour of `go` that is live now (checked per call).
+    void DeliverContact(GameObject* go, ContactPhase phase, const Contact& contact);
+
+    void RequestDestroy(Object* object);
+    void DestroyNow(Object* object);
+    /// Destroys every root of `scene` at once (a scene unload).
+    void DestroyScene(Scene& scene);
+
+    size_t behaviourCount() const { return behaviours_.size() - holes_; }
+
+    // Called by GameObject / Behaviour.
+    void OnObjectCreated(GameObject* go);
+    void OnComponentAttached(GameObject* go, Component* c);
+    void OnBehaviourDestroyed(Behaviour* b);
+    void RefreshBehaviour(Behaviour* b);
+    void RefreshActive(GameObject* go);
+
+private:
+    void RunStarts();
+    void Birth(GameObject* go);
+    void RunDestroyHooks(GameObject* go);
+    void RunDestroyHooks(Behaviour* b);
+    void DestroyObjects(const std::vector<GameObject*>& objects);
+    void DestroyComponent(Component* c);
+    void Compact();
+
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> unborn_;
+    std::vector<Behaviour*> behaviours_;  ///< creation order; null where destroyed
+    size_t holes_ = 0;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<Object>> pendingDestroy_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/testing/Harness.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace engine::testing {
+
+namespace {
+std::filesystem::path MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "beadmerge-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data directory");
+    return pattern;
+}
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(options), dataDir_(MakeTempDir()) {
+    Log::SetConsoleLevel(options_.consoleLevel);
+    auto clock = std::make_unique<VirtualClock>();
+    clock_ = clock.get();
+    EngineSettings settings;
+    settings.dataDir = dataDir_;
+    settings.seed = options_.seed;
+    engine_ = std::make_unique<Engine>(std::move(clock), settings);
+    auto device = std::make_unique<RecordingDeviceServices>();
+    device_ = device.get();
+    engine_->Install(std::move(device));
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+    Log::SetConsoleLevel(LogLevel::Debug);
+}
+
+void Harness::RunFrames(int n) {
+    const double dt = 1.0 / options_.framesPerSecond;
+    for (int i = 0; i < n; ++i) {
+        clock_->Advance(dt);
+        engine_->Frame();
+    }
+}
+
+void Harness::RunFor(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds * static_cast<float>(options_.framesPerSecond) - 1e-3f));
+    RunFrames(frames < 1 ? 1 : frames);
+}
+
+GameObject* Harness::Find(std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    GameObject* found = nullptr;
+    engine_->scenes().ForEachLoadedScene([&](Scene& scene) {
+        for (const auto& root : scene.rootObjects()) {
+            if (found || root->name != rootName || root->isBeingDestroyed()) continue;
+            found = rest.empty() ? root.get() : root->Find(rest);
+        }
+    });
+    return found;
+}
+
+}  // namespace engine::testing

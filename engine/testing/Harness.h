@@ -1,0 +1,75 @@
+#pragma once
+// Harness: a headless engine for tests and autoplay, with a virtual clock (60 frames per
+// second by default), a fixed seed, a temporary persistent data directory (removed
+// afterwards), captured log and recorded device calls.
+//
+//   engine::testing::Harness h;
+//   h.engine().scenes().Register("Board", BuildBoard);
+//   h.LoadScene("Board");
+//   h.RunFor(2.0f);
+//   EXPECT_NE(h.Find("Canvas/layer02/UI_MainPanel/startGameBtn"), nullptr);
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::testing {
+
+struct HarnessOptions {
+    uint32_t seed = 12345u;
+    int framesPerSecond = 60;
+    /// Console output below this level is dropped (the capture still sees everything).
+    LogLevel consoleLevel = LogLevel::Warning;
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Engine& engine() { return *engine_; }
+    VirtualClock& clock() { return *clock_; }
+    const LogCapture& log() const { return log_; }
+    LogCapture& log() { return log_; }
+    RecordingDeviceServices& device() { return *device_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    float frameTime() const { return 1.0f / static_cast<float>(options_.framesPerSecond); }
+
+    /// Advances the clock by one frame time and runs a frame, n times.
+    void RunFrames(int n);
+    /// Runs as many frames as `seconds` takes at the frame rate (at least one).
+    void RunFor(float seconds);
+    /// Runs frames until `done()` is true or `maxSeconds` passed; returns done().
+    template <class F>
+    bool RunUntil(F&& done, float maxSeconds = 10.0f) {
+        int limit = static_cast<int>(maxSeconds * static_cast<float>(options_.framesPerSecond)) + 1;
+        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
+        return done();
+    }
+
+    /// Replaces the active scene now.
+    bool LoadScene(const std::string& name) { return engine_->scenes().LoadSceneNow(name); }
+
+    /// An object by path from a root of a loaded scene: "Canvas/layer02/UI_MainPanel".
+    /// The active scene is searched before the persistent one; inactive objects count.
+    GameObject* Find(std::string_view path);
+
+private:
+    HarnessOptions options_;
+    LogCapture log_;
+    std::filesystem::path dataDir_;
+    VirtualClock* clock_ = nullptr;
+    RecordingDeviceServices* device_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine::testing

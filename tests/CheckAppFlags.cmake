@@ -1,0 +1,18 @@
+# The app's flags: an unknown one is an error with a usage line; a short headless run
+# ends cleanly.
+execute_process(COMMAND ${APP} --no-such-flag RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0 OR NOT err MATCHES "unknown flag '--no-such-flag'" OR NOT err MATCHES "usage: beadmerge")
+  message(FATAL_ERROR "unknown flag not refused (rc=${rc}): ${err}")
+endif()
+execute_process(COMMAND ${APP} --frames RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0 OR NOT err MATCHES "--frames needs a value")
+  message(FATAL_ERROR "missing value not refused (rc=${rc}): ${err}")
+endif()
+string(RANDOM LENGTH 8 tag)
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/app-flags-${tag}")
+execute_process(COMMAND ${APP} --headless --frames 30 --seed 7 --data ${dir}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+file(REMOVE_RECURSE "${dir}")
+if(NOT rc EQUAL 0 OR NOT err MATCHES "ran 30 frames")
+  message(FATAL_ERROR "headless run failed (rc=${rc}): ${out}${err}")
+endif()

@@ -24,6 +24,8 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
     current_ = this;
     time_.fixedDeltaTime = settings_.fixedDeltaTime;
     time_.maximumDeltaTime = settings_.maximumDeltaTime;
+    screenWidth_ = settings_.screenWidth;
+    screenHeight_ = settings_.screenHeight;
     lastClock_ = clock_->Now();
 }
 

@@ -26,6 +26,8 @@ struct EngineSettings {
     uint32_t seed = 5489u;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 0.1f;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
 };
 
 class Engine {
@@ -70,6 +72,13 @@ public:
     /// Queues a pause/resume notification for the start of the next frame.
     void NotifyPause(bool paused);
 
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+
     int targetFrameRate() const { return targetFrameRate_; }
     /// Frames per second the app loop aims at; 0 or less means as fast as possible.
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -99,6 +108,8 @@ private:
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;
     int targetFrameRate_ = -1;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
 };

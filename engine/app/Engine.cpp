@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       animation_(std::make_unique<NullAnimation>()),
       ui_(std::make_unique<NullUi>()),
       render_(std::make_unique<NullRender>()),
-      audio_(std::make_unique<NullAudio>()),
+      audio_(std::make_unique<NullAudioDevice>()),
       device_(std::make_unique<DeviceServices>()) {
     assert(current_ == nullptr && "only one Engine may live at a time");
     current_ = this;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+void DeviceServices::InitVibration() { Log::Debug("device: vibration ready"); }
+
 void DeviceServices::Vibrate(int milliseconds) { Log::Debug("device: vibrate {} ms", milliseconds); }
 
 void DeviceServices::OpenURL(const std::string& url) { Log::Info("device: open URL {}", url); }
@@ -20,6 +22,8 @@ void Application::Quit() { Engine::Current().RequestQuit(); }
 int Application::targetFrameRate() { return Engine::Current().targetFrameRate(); }
 
 void Application::SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+
+void Application::InitVibration() { device().InitVibration(); }
 
 void Application::Vibrate(int milliseconds) { device().Vibrate(milliseconds); }
 

@@ -12,6 +12,8 @@ namespace engine {
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
+    /// Prepares the vibrator (some devices need it before the first Vibrate).
+    virtual void InitVibration();
     virtual void Vibrate(int milliseconds);
     virtual void OpenURL(const std::string& url);
 };
@@ -19,7 +21,9 @@ public:
 /// Remembers every call instead of acting; the test harness installs it.
 class RecordingDeviceServices final : public DeviceServices {
 public:
+    void InitVibration() override { vibrationInitialised = true; }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    bool vibrationInitialised = false;
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
@@ -32,6 +36,7 @@ public:
     static void Quit();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    static void InitVibration();
     static void Vibrate(int milliseconds);
     static void OpenURL(const std::string& url);
     static DeviceServices& device();

@@ -1,0 +1,129 @@
+// Transform, components, random numbers and the log.
+
+#include "Recorder.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/testing/Harness.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using engine::GameObject;
+
+namespace {
+
+bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+
+TEST(TransformTest, WorldPlacementFollowsTheParentChain) {
+    engine::testing::Harness h;
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetLocalPosition({1, 2, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->transform()->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(Near(child->transform()->position(), {1, 4, 0}));
+    EXPECT_TRUE(Near(parent->transform()->InverseTransformPoint({1, 4, 0}), {1, 0, 0}));
+    child->transform()->SetPosition({0, 0, 0});
+    EXPECT_TRUE(Near(child->transform()->position(), {0, 0, 0}));
+    EXPECT_TRUE(Near(child->transform()->localPosition(), {-1, 0.5f, 0}));
+}
+
+TEST(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
+    engine::testing::Harness h;
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetLocalPosition({5, 0, 0});
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition({1, 1, 0});
+    b->transform()->SetParent(a->transform(), true);
+    EXPECT_TRUE(Near(b->transform()->position(), {1, 1, 0}));
+    EXPECT_TRUE(Near(b->transform()->localPosition(), {-4, 1, 0}));
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(Near(b->transform()->position(), {-4, 1, 0}));
+    EXPECT_EQ(b->transform()->parent(), nullptr);
+}
+
+TEST(TransformTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
+    engine::testing::Harness h;
+    GameObject* p = GameObject::Create("p");
+    for (const char* n : {"x", "y", "z"}) GameObject::Create(n, p->transform());
+    engine::Transform* t = p->transform();
+    EXPECT_EQ(t->GetChild(1)->gameObject()->name, "y");
+    t->GetChild(2)->SetSiblingIndex(0);
+    EXPECT_EQ(t->GetChild(0)->gameObject()->name, "z");
+    EXPECT_EQ(t->Find("y")->GetSiblingIndex(), 2);
+    EXPECT_EQ(t->GetChild(3), nullptr);
+    EXPECT_EQ(t->childCount(), 3);
+}
+
+TEST(TransformTest, AParentCannotBecomeItsOwnChild) {
+    engine::testing::Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+    EXPECT_EQ(b->transform()->parent(), a->transform());
+}
+
+TEST(ComponentTest, LookupsFindComponentsOnTheObjectAndItsChildren) {
+    engine::testing::Harness h;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    auto* r = child->AddComponent<enginetest::Recorder>();
+    EXPECT_EQ(root->GetComponent<enginetest::Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<enginetest::Recorder>(), r);
+    child->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<enginetest::Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<enginetest::Recorder>(true), r);
+    EXPECT_EQ(r->gameObject()->GetComponentInParent<engine::Transform>(), child->transform());
+    EXPECT_EQ(root->GetComponents<engine::Component>().size(), 1u);
+}
+
+TEST(ComponentTest, LayersOutsideTheRangeAreRefused) {
+    engine::testing::Harness h;
+    GameObject* go = GameObject::Create("a");
+    go->SetLayer(31);
+    go->SetLayer(32);
+    EXPECT_EQ(go->layer(), 31);
+    EXPECT_TRUE(h.log().Contains("layer 32"));
+}
+
+TEST(RandomTest, RangesStayInsideTheirBounds) {
+    engine::Random r(42);
+    double sum = 0;
+    for (int i = 0; i < 100000; ++i) {
+        float v = r.Value();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LE(v, 1.0f);
+        sum += v;
+    }
+    EXPECT_NEAR(sum / 100000, 0.5, 0.01);
+    std::set<int> ints;
+    for (int i = 0; i < 1000; ++i) ints.insert(r.Range(1, 4));
+    EXPECT_EQ(ints, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(r.Range(5, 5), 5);
+    for (int i = 0; i < 1000; ++i) ASSERT_LE(glm::length(r.InsideUnitCircle()), 1.0f + 1e-6f);
+}
+
+TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
+    engine::Random a(7), b(7);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(LogTest, CapturesSeeEveryLevelAndNest) {
+    engine::LogCapture outer;
+    {
+        engine::LogCapture inner;
+        engine::Log::Error("VeskFramework: {} failed", "load");
+        EXPECT_EQ(inner.Count("VeskFramework: load failed"), 1);
+    }
+    engine::Log::Debug("quiet");
+    ASSERT_EQ(outer.Records().size(), 2u);
+    EXPECT_EQ(outer.Records()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(outer.Records()[1].level, engine::LogLevel::Debug);
+}
+
+}  // namespace

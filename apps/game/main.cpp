@@ -3,6 +3,7 @@
 #include "AppOptions.h"
 
 #include "content/Content.h"
+#include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(clock), settings);
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadSceneNow(content::kBootScene);
+    if (content::BootFailed()) return 1;
 
     engine::LoopOptions loop;
     loop.maxFrames = options->frames;

@@ -12,28 +12,39 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+/// A per-type key that needs no complete type and no RTTI: the address of a variable.
+template <class T>
+struct AssetTypeKey {
+    static inline const char key = 0;
+};
+template <class T>
+const void* AssetKeyOf() {
+    return &AssetTypeKey<T>::key;
+}
+}  // namespace detail
 
 class Resources {
 public:
     template <class T>
     static void Register(const std::string& path, T* asset) {
-        Entries()[path] = Entry{std::type_index(typeid(T)), asset, nullptr};
+        Entries()[path] = Entry{detail::AssetKeyOf<T>(), asset, nullptr};
     }
     template <class T>
     static T* Add(const std::string& path, std::shared_ptr<T> asset) {
         T* raw = asset.get();
-        Entries()[path] = Entry{std::type_index(typeid(T)), raw, std::move(asset)};
+        Entries()[path] = Entry{detail::AssetKeyOf<T>(), raw, std::move(asset)};
         return raw;
     }
 
     template <class T>
     static T* Load(const std::string& path) {
         auto it = Entries().find(path);
-        if (it == Entries().end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+        if (it == Entries().end() || it->second.type != detail::AssetKeyOf<T>()) return nullptr;
         return static_cast<T*>(it->second.asset);
     }
 
@@ -43,7 +54,7 @@ public:
         std::vector<T*> out;
         std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
         for (auto& [path, e] : Entries())
-            if (path.rfind(prefix, 0) == 0 && e.type == std::type_index(typeid(T))) out.push_back(static_cast<T*>(e.asset));
+            if (path.rfind(prefix, 0) == 0 && e.type == detail::AssetKeyOf<T>()) out.push_back(static_cast<T*>(e.asset));
         return out;
     }
 
@@ -61,7 +72,7 @@ public:
 
 private:
     struct Entry {
-        std::type_index type{typeid(void)};
+        const void* type = nullptr;
         void* asset = nullptr;
         std::shared_ptr<void> owned;
     };

@@ -1,0 +1,72 @@
+#include "content/boot/BootScene.h"
+
+#include "content/data/ConfigData.h"
+
+#include "Frame/02_Manager/01_Mono/MonoManager.h"
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/03_Res/ResManager.h"
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Frame/GameRoot/GameRoot.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace content {
+
+namespace {
+
+using namespace VeskStudio::Frame;
+using namespace VeskStudio::Frame::_02_Manager;
+
+bool g_bootFailed = false;
+
+/// Keeps the configuration assets alive as long as the root that publishes them.
+class ConfigDataHolder : public engine::Behaviour {
+public:
+    std::unique_ptr<ConfigData> data;
+};
+
+void PublishConfig(ConfigManager& config, ConfigData& data) {
+    config.AudioClipConfig = &data.audioClips;
+    config.InGameRewardConfig = &data.inGameRewards;
+    config.SCMeshMatConfig = &data.bracelets;
+    config.DiyBallConfig = &data.diyBalls;
+    config.BoosterConfig = &data.boosters;
+}
+
+}  // namespace
+
+bool BootFailed() { return g_bootFailed; }
+
+void BuildBootScene(engine::Scene&) {
+    std::unique_ptr<ConfigData> data = LoadConfigData();
+    g_bootFailed = !data;
+    if (!data) {
+        engine::Log::Error("content: boot stopped, the game data could not be read");
+        return;
+    }
+    engine::GameObject* root = engine::GameObject::Create("GameRoot");
+    engine::GameObject* poolRoot = engine::GameObject::Create("PoolRoot", root->transform());
+    engine::GameObject* logical = engine::GameObject::Create("LogicalManager", root->transform());
+
+    auto* gameRoot = root->AddComponent<GameRoot>();
+    gameRoot->MainSceneName = "03Menu";
+    gameRoot->pubChannel = PubChannel::TapTap;
+    gameRoot->isVibrate = true;
+    gameRoot->logicalManger = logical;
+
+    // Attachment order is initialisation order.
+    root->AddComponent<EventManager>();
+    root->AddComponent<ResManager>();
+    root->AddComponent<PoolManager>()->PoolRoot = poolRoot;
+    root->AddComponent<LoadSceneManager>();
+    auto* config = root->AddComponent<ConfigManager>();
+    root->AddComponent<MonoManager>();
+
+    auto* holder = root->AddComponent<ConfigDataHolder>();
+    holder->data = std::move(data);
+    PublishConfig(*config, *holder->data);
+}
+
+}  // namespace content

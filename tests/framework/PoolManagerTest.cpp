@@ -1,0 +1,132 @@
+// The pools' invariants: oldest first, state kept, parking rules, scene ownership.
+
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Tools/03_Extension/VeskExtention.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using VeskStudio::Frame::_02_Manager::PoolManager;
+
+namespace {
+
+struct Bead : engine::Behaviour {
+    int kind = 0;
+};
+
+struct PoolManagerTest : testing::Test {
+    engine::testing::Harness h;
+    PoolManager* pools = nullptr;
+    GameObject* root = nullptr;
+    engine::Prefab beadPrefab{"Ball", [](GameObject& go) { go.AddComponent<Bead>(); }};
+
+    void SetUp() override {
+        h.engine().scenes().Register("02Game", [](engine::Scene&) {});
+        h.engine().scenes().Register("03Menu", [](engine::Scene&) {});
+        root = GameObject::Create("GameRoot");
+        root->KeepAcrossScenes();
+        pools = root->AddComponent<PoolManager>();
+        pools->PoolRoot = GameObject::Create("PoolRoot", root->transform());
+        pools->Init();
+    }
+};
+
+TEST_F(PoolManagerTest, TakesInstantiateUntilSomethingIsParkedThenOldestFirst) {
+    GameObject* first = pools->GetGameObject(beadPrefab);
+    GameObject* second = pools->GetGameObject(beadPrefab);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->name, "Ball");
+    EXPECT_EQ(second->name, "Ball");
+    pools->PushGameObject(first);
+    pools->PushGameObject(second);
+    EXPECT_EQ(pools->GetGameObject(beadPrefab), first);
+    EXPECT_EQ(pools->GetGameObject(beadPrefab), second);
+    EXPECT_FALSE(pools->CheckGameObjectCache(beadPrefab));
+    GameObject* third = pools->GetGameObject(beadPrefab);  // empty queue, folder exists
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+}
+
+TEST_F(PoolManagerTest, ParkingResetsOnlyTheLocalPositionAndDeactivatesUnderTheFolder) {
+    auto* bead = pools->GetGameObject<Bead>(beadPrefab);
+    bead->kind = 7;
+    bead->transform()->SetPosition({3, 4, 0});
+    bead->transform()->SetLocalScale({2, 2, 2});
+    VeskStudio::Tools::VeskExtention::GameObjectPushPool(bead);
+    GameObject* go = bead->gameObject();
+    EXPECT_FALSE(go->activeSelf());
+    ASSERT_NE(go->parent(), nullptr);
+    EXPECT_EQ(go->parent()->name, "Ball");
+    EXPECT_EQ(go->parent()->parent(), pools->PoolRoot.Get());
+    EXPECT_EQ(go->transform()->position(), glm::vec3(0.0f));
+    auto* again = pools->GetGameObject<Bead>(beadPrefab, root);
+    EXPECT_EQ(again, bead);
+    EXPECT_EQ(again->kind, 7) << "a handed-out object keeps its components' state";
+    EXPECT_EQ(again->transform()->localScale(), glm::vec3(2.0f));
+    EXPECT_TRUE(again->gameObject()->activeSelf());
+    EXPECT_EQ(again->gameObject()->parent(), root);
+}
+
+TEST_F(PoolManagerTest, AnObjectTakenWithoutAParentDiesWithThePlayScene) {
+    h.LoadScene("02Game");
+    GameObject* parked = pools->GetGameObject(beadPrefab);
+    pools->PushGameObject(parked);
+    engine::Ref<GameObject> taken(pools->GetGameObject(beadPrefab));
+    ASSERT_EQ(taken.Get(), parked);
+    EXPECT_EQ(taken->scene(), &h.engine().scenes().active());
+    h.engine().scenes().LoadScene("03Menu");
+    h.RunFrames(1);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(pools->CheckGameObjectCache(beadPrefab));
+}
+
+TEST_F(PoolManagerTest, CheckCacheAndLoadLooksOnlyAtTheLastPathSegment) {
+    pools->PushGameObject(pools->GetGameObject(beadPrefab));
+    EXPECT_EQ(pools->CheckCacheAndLoadGameObject("Prefabs/Other/Ball/Missing"), nullptr);
+    EXPECT_NE(pools->CheckCacheAndLoadGameObject("Prefabs/Balls/Ball"), nullptr);
+    pools->PushGameObject(pools->GetGameObject(beadPrefab));
+    EXPECT_NE(pools->CheckCacheAndLoadGameObject("Ball"), nullptr);
+}
+
+TEST_F(PoolManagerTest, ClearingAFolderDropsItsPoolAndAnUnknownNameChangesNothing) {
+    pools->PushGameObject(pools->GetGameObject(beadPrefab));
+    pools->ClearGameObject("Nothing");
+    EXPECT_EQ(pools->gameObjectPoolDataDic.size(), 1u);
+    pools->ClearGameObject("Ball");
+    h.RunFrames(1);
+    EXPECT_TRUE(pools->gameObjectPoolDataDic.empty());
+    EXPECT_EQ(pools->PoolRoot->children().size(), 0u);
+}
+
+TEST_F(PoolManagerTest, ADestroyedParkedObjectIsNotHandedOut) {
+    GameObject* a = pools->GetGameObject(beadPrefab);
+    pools->PushGameObject(a);
+    engine::DestroyImmediate(a);
+    GameObject* fresh = pools->GetGameObject(beadPrefab);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->activeSelf());
+}
+
+struct Payload {
+    int value = 0;
+};
+
+TEST_F(PoolManagerTest, PlainObjectsComeBackAsTheyWereParked) {
+    EXPECT_FALSE(pools->CheckObjectCache<Payload>());
+    auto p = pools->GetObject<Payload>();
+    p->value = 42;
+    Payload* raw = p.get();
+    pools->PushObject(std::move(p));
+    EXPECT_TRUE(pools->CheckObjectCache<Payload>());
+    EXPECT_EQ(pools->ObjectPoolDataDic.count(VeskStudio::Frame::_02_Manager::FullTypeName(typeid(Payload))), 1u);
+    auto again = pools->GetObject<Payload>();
+    EXPECT_EQ(again.get(), raw);
+    EXPECT_EQ(again->value, 42);
+    pools->PushObject(std::move(again));
+    pools->ClearObject<Payload>();
+    EXPECT_FALSE(pools->CheckObjectCache<Payload>());
+}
+
+}  // namespace

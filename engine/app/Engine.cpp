@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cassert>
@@ -15,7 +16,7 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       scenes_(lifecycle_),
       routines_(time_),
       input_(std::make_unique<NullInput>()),
-      physics_(std::make_unique<NullPhysics>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       animation_(std::make_unique<NullAnimation>()),
       ui_(std::make_unique<NullUi>()),
       render_(std::make_unique<NullRender>()),

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     /// `samples` are interleaved frames; `channels` is 1 or 2; `sampleRate` in Hz.
     /// Null (with a log line) when the layout is inconsistent.
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
@@ -22,11 +22,13 @@ public:
     /// Sample frames per channel.
     int64_t sampleCount() const { return sampleCount_; }
     /// Seconds: sampleCount / sampleRate.
-    float length() const { return static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_); }
+    float length() const {
+        return static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_);
+    }
     /// Interleaved samples, sampleCount() * channels() of them.
     const std::vector<float>& data() const { return data_; }
 
-private:
+  private:
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
 
     std::string name_;

@@ -14,7 +14,7 @@ class AudioListener;
 class AudioSource;
 
 class AudioDevice : public AudioSystem {
-public:
+  public:
     /// The current engine's device, or null without an engine (or with a foreign slot).
     static AudioDevice* Current();
 
@@ -29,11 +29,11 @@ public:
     /// Sources playing now (after the last Advance).
     size_t playingCount() const { return playing_.size(); }
 
-protected:
+  protected:
     /// `playing` holds live, playing sources only.
     virtual void Update(const std::vector<AudioSource*>& playing, float unscaledDeltaTime) = 0;
 
-private:
+  private:
     std::vector<Ref<AudioSource>> playing_;
     std::vector<Ref<AudioListener>> listeners_;
     std::vector<AudioSource*> scratch_;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioListener final : public Behaviour {
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

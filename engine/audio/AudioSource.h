@@ -19,7 +19,7 @@
 namespace engine {
 
 class AudioSource final : public Behaviour {
-public:
+  public:
     float volume = 1.0f;  ///< 0..1, multiplies the clip
     bool mute = false;
     bool loop = false;
@@ -52,11 +52,11 @@ public:
     /// Seeks, clamped to the clip; while playing, playback continues from there.
     void SetTime(float seconds);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioDevice;
     friend class NullAudioDevice;
     friend class SdlAudioDevice;

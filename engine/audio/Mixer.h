@@ -15,7 +15,7 @@
 namespace engine {
 
 class Mixer {
-public:
+  public:
     /// Overwrites `out` with `frames` stereo frames (2 * frames floats).
     void Render(const MixSnapshot& snapshot, float* out, int frames);
     /// Where every voice is now, for the main thread.
@@ -23,7 +23,7 @@ public:
 
     static float SoftClip(float x);
 
-private:
+  private:
     struct VoiceState {
         uint32_t token = 0;
         double frame = 0.0;

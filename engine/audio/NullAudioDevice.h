@@ -7,7 +7,7 @@
 namespace engine {
 
 class NullAudioDevice final : public AudioDevice {
-protected:
+  protected:
     void Update(const std::vector<AudioSource*>& playing, float unscaledDeltaTime) override;
 };
 

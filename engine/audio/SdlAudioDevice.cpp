@@ -25,7 +25,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = device.get();
     SDL_AudioSpec have{};
-    device->deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    device->deviceId_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device->deviceId_ == 0) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -56,7 +57,8 @@ void SdlAudioDevice::Update(const std::vector<AudioSource*>& playing, float unsc
     ReadFeedback();
     AssignSlots(playing, unscaledDeltaTime);
     PublishSnapshot();
-    std::erase_if(retained_, [&](const RetainedClip& r) { return r.lastSequence < mixedSequence_; });
+    std::erase_if(retained_,
+                  [&](const RetainedClip& r) { return r.lastSequence < mixedSequence_; });
 }
 
 void SdlAudioDevice::ReadFeedback() {
@@ -76,19 +78,23 @@ void SdlAudioDevice::ReadFeedback() {
     }
 }
 
-void SdlAudioDevice::AssignSlots(const std::vector<AudioSource*>& playing, float unscaledDeltaTime) {
+void SdlAudioDevice::AssignSlots(const std::vector<AudioSource*>& playing,
+                                 float unscaledDeltaTime) {
     for (Slot& slot : slots_)
         if (slot.source && !slot.source->isPlaying()) slot = {};
     for (AudioSource* source : playing) {
         if (!source->isPlaying()) continue;  // just ended by the feedback
         Ref<AudioSource> ref(source);
-        auto has = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.source == ref; });
+        auto has = std::find_if(slots_.begin(), slots_.end(),
+                                [&](const Slot& s) { return s.source == ref; });
         if (has != slots_.end()) continue;
-        auto free = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.source; });
+        auto free =
+            std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.source; });
         if (free != slots_.end())
             free->source = ref;
         else
-            source->AdvanceBy(unscaledDeltaTime);  // more voices than the mixer has: kept in time, unheard
+            source->AdvanceBy(
+                unscaledDeltaTime);  // more voices than the mixer has: kept in time, unheard
     }
 }
 
@@ -116,7 +122,8 @@ void SdlAudioDevice::PublishSnapshot() {
         voice.channels = clip.channels();
         voice.token = slot.voiceToken;
         voice.startFrame = source->time_ * clip.sampleRate();
-        voice.step = static_cast<double>(clip.sampleRate()) / sampleRate_ * std::max(0.0f, source->pitch);
+        voice.step =
+            static_cast<double>(clip.sampleRate()) / sampleRate_ * std::max(0.0f, source->pitch);
         voice.gainLeft = gains.left;
         voice.gainRight = gains.right;
         voice.loop = source->loop;
@@ -141,7 +148,8 @@ bool InstallSdlAudio(Engine& engine) {
         Log::Warning("audio: no output device ({}); the game runs silently", error);
         return false;
     }
-    Log::Info("audio: {} Hz stereo through '{}'", device->sampleRate(), SDL_GetCurrentAudioDriver());
+    Log::Info("audio: {} Hz stereo through '{}'", device->sampleRate(),
+              SDL_GetCurrentAudioDriver());
     engine.Install(std::move(device));
     return true;
 }

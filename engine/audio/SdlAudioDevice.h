@@ -21,7 +21,7 @@ namespace engine {
 class Engine;
 
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     /// Opens the default output (stereo float, 48 kHz asked); null with the reason in
     /// `error` when there is none.
     static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
@@ -31,10 +31,10 @@ public:
 
     int sampleRate() const { return sampleRate_; }
 
-protected:
+  protected:
     void Update(const std::vector<AudioSource*>& playing, float unscaledDeltaTime) override;
 
-private:
+  private:
     /// A voice of the mixer lent to a source. Voice tokens are the device's own, so a slot
     /// handed to another source always restarts in the mixer.
     struct Slot {

@@ -23,7 +23,8 @@ StereoGains Positioned(const AudioSource& source, const AudioListener& listener)
     float distance = glm::length(offset);
     float attenuation = Attenuation(source, distance);
     // Balance, not equal-power panning: the centre stays at full level like a 2D sound.
-    float side = distance > 1e-6f ? glm::dot(offset / distance, listener.transform()->right()) : 0.0f;
+    float side =
+        distance > 1e-6f ? glm::dot(offset / distance, listener.transform()->right()) : 0.0f;
     return {attenuation * std::min(1.0f, 1.0f - side), attenuation * std::min(1.0f, 1.0f + side)};
 }
 

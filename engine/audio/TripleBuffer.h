@@ -11,7 +11,7 @@ namespace engine {
 
 template <class T>
 class TripleBuffer {
-public:
+  public:
     T& Back() { return slots_[back_]; }
     void Publish() { back_ = middle_.exchange(back_ | kFresh, std::memory_order_acq_rel) & kIndex; }
 
@@ -23,7 +23,7 @@ public:
     }
     const T& Front() const { return slots_[front_]; }
 
-private:
+  private:
     static constexpr uint8_t kIndex = 3;
     static constexpr uint8_t kFresh = 4;
 

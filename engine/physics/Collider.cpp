@@ -1,0 +1,151 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+namespace engine {
+
+using bullet::ToBt;
+using bullet::ToGlm;
+
+Collider::~Collider() {
+    if (world_) world_->Remove(*this);
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+    material_ = material;
+    if (!body_) return;
+    body_->setFriction(material_.friction);
+    body_->setRestitution(material_.restitution);
+}
+
+void Collider::SetCenter(const glm::vec3& center) {
+    center_ = center;
+    transformStamp_ = 0;  // the body's placement follows at the next push
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (!gameObject()) return nullptr;
+    Rigidbody* rb = gameObject()->GetComponent<Rigidbody>();
+    return rb && !rb->detaching_ ? rb : nullptr;
+}
+
+void Collider::ShapeChanged() {
+    shape_.reset();
+    if (world_) world_->Rebuild(*this);
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (world_) world_->Remove(*this);
+}
+
+void Collider::ConfigureBody() {
+    glm::vec3 scale = transform()->lossyScale();
+    if (!shape_ || scale != shapeScale_) {
+        shape_ = CreateShape(scale);
+        shapeScale_ = scale;
+    }
+    Rigidbody* rb = attachedRigidbody();
+    kind_ = !rb ? Kind::Static : rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
+    const float mass = kind_ == Kind::Dynamic ? rb->mass() : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) shape_->calculateLocalInertia(mass, inertia);
+    if (!body_) {
+        body_ = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape_.get(), inertia));
+        body_->setUserPointer(this);
+    } else {
+        body_->setCollisionShape(shape_.get());
+        body_->setMassProps(mass, inertia);
+    }
+    body_->updateInertiaTensor();
+    body_->setFriction(material_.friction);
+    body_->setRestitution(material_.restitution);
+
+    int flags = body_->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (kind_ == Kind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (kind_ == Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body_->setCollisionFlags(flags);
+
+    btTransform pose = BodyPose();
+    body_->setWorldTransform(pose);
+    body_->setInterpolationWorldTransform(pose);
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    body_->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    if (kind_ == Kind::Dynamic) {
+        ApplyDynamicSettings(*rb);
+        body_->setLinearVelocity(ToBt(rb->storedVelocity_));
+        body_->setAngularVelocity(ToBt(rb->storedAngularVelocity_));
+        body_->forceActivationState(ACTIVE_TAG);
+        body_->setDeactivationTime(0);
+    } else {
+        body_->setCcdMotionThreshold(0);
+        body_->forceActivationState(kind_ == Kind::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    }
+}
+
+void Collider::ApplyDynamicSettings(const Rigidbody& rb) {
+    body_->setLinearFactor(ToBt(rb.linearFactor_));
+    body_->setAngularFactor(ToBt(rb.angularFactor_));
+    body_->setDamping(rb.linearDamping_, rb.angularDamping_);
+    int flags = body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    if (!rb.useGravity_) flags |= BT_DISABLE_WORLD_GRAVITY;
+    body_->setFlags(flags);
+    body_->setGravity(rb.useGravity_ && world_ ? ToBt(world_->gravity()) : btVector3(0, 0, 0));
+    const float extent = MinimumHalfExtent();
+    body_->setCcdMotionThreshold(rb.continuous_ ? extent * 0.5f : 0.0f);
+    body_->setCcdSweptSphereRadius(rb.continuous_ ? extent * 0.5f : 0.0f);
+}
+
+btTransform Collider::BodyPose() const {
+    const Transform* t = transform();
+    glm::quat rotation = t->rotation();
+    glm::vec3 position = t->position() + rotation * (center_ * t->lossyScale());
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+void Collider::FollowBody() {
+    const btTransform& pose = body_->getWorldTransform();
+    glm::quat rotation = ToGlm(pose.getRotation());
+    Transform* t = transform();
+    t->SetPosition(ToGlm(pose.getOrigin()) - rotation * (center_ * shapeScale_));
+    t->SetRotation(rotation);
+}
+
+void Collider::SaveVelocities() {
+    if (kind_ != Kind::Dynamic || !body_) return;
+    if (Rigidbody* rb = attachedRigidbody()) {
+        rb->storedVelocity_ = ToGlm(body_->getLinearVelocity());
+        rb->storedAngularVelocity_ = ToGlm(body_->getAngularVelocity());
+    }
+}
+
+bool Collider::HasContactListeners() {
+    const auto& components = gameObject()->components();
+    const uint32_t lastId = components.empty() ? 0 : components.back()->Id();
+    if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_)
+        return hasListeners_;
+    listenerCheckSize_ = components.size();
+    listenerCheckLastId_ = lastId;
+    hasListeners_ = std::any_of(components.begin(), components.end(), [](const auto& c) {
+        return dynamic_cast<Behaviour*>(c.get()) && !dynamic_cast<Collider*>(c.get()) &&
+               !dynamic_cast<Rigidbody*>(c.get());
+    });
+    return hasListeners_;
+}
+
+}  // namespace engine

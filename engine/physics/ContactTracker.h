@@ -1,0 +1,81 @@
+#pragma once
+// ContactTracker: turns each step's contact manifolds into OnContactEnter / Stay / Exit.
+//
+// A pair of colliders touches in a step when one of its manifold points has distance <= 0.
+// Pairs are sorted by the two colliders' Id(), so delivery order is the same on every run.
+// Each delivery re-checks that its pair still exists, so a collider that leaves the world
+// during delivery (object deactivated, collider disabled or destroyed) gets nothing more in
+// that step; its partners get an Exit once the step's other events are through.
+
+#include "engine/core/Object.h"
+#include "engine/physics/Contact.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <cstdint>
+#include <vector>
+
+class btDispatcher;
+
+namespace engine {
+
+class Collider;
+
+class ContactTracker {
+public:
+    /// Reads this step's manifolds. Nothing may run between this and Dispatch.
+    void Collect(btDispatcher& dispatcher);
+    /// Compares with the previous step's pairs and delivers the events.
+    void Dispatch(Lifecycle& lifecycle);
+    /// Exits owed from collider removals since the last delivery.
+    void DeliverPendingExits(Lifecycle& lifecycle);
+    /// `collider` left the world: its pairs end, and partners that knew of them get an Exit.
+    void OnColliderRemoved(Collider& collider);
+
+    bool idle() const { return pairs_.empty() && pendingExits_.empty(); }
+    size_t pairCount() const { return pairs_.size(); }
+    void Clear();
+
+private:
+    struct Pair {
+        uint64_t key = 0;  ///< lower collider Id in the high half
+        Ref<Collider> a;   ///< the collider with the lower Id
+        Ref<Collider> b;
+        bool toldA = false;  ///< a has had its Enter
+        bool toldB = false;
+        bool dead = false;  ///< ended by a removal during delivery
+    };
+    struct Touch {
+        uint64_t key = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        glm::vec3 relativeVelocity{0.0f};  ///< a's velocity minus b's
+        size_t pointCount = 0;
+        std::array<ContactPoint, 4> points{};  ///< normals point from b towards a
+    };
+    struct Event {
+        ContactPhase phase;
+        uint32_t pair;   ///< into pairs_ (Enter, Stay) or ended_ (Exit)
+        uint32_t touch;  ///< into touches_ (Enter, Stay)
+    };
+    struct PendingExit {
+        Ref<Collider> receiver;
+        Contact contact;
+    };
+
+    void SortTouches();
+    void DiffWithPrevious();
+    void Deliver(Lifecycle& lifecycle, const Event& event);
+    void DeliverTouch(Lifecycle& lifecycle, Pair& pair, const Touch& touch, ContactPhase phase,
+                      bool toA);
+    void DeliverEnded(Lifecycle& lifecycle, const Pair& pair, bool toA);
+
+    std::vector<Pair> pairs_;  ///< committed, sorted by key
+    std::vector<Pair> scratch_;
+    std::vector<Pair> ended_;
+    std::vector<Touch> touches_;
+    std::vector<Event> events_;
+    std::vector<PendingExit> pendingExits_;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+using bullet::ToBt;
+using bullet::ToGlm;
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+namespace {
+
+// Changes whenever the transform or an ancestor moves, or the chain of parents changes.
+uint64_t TransformStamp(const Transform* t) {
+    uint64_t h = 1469598103934665603ull;
+    for (; t; t = t->parent()) {
+        h = (h ^ t->Id()) * 1099511628211ull;
+        h = (h ^ t->changeCount()) * 1099511628211ull;
+    }
+    return h;
+}
+
+constexpr float kLongestRay = 1.0e6f;  // Bullet's ray test needs finite ends
+
+// Bullet's ray filter is two-way (the ray's mask against the body's group and back);
+// a query only asks whether the body's layer is in the mask.
+struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
+    LayerRayCallback(const btVector3& from, const btVector3& to, uint32_t mask)
+        : ClosestRayResultCallback(from, to), layerMask(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & layerMask) != 0;
+    }
+    uint32_t layerMask;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const btCollisionObject* probe, uint32_t mask) : probe(probe), layerMask(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & layerMask) != 0;
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        auto* collider = static_cast<Collider*>(other->getUserPointer());
+        if (collider && std::find(found.begin(), found.end(), collider) == found.end())
+            found.push_back(collider);
+        return 0;
+    }
+    const btCollisionObject* probe;
+    uint32_t layerMask;
+    std::vector<Collider*> found;
+};
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() { collisionMatrix_.fill(0xFFFFFFFFu); }
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : std::vector<Collider*>(colliders_)) {
+        bullet_->world.removeRigidBody(c->body_.get());
+        c->world_ = nullptr;
+    }
+    colliders_.clear();
+    contacts_.Clear();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    auto* world = dynamic_cast<PhysicsWorld*>(&Engine::Current().physics());
+    if (!world) Log::Error("physics: the installed physics system is not a PhysicsWorld");
+    return world;
+}
+
+void PhysicsWorld::EnsureBullet() {
+    if (bullet_) return;
+    bullet_ = std::make_unique<Bullet>();
+    bullet_->world.setGravity(ToBt(gravity_));
+}
+
+// ---- membership ---------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.world_) return;
+    if (!collider.transform()) return;
+    EnsureBullet();
+    Insert(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    Extract(collider, true);
+    contacts_.OnColliderRemoved(collider);
+}
+
+void PhysicsWorld::Rebuild(Collider& collider, bool keepVelocity) {
+    if (collider.world_ != this) return;
+    Extract(collider, keepVelocity);
+    Insert(collider);
+}
+
+void PhysicsWorld::Insert(Collider& collider) {
+    collider.world_ = this;
+    collider.ConfigureBody();
+    collider.layer_ = collider.gameObject()->layer();
+    collider.transformStamp_ = TransformStamp(collider.transform());
+    bullet_->world.addRigidBody(collider.body_.get(), static_cast<int>(1u << collider.layer_),
+                                static_cast<int>(MaskOf(collider.layer_)));
+    collider.worldIndex_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Extract(Collider& collider, bool keepVelocity) {
+    if (keepVelocity) collider.SaveVelocities();
+    bullet_->world.removeRigidBody(collider.body_.get());
+    // Keep the order of the rest: it is the order Bullet sees, which keeps runs repeatable.
+    colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(collider.worldIndex_));
+    for (size_t i = collider.worldIndex_; i < colliders_.size(); ++i) colliders_[i]->worldIndex_ = i;
+    collider.world_ = nullptr;
+}
+
+// ---- settings -----------------------------------------------------------------------------
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    gravity_ = g;
+    if (bullet_) bullet_->world.setGravity(ToBt(g));
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return false;
+    return (collisionMatrix_[a] >> b) & 1u;
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        Log::Error("physics: layers must be 0..31, got {} and {}", a, b);
+        return;
+    }
+    auto set = [&](int row, int column) {
+        if (collide)
+            collisionMatrix_[row] |= 1u << column;
+        else
+            collisionMatrix_[row] &= ~(1u << column);
+    };
+    set(a, b);
+    set(b, a);
+    RefilterAll();
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider* c : std::vector<Collider*>(colliders_)) Rebuild(*c);
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    if (colliders_.empty() && contacts_.idle()) return;
+    Lifecycle& lifecycle = Engine::Current().lifecycle();
+    PushTransforms();
+    bullet_->world.stepSimulation(dt, 0);
+    PullTransforms();
+    contacts_.DeliverPendingExits(lifecycle);
+    contacts_.Collect(bullet_->dispatcher);
+    contacts_.Dispatch(lifecycle);
+}
+
+void PhysicsWorld::PushTransforms() {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (c.gameObject()->layer() != c.layer_) {
+            Rebuild(c);  // re-added at the end of the list
+            --i;
+            continue;
+        }
+        const uint64_t stamp = TransformStamp(c.transform());
+        if (stamp == c.transformStamp_) continue;
+        c.transformStamp_ = stamp;
+        if (c.transform()->lossyScale() != c.shapeScale_) {
+            Rebuild(c);
+            --i;
+            continue;
+        }
+        btTransform pose = c.BodyPose();
+        c.body_->setWorldTransform(pose);
+        // A kinematic body keeps its previous placement there, so Bullet derives its velocity.
+        if (c.kind_ != Collider::Kind::Kinematic) c.body_->setInterpolationWorldTransform(pose);
+        if (c.kind_ == Collider::Kind::Dynamic) c.body_->activate(true);
+        bullet_->world.updateSingleAabb(c.body_.get());
+    }
+}
+
+void PhysicsWorld::PullTransforms() {
+    for (Collider* c : colliders_) {
+        if (c->kind_ != Collider::Kind::Dynamic || !c->body_->isActive()) continue;
+        c->FollowBody();
+        c->transformStamp_ = TransformStamp(c->transform());
+    }
+}
+
+// ---- queries ------------------------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance,
+                                                uint32_t layerMask) {
+    if (colliders_.empty() || !(maxDistance > 0.0f)) return std::nullopt;
+    PushTransforms();
+    const float length = std::min(maxDistance, kLongestRay);
+    btVector3 from = ToBt(ray.origin);
+    btVector3 to = ToBt(ray.origin + glm::normalize(ray.direction) * length);
+    LayerRayCallback callback(from, to, layerMask);
+    bullet_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = static_cast<Collider*>(callback.m_collisionObject->getUserPointer());
+    hit.rigidbody = hit.collider->attachedRigidbody();
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    hit.normal = ToGlm(callback.m_hitNormalWorld.normalized());
+    hit.distance = callback.m_closestHitFraction * length;
+    return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
+                                                const glm::vec3& halfExtents, uint32_t layerMask) {
+    if (colliders_.empty()) return {};
+    PushTransforms();
+    btBoxShape box(ToBt(glm::abs(halfExtents)));
+    box.setMargin(0.0f);
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapCallback callback(&probe, layerMask);
+    bullet_->world.contactTest(&probe, callback);
+    std::sort(callback.found.begin(), callback.found.end(),
+              [](const Collider* a, const Collider* b) { return a->Id() < b->Id(); });
+    return std::move(callback.found);
+}
+
+}  // namespace engine

@@ -66,6 +66,8 @@ void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> c
     }
     if (defaultState_.empty()) defaultState_ = name;
     states_[name] = State{std::move(clip), stateSpeed};
+    // Added to an animator that is already running with nothing to play: play it.
+    if (isActiveAndEnabled() && !current_.state) Play(name);
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -65,6 +66,18 @@ public:
     /// An object by path from a root of a loaded scene: "Canvas/layer02/UI_MainPanel".
     /// The active scene is searched before the persistent one; inactive objects count.
     GameObject* Find(std::string_view path);
+
+    // UI, through the real input path (the simulator's fingers reach the UI's event system).
+    // Each finds the object by path, acts on the centre of its rectangle on screen and runs
+    // the frames the gesture takes; false (with a log line) when the object is missing or
+    // has no rectangle on a canvas.
+    bool Tap(std::string_view path);
+    bool PressAndHold(std::string_view path, float seconds);
+    bool Drag(std::string_view path, glm::vec2 delta, int frames = 10);
+    /// The text of the UI text on (or under) the object; empty when there is none.
+    std::string TextOf(std::string_view path);
+    /// Active, on an enabled canvas, not faded out by colour or group, and on screen.
+    bool IsVisible(std::string_view path);
 
 private:
     HarnessOptions options_;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/input/InputBackend.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -193,10 +194,49 @@ namespace engine::ui {
 
 // ---- the input module ---------------------------------------------------------------------
 
-void UiPhase::ConnectInput() {}
+namespace {
 
-std::vector<PointerSample> UiPhase::ReadTouches() const { return {}; }
+InputBackend* InstalledBackend() { return dynamic_cast<InputBackend*>(&Engine::Current().input()); }
 
-std::vector<std::string> UiPhase::ReadTypedText() const { return {}; }
+PointerSample::Phase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: return PointerSample::Phase::Began;
+        case TouchPhase::Moved: return PointerSample::Phase::Moved;
+        case TouchPhase::Stationary: return PointerSample::Phase::Stationary;
+        case TouchPhase::Ended: return PointerSample::Phase::Ended;
+        case TouchPhase::Canceled: return PointerSample::Phase::Canceled;
+    }
+    return PointerSample::Phase::Canceled;
+}
+
+}  // namespace
+
+void UiPhase::ConnectInput() {
+    InputBackend* backend = InstalledBackend();
+    if (!backend || backend == connectedBackend_) return;
+    connectedBackend_ = backend;
+    // Looked up per call: the test outlives neither the engine nor its UI phase.
+    backend->SetPointerOverUiTest([](int, glm::vec2 position) {
+        UiPhase* phase = UiPhase::Current();
+        return phase && phase->IsPointerOverUI(position);
+    });
+}
+
+std::vector<PointerSample> UiPhase::ReadTouches() const {
+    std::vector<PointerSample> out;
+    const InputBackend* backend = InstalledBackend();
+    if (!backend) return out;
+    for (const Touch& t : backend->touches()) out.push_back({t.fingerId, t.position, PhaseOf(t.phase)});
+    return out;
+}
+
+std::vector<std::string> UiPhase::ReadTypedText() const {
+    std::vector<std::string> out;
+    const InputBackend* backend = InstalledBackend();
+    if (!backend) return out;
+    for (const TextInputEvent& e : backend->textEvents())
+        if (e.kind == TextInputEvent::Kind::Commit) out.push_back(e.text);
+    return out;
+}
 
 }  // namespace engine::ui

@@ -29,6 +29,9 @@ struct HarnessOptions {
     int framesPerSecond = 60;
     /// Console output below this level is dropped (the capture still sees everything).
     LogLevel consoleLevel = LogLevel::Warning;
+    /// Draw every frame with the GL device on SDL's offscreen driver (no display needed),
+    /// so Screenshot() has pixels. Without GL it falls back to the null device, logged.
+    bool renderWithGl = false;
 };
 
 class Harness {
@@ -60,6 +63,9 @@ public:
         return done();
     }
 
+    /// Writes the last frame's screen as a PNG (needs renderWithGl); false with a log line.
+    bool Screenshot(const std::filesystem::path& path);
+
     /// Replaces the active scene now.
     bool LoadScene(const std::string& name) { return engine_->scenes().LoadSceneNow(name); }
 
@@ -80,6 +86,8 @@ public:
     bool IsVisible(std::string_view path);
 
 private:
+    void InstallGlRenderer();
+
     HarnessOptions options_;
     LogCapture log_;
     std::filesystem::path dataDir_;

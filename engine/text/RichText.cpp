@@ -73,7 +73,7 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool tags, bool b
             }
         }
         char32_t cp = Utf8::Next(utf8, i);
-        out.push_back({cp, s.colors.back(), bold || s.boldDepth > 0});
+        out.push_back({cp, s.colors.back(), s.colors.size() > 1, bold || s.boldDepth > 0});
     }
     return out;
 }

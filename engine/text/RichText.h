@@ -12,7 +12,8 @@ namespace engine {
 
 struct StyledChar {
     char32_t codePoint;
-    glm::vec4 color;
+    glm::vec4 color;  ///< white outside colour tags
+    bool colored;     ///< inside a colour tag: its colour replaces the text's own
     bool bold;
 };
 

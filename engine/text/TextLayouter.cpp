@@ -2,6 +2,8 @@
 
 #include "engine/text/Font.h"
 
+#include <glm/vec3.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -108,8 +110,10 @@ TextLayout TextLayouter::Layout(std::string_view text, glm::vec2 box) {
             const GlyphInfo& g = font_.Glyph(c.codePoint, pixelSize_, c.bold);
             if (g.size.x > 0 && g.size.y > 0) {
                 glm::vec2 min(std::round(penX) + g.bearing.x, baseline - g.bearing.y);
-                out.glyphs.push_back(
-                    {min, min + glm::vec2(g.size), g.uvMin, g.uvMax, c.color * style_.color});
+                glm::vec4 color = c.colored
+                                      ? glm::vec4(glm::vec3(c.color), c.color.a * style_.color.a)
+                                      : style_.color;
+                out.glyphs.push_back({min, min + glm::vec2(g.size), g.uvMin, g.uvMax, color});
             }
             penX += g.advance;
         }

@@ -1,7 +1,5 @@
 #include "ScreenshotScene.h"
 
-#include "engine/render/PngEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,22 +8,12 @@
 
 namespace screenshot {
 
-namespace {
-engine::GlesSettings OffscreenSettings(int width, int height) {
-    engine::GlesSettings settings;
-    settings.window.visible = false;
-    settings.window.width = width;
-    settings.window.height = height;
-    return settings;
-}
-}  // namespace
-
-ScreenshotScene::ScreenshotScene(int width, int height) : width_(width), height_(height) {
+ScreenshotScene::ScreenshotScene(int width, int height)
+    : harness_(engine::testing::HarnessOptions{.renderWithGl = true}),
+      renderer_(engine::SceneRenderer::Current()),
+      width_(width),
+      height_(height) {
     harness_.engine().SetScreenSize(width, height);
-    auto renderer = std::make_unique<engine::SceneRenderer>(
-        engine::SceneRenderer::CreateDevice(OffscreenSettings(width, height)));
-    renderer_ = renderer.get();
-    harness_.engine().Install(std::move(renderer));
 }
 
 engine::Camera* ScreenshotScene::AddCamera(float halfHeight, glm::vec4 clearColor) {
@@ -45,8 +33,7 @@ void ScreenshotScene::Capture(const std::string& name) {
     ASSERT_TRUE(renderer_->ReadScreen(pixels_, w, h));
     ASSERT_EQ(w, width_);
     ASSERT_EQ(h, height_);
-    EXPECT_TRUE(engine::PngEncoder::WriteFile(
-        std::string(BEADMERGE_TEST_OUTPUT) + "/" + name + ".png", pixels_, w, h));
+    EXPECT_TRUE(harness_.Screenshot(std::string(BEADMERGE_TEST_OUTPUT) + "/" + name + ".png"));
 }
 
 Rgba ScreenshotScene::At(int x, int y) const {

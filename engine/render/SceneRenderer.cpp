@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -64,6 +65,18 @@ void SceneRenderer::Render() {
     device_->BeginPass(overlay);
     DrawUiLists(nullptr, screen);
     device_->EndFrame();
+    WriteRequestedScreenshots();
+}
+
+void SceneRenderer::RequestScreenshot(const std::string& name) {
+    if (screenshotDir_.empty()) return;  // screenshots were not asked for on this run
+    screenshotRequests_.push_back(name);
+}
+
+void SceneRenderer::WriteRequestedScreenshots() {
+    for (const std::string& name : std::exchange(screenshotRequests_, {}))
+        if (Screenshot(screenshotDir_ / (name + ".png")))
+            Log::Info("screenshot: {}", (screenshotDir_ / (name + ".png")).string());
 }
 
 void SceneRenderer::DrawCamera(Camera& camera) {

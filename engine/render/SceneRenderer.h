@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -44,13 +45,25 @@ class SceneRenderer final : public RenderSystem {
     /// RGBA8, top row first, of the last frame's screen.
     bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height);
 
+    /// Where RequestScreenshot writes; empty (the default) ignores requests.
+    void SetScreenshotDirectory(const std::filesystem::path& directory) {
+        screenshotDir_ = directory;
+    }
+    const std::filesystem::path& screenshotDirectory() const { return screenshotDir_; }
+    /// Asks for <directory>/<name>.png of the frame drawn next (autoplay passing a screen).
+    void RequestScreenshot(const std::string& name);
+
   private:
     void DrawCamera(Camera& camera);
     void DrawUiLists(const Camera* camera, glm::vec2 targetSize);
 
     std::unique_ptr<RenderDevice> device_;
     RenderQueue queue_;
+    void WriteRequestedScreenshots();
+
     std::vector<UiDrawList*> uiScratch_;
+    std::filesystem::path screenshotDir_;
+    std::vector<std::string> screenshotRequests_;
 };
 
 }  // namespace engine

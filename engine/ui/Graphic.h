@@ -9,6 +9,7 @@
 #include "engine/tween/ColorTarget.h"
 #include "engine/ui/Rect.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -25,6 +26,7 @@ class RectTransform;
 struct DrawContext {
     Canvas* canvas = nullptr;
     float groupAlpha = 1.0f;  ///< product of the CanvasGroup alphas above
+    glm::mat4 localToWorld{1.0f};  ///< the graphic's, computed once per draw
 };
 
 class Graphic : public Behaviour, public ColorTarget {

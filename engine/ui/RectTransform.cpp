@@ -128,8 +128,11 @@ Rect RectTransform::ScreenRect() const {
 
 bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const {
     Canvas* c = canvas();
-    if (!c) return false;
-    const Ray ray = c->ScreenRay(screen);
+    return c && ScreenPointToLocal(screen, local, *c);
+}
+
+bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const Canvas& c) const {
+    const Ray ray = c.ScreenRay(screen);
     const glm::mat4 m = localToWorldMatrix();
     const glm::vec3 origin(m[3]);
     const glm::vec3 normal = glm::normalize(glm::vec3(m[2]));

@@ -58,6 +58,8 @@ public:
     /// The point on this rectangle's plane under a screen pixel, in local space. False when
     /// the rectangle has no canvas or its plane faces away.
     bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const;
+    /// The same through a known canvas (spares the search for it).
+    bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const Canvas& canvas) const;
     glm::vec2 LocalToScreen(glm::vec2 local) const;
     bool ContainsScreenPoint(glm::vec2 screen) const;
 

@@ -4,11 +4,13 @@
 
 namespace engine::ui {
 
-void Text::SetText(std::string value) {
+void Text::SetText(std::string_view value) {
     if (value == text_) return;
-    text_ = std::move(value);
+    text_.assign(value);
     ++revision_;
 }
+
+void Text::SetTweenText(std::string value) { SetText(std::string_view(value)); }
 
 void Text::Emit(UiDrawList& list, const DrawContext& context) {
     const glm::vec4 c = DrawColor(context.groupAlpha);

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
@@ -26,10 +27,10 @@ public:
     float lineSpacing = 1.0f;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value);
+    void SetText(std::string_view value);
 
     const std::string& tweenText() const override { return text_; }
-    void SetTweenText(std::string value) override { SetText(std::move(value)); }
+    void SetTweenText(std::string value) override;
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
     /// Bumped by every change of the text.

@@ -60,16 +60,27 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool 
     if (!go->activeInHierarchy() || go->isBeingDestroyed()) return;
     auto* rect = dynamic_cast<RectTransform*>(go->transform());
     if (applyLayout && rect) rect->ApplyLayout();
-    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
-        state.alpha *= group->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    // One pass over the components: groups first affect this object's own graphics.
+    const RectMask* mask = nullptr;
+    const size_t firstItem = out.size();
+    for (const auto& component : go->components()) {
+        auto* b = dynamic_cast<Behaviour*>(component.get());
+        if (!b || !b->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(b)) {
+            if (g->isActiveAndEnabled()) out.push_back(DrawItem{Ref<Graphic>(g), state.clip, 1.0f, true});
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
+            if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
+            state.alpha *= group->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        } else if (auto* m = dynamic_cast<RectMask*>(b)) {
+            mask = m;
+        }
     }
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out.push_back(DrawItem{Ref<Graphic>(g), state.clip, state.alpha, state.blocksRaycasts});
-    const RectMask* mask = go->GetComponent<RectMask>();
-    if (mask && mask->enabled() && rect) {
+    for (size_t i = firstItem; i < out.size(); ++i) {
+        out[i].alpha = state.alpha;
+        out[i].blocksRaycasts = state.blocksRaycasts;
+    }
+    if (mask && rect) {
         const Rect area = rect->ScreenRect();
         state.clip = state.clip ? state.clip->Intersect(area) : area;
     }
@@ -80,20 +91,20 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool 
 
 // ---- hit tests ----------------------------------------------------------------------------
 
-bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen) {
+bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas) {
     const Graphic* g = item.graphic.Get();
     if (!g || !g->raycastTarget || !item.blocksRaycasts) return false;
     if (item.clip && !item.clip->Contains(screen)) return false;
     const RectTransform* rt = g->rectTransform();
     glm::vec2 local;
-    return rt && rt->ScreenPointToLocal(screen, local) && g->HitTest(local);
+    return rt && rt->ScreenPointToLocal(screen, local, canvas) && g->HitTest(local);
 }
 
 Graphic* UiPhase::RaycastGraphic(glm::vec2 screen) const {
     for (Canvas* canvas : CanvasesTopFirst()) {
         const std::vector<DrawItem> items = Collect(*canvas, false);
         for (auto it = items.rbegin(); it != items.rend(); ++it)
-            if (Hits(*it, screen)) return it->graphic.Get();
+            if (Hits(*it, screen, *canvas)) return it->graphic.Get();
     }
     return nullptr;
 }
@@ -183,6 +194,7 @@ void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
             if (clip) list.PushClipRect({clip->min.x, clip->min.y, clip->width(), clip->height()});
         }
         context.groupAlpha = item.alpha;
+        context.localToWorld = g->transform()->localToWorldMatrix();
         g->Emit(list, context);
     }
     if (clip) list.PopClipRect();

@@ -75,7 +75,7 @@ private:
     std::vector<DrawItem> Collect(Canvas& canvas, bool applyLayout) const;
     void CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool applyLayout,
                      std::vector<DrawItem>& out) const;
-    static bool Hits(const DrawItem& item, glm::vec2 screen);
+    static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
     void DeliverPointers();
     void DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TextCounterTween.h"
 #include "engine/tween/TweenRunner.h"
@@ -110,6 +111,16 @@ Tween Tween::Fill(FillTarget* target, float amount, float d) {
     return To<float>(
         owner, [target] { return target->tweenFill(); }, [target](const float& f) { target->SetTweenFill(f); },
         amount, d);
+}
+
+Tween Tween::Color(SpriteRenderer* t, const glm::vec4& to, float d) {
+    return Property(t, to, d, "Color", [](SpriteRenderer& x) { return x.color; },
+                    [](SpriteRenderer& x, const glm::vec4& v) { x.color = v; });
+}
+
+Tween Tween::Fade(SpriteRenderer* t, float alpha, float d) {
+    return Property(t, alpha, d, "Fade", [](SpriteRenderer& x) { return x.color.a; },
+                    [](SpriteRenderer& x, const float& a) { x.color.a = a; });
 }
 
 Tween Tween::Counter(TextTarget* target, int64_t from, int64_t to, float d, bool separators) {

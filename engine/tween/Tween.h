@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class SpriteRenderer;
 class Transform;
 namespace ui {
 class RectTransform;
@@ -49,6 +50,8 @@ public:
     /// Alpha only; the colour's RGB stays.
     static Tween Fade(ColorTarget* target, float alpha, float duration);
     static Tween Fill(FillTarget* target, float fillAmount, float duration);
+    static Tween Color(SpriteRenderer* target, const glm::vec4& rgba, float duration);
+    static Tween Fade(SpriteRenderer* target, float alpha, float duration);
 
     // Text.
     /// Counts from `from` to `to`, e.g. 1,234 with separators.

@@ -2,10 +2,13 @@
 // Text: a UTF-8 label (Latin and CJK) in its rectangle: font size, colour, alignment,
 // wrapping, and a rich-text subset (<color=#rrggbb>, <b>) when richText is on.
 
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextStyle.h"
 #include "engine/tween/TextTarget.h"
 #include "engine/ui/Graphic.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,9 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
+    bool bold = false;
+    /// Null uses the default font (Chinese and Latin).
+    std::shared_ptr<Font> font;
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view value);
@@ -35,13 +41,27 @@ public:
     void Emit(UiDrawList& list, const DrawContext& context) override;
     /// Bumped by every change of the text.
     uint32_t revision() const { return revision_; }
+    /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.
+    glm::vec2 PreferredSize();
 
 private:
-    /// Lays the text out for its box and draws it; empty until a font module exists.
+    struct LayoutKey {
+        uint32_t revision = 0;
+        glm::vec2 box{0.0f};
+        TextStyle style;
+        const Font* font = nullptr;
+        bool Matches(const LayoutKey& o) const;
+    };
+
+    /// Lays the text out for its box on screen (cached while nothing changes) and draws it.
     void EmitGlyphs(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    TextStyle StyleFor(float pixelsPerUnit) const;
+    Font* ResolveFont() const;
 
     std::string text_;
     uint32_t revision_ = 0;
+    TextLayout layout_;
+    std::optional<LayoutKey> layoutKey_;
 };
 
 }  // namespace engine::ui

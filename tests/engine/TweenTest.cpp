@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/testing/Harness.h"
@@ -5,6 +6,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +192,15 @@ TEST_F(TweenTest, TypeTextRevealsCharactersAndKeepsTagsWhole) {
     EXPECT_EQ(label->text(), "<color=#ff0000>最");
     h.RunFor(0.15f);
     EXPECT_EQ(label->text(), "<color=#ff0000>最高</color>!");
+}
+
+TEST_F(TweenTest, ColourAndFadeWorkOnUiGraphicsAndSprites) {
+    auto* image = t->gameObject()->AddComponent<ui::Image>();
+    auto* sprite = GameObject::Create("bead")->AddComponent<SpriteRenderer>();
+    Tween::Color(image, glm::vec4(0, 0, 1, 1), 0.5f).SetEase(Ease::Linear);
+    Tween::Fade(sprite, 0.0f, 0.5f).SetEase(Ease::Linear);
+    h.RunFor(0.25f);
+    EXPECT_NEAR(image->color.r, 0.5f, kEps);
+    EXPECT_NEAR(sprite->color.a, 0.5f, kEps);
+    EXPECT_EQ(sprite->color.r, 1.0f) << "a fade leaves the colour";
 }

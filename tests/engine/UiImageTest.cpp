@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/ImageFill.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -87,4 +88,27 @@ TEST_F(UiImage, AFillTweenAnimatesTheAmountAndItStaysInRange) {
     const auto& v = canvas->drawList().vertices();
     ASSERT_EQ(v.size(), 4u);
     EXPECT_NEAR(v[1].position.x - v[0].position.x, 100.0f, 0.01f) << "a quarter of 400 pixels";
+}
+
+TEST_F(UiImage, TextIsLaidOutInItsBoxThroughTheFontAndTintedByItsColour) {
+    RectTransform* box = Box("label", {0.5f, 0.5f}, {0, 0}, {600, 100});
+    auto* label = box->gameObject()->AddComponent<Text>();
+    label->SetText("最高分: 1,234");
+    label->alignment = TextAlignment::MiddleCenter;
+    label->color = {1, 0.5f, 0, 1};
+    h.RunFrames(1);
+    const auto& v = canvas->drawList().vertices();
+    ASSERT_FALSE(v.empty()) << "the default font must be installed (fonts-wqy-microhei)";
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const UiVertex& vertex : v) {
+        lo = glm::min(lo, vertex.position);
+        hi = glm::max(hi, vertex.position);
+    }
+    const Rect screen = box->ScreenRect();
+    EXPECT_GE(lo.x, screen.min.x);
+    EXPECT_LE(hi.x, screen.max.x);
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, 540.0f, 12.0f) << "centred";
+    EXPECT_NEAR((lo.y + hi.y) * 0.5f, 960.0f, 12.0f);
+    EXPECT_EQ(v[0].color, glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_GT(label->PreferredSize().x, 100.0f);
 }

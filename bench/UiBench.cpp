@@ -91,8 +91,9 @@ void BM_UiPanelFrame(benchmark::State& state) {
     for (auto _ : state) {
         // A finger goes down on the list, drags up and down, and lifts, over and over.
         const int step = frame++ % 40;
-        const glm::vec2 at(540.0f, 900.0f + 10.0f * static_cast<float>(step < 20 ? step : 40 - step));
-        const auto phase = step == 0 ? PointerSample::Phase::Began
+        const glm::vec2 at(540.0f,
+                           900.0f + 10.0f * static_cast<float>(step < 20 ? step : 40 - step));
+        const auto phase = step == 0    ? PointerSample::Phase::Began
                            : step == 39 ? PointerSample::Phase::Ended
                                         : PointerSample::Phase::Moved;
         ui.QueuePointer({0, at, phase});

@@ -74,7 +74,8 @@ bool Harness::IsVisible(std::string_view path) {
     ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas || !canvas->isActiveAndEnabled()) return false;
     if (ui::CanvasGroup::EffectOn(go).alpha <= 0.0f) return false;
-    if (const ui::Graphic* g = go->GetComponent<ui::Graphic>(); g && (!g->enabled() || g->DrawColor(1.0f).a <= 0.0f))
+    if (const ui::Graphic* g = go->GetComponent<ui::Graphic>();
+        g && (!g->enabled() || g->DrawColor(1.0f).a <= 0.0f))
         return false;
     const ui::Rect onScreen = rect->ScreenRect();
     const ui::Rect screen{glm::vec2(0.0f), glm::vec2(Screen::width(), Screen::height())};

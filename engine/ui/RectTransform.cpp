@@ -88,7 +88,9 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.PointAt(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
-glm::vec2 RectTransform::LayoutPosition() const { return AnchorReference(parentRect()) + anchoredPosition_; }
+glm::vec2 RectTransform::LayoutPosition() const {
+    return AnchorReference(parentRect()) + anchoredPosition_;
+}
 
 void RectTransform::ApplyLayout() {
     if (!gameObject()) return;
@@ -109,10 +111,13 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const glm::mat4 m = localToWorldMatrix();
     auto world = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
-    return {world(r.min.x, r.min.y), world(r.min.x, r.max.y), world(r.max.x, r.max.y), world(r.max.x, r.min.y)};
+    return {world(r.min.x, r.min.y), world(r.min.x, r.max.y), world(r.max.x, r.max.y),
+            world(r.max.x, r.min.y)};
 }
 
-Canvas* RectTransform::canvas() const { return Canvas::RootCanvasOf(gameObject()); }
+Canvas* RectTransform::canvas() const {
+    return Canvas::RootCanvasOf(gameObject());
+}
 
 Rect RectTransform::ScreenRect() const {
     Canvas* c = canvas();

@@ -24,7 +24,7 @@ namespace engine::ui {
 class Canvas;
 
 class RectTransform : public Transform {
-public:
+  public:
     /// A new UI object with a RectTransform under `parent` (a scene root when null).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
@@ -69,10 +69,10 @@ public:
     /// Puts the local position where the anchors and parent size say (the UI phase calls it).
     void ApplyLayout();
 
-protected:
+  protected:
     void OnTransformChanged() override;
 
-private:
+  private:
     glm::vec2 AnchorReference(const Rect& parent) const;
     glm::vec2 LayoutPosition() const;
 

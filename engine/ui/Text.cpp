@@ -14,7 +14,9 @@ void Text::SetText(std::string_view value) {
     ++revision_;
 }
 
-void Text::SetTweenText(std::string value) { SetText(std::string_view(value)); }
+void Text::SetTweenText(std::string value) {
+    SetText(std::string_view(value));
+}
 
 void Text::Emit(UiDrawList& list, const DrawContext& context) {
     const glm::vec4 c = DrawColor(context.groupAlpha);
@@ -28,11 +30,14 @@ TextAlignH Horizontal(TextAlignment a) {
     switch (a) {
         case TextAlignment::UpperLeft:
         case TextAlignment::MiddleLeft:
-        case TextAlignment::LowerLeft: return TextAlignH::Left;
+        case TextAlignment::LowerLeft:
+            return TextAlignH::Left;
         case TextAlignment::UpperCenter:
         case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter: return TextAlignH::Center;
-        default: return TextAlignH::Right;
+        case TextAlignment::LowerCenter:
+            return TextAlignH::Center;
+        default:
+            return TextAlignH::Right;
     }
 }
 
@@ -40,24 +45,30 @@ TextAlignV Vertical(TextAlignment a) {
     switch (a) {
         case TextAlignment::UpperLeft:
         case TextAlignment::UpperCenter:
-        case TextAlignment::UpperRight: return TextAlignV::Top;
+        case TextAlignment::UpperRight:
+            return TextAlignV::Top;
         case TextAlignment::MiddleLeft:
         case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight: return TextAlignV::Middle;
-        default: return TextAlignV::Bottom;
+        case TextAlignment::MiddleRight:
+            return TextAlignV::Middle;
+        default:
+            return TextAlignV::Bottom;
     }
 }
 
 }  // namespace
 
 bool Text::LayoutKey::Matches(const LayoutKey& o) const {
-    return revision == o.revision && box == o.box && font == o.font && style.fontSize == o.style.fontSize &&
-           style.horizontal == o.style.horizontal && style.vertical == o.style.vertical &&
-           style.wrap == o.style.wrap && style.lineSpacing == o.style.lineSpacing &&
-           style.richText == o.style.richText && style.bold == o.style.bold;
+    return revision == o.revision && box == o.box && font == o.font &&
+           style.fontSize == o.style.fontSize && style.horizontal == o.style.horizontal &&
+           style.vertical == o.style.vertical && style.wrap == o.style.wrap &&
+           style.lineSpacing == o.style.lineSpacing && style.richText == o.style.richText &&
+           style.bold == o.style.bold;
 }
 
-Font* Text::ResolveFont() const { return font ? font.get() : Font::Default().get(); }
+Font* Text::ResolveFont() const {
+    return font ? font.get() : Font::Default().get();
+}
 
 TextStyle Text::StyleFor(float pixelsPerUnit) const {
     TextStyle style;

@@ -15,13 +15,19 @@
 namespace engine::ui {
 
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic, public TextTarget {
-public:
+  public:
     float fontSize = 36.0f;  ///< canvas units
     TextAlignment alignment = TextAlignment::UpperLeft;
     /// True wraps lines at the rectangle's width; false lets them run past it.
@@ -44,7 +50,7 @@ public:
     /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.
     glm::vec2 PreferredSize();
 
-private:
+  private:
     struct LayoutKey {
         uint32_t revision = 0;
         glm::vec2 box{0.0f};

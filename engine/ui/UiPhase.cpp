@@ -37,7 +37,8 @@ std::vector<Canvas*> UiPhase::CanvasesTopFirst() const {
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.Get();
         // A canvas inside another canvas is part of it.
-        if (c && c->isActiveAndEnabled() && Canvas::RootCanvasOf(c->gameObject()) == c) out.push_back(c);
+        if (c && c->isActiveAndEnabled() && Canvas::RootCanvasOf(c->gameObject()) == c)
+            out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->isOverlay() != b->isOverlay()) return a->isOverlay();
@@ -67,7 +68,8 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool 
         auto* b = dynamic_cast<Behaviour*>(component.get());
         if (!b || !b->enabled()) continue;
         if (auto* g = dynamic_cast<Graphic*>(b)) {
-            if (g->isActiveAndEnabled()) out.push_back(DrawItem{Ref<Graphic>(g), state.clip, 1.0f, true});
+            if (g->isActiveAndEnabled())
+                out.push_back(DrawItem{Ref<Graphic>(g), state.clip, 1.0f, true});
         } else if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
             if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
             state.alpha *= group->alpha;
@@ -86,7 +88,8 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool 
     }
     // Index loop: children are not added or removed during the walk, but stay safe.
     const auto& children = go->children();
-    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), canvas, state, applyLayout, out);
+    for (size_t i = 0; i < children.size(); ++i)
+        CollectFrom(children[i].get(), canvas, state, applyLayout, out);
 }
 
 // ---- hit tests ----------------------------------------------------------------------------
@@ -118,7 +121,8 @@ GameObject* UiPhase::Raycast(glm::vec2 screen) const {
 
 void UiPhase::Layout() {
     ConnectInput();
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const glm::vec2 screen(static_cast<float>(Screen::width()),
+                           static_cast<float>(Screen::height()));
     std::vector<Canvas*> canvases = CanvasesTopFirst();
     std::vector<Ref<Canvas>> refs(canvases.begin(), canvases.end());
     for (Canvas* c : canvases) {
@@ -208,15 +212,22 @@ namespace engine::ui {
 
 namespace {
 
-InputBackend* InstalledBackend() { return dynamic_cast<InputBackend*>(&Engine::Current().input()); }
+InputBackend* InstalledBackend() {
+    return dynamic_cast<InputBackend*>(&Engine::Current().input());
+}
 
 PointerSample::Phase PhaseOf(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return PointerSample::Phase::Began;
-        case TouchPhase::Moved: return PointerSample::Phase::Moved;
-        case TouchPhase::Stationary: return PointerSample::Phase::Stationary;
-        case TouchPhase::Ended: return PointerSample::Phase::Ended;
-        case TouchPhase::Canceled: return PointerSample::Phase::Canceled;
+        case TouchPhase::Began:
+            return PointerSample::Phase::Began;
+        case TouchPhase::Moved:
+            return PointerSample::Phase::Moved;
+        case TouchPhase::Stationary:
+            return PointerSample::Phase::Stationary;
+        case TouchPhase::Ended:
+            return PointerSample::Phase::Ended;
+        case TouchPhase::Canceled:
+            return PointerSample::Phase::Canceled;
     }
     return PointerSample::Phase::Canceled;
 }
@@ -238,7 +249,8 @@ std::vector<PointerSample> UiPhase::ReadTouches() const {
     std::vector<PointerSample> out;
     const InputBackend* backend = InstalledBackend();
     if (!backend) return out;
-    for (const Touch& t : backend->touches()) out.push_back({t.fingerId, t.position, PhaseOf(t.phase)});
+    for (const Touch& t : backend->touches())
+        out.push_back({t.fingerId, t.position, PhaseOf(t.phase)});
     return out;
 }
 

@@ -30,7 +30,7 @@ class Canvas;
 class Graphic;
 
 class UiPhase final : public UiSystem {
-public:
+  public:
     void Layout() override;
 
     /// The running engine's UI phase, or null when its UI slot holds something else.
@@ -58,7 +58,7 @@ public:
 
     PointerEventSystem& events() { return events_; }
 
-private:
+  private:
     struct DrawItem {
         Ref<Graphic> graphic;
         std::optional<Rect> clip;  ///< screen pixels

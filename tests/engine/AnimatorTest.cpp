@@ -20,7 +20,7 @@ struct Receiver : Behaviour, AnimationEventReceiver {
 };
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     GameObject* go = GameObject::Create("tip");
     Receiver* receiver = go->AddComponent<Receiver>();
@@ -31,7 +31,8 @@ protected:
         auto clip = std::make_shared<AnimationClip>();
         clip->length = 1.0f;
         clip->loop = loop;
-        clip->AddCurve("", AnimatedProperty::LocalScale, {{0.0f, glm::vec4(0)}, {0.5f, glm::vec4(2)}});
+        clip->AddCurve("", AnimatedProperty::LocalScale,
+                       {{0.0f, glm::vec4(0)}, {0.5f, glm::vec4(2)}});
         clip->AddEvent(0.0f, "Start");
         clip->AddEvent(0.5f, "Middle");
         clip->AddEvent(1.0f, "End");
@@ -48,7 +49,8 @@ protected:
 TEST_F(AnimatorTest, EventsArriveAtTheirTimesToReceiversAndHandlers) {
     MakeAnimator();
     std::vector<std::string> handled;
-    animator->SetEventHandler("End", [&](const AnimationEvent& e) { handled.push_back(e.functionName); });
+    animator->SetEventHandler("End",
+                              [&](const AnimationEvent& e) { handled.push_back(e.functionName); });
     animator->Play("Show");
     h.RunFor(0.25f);
     EXPECT_EQ(receiver->names, std::vector<std::string>{"Start"});
@@ -59,7 +61,8 @@ TEST_F(AnimatorTest, EventsArriveAtTheirTimesToReceiversAndHandlers) {
     EXPECT_EQ(receiver->names.back(), "End");
     EXPECT_EQ(handled, std::vector<std::string>{"End"});
     EXPECT_TRUE(animator->finished());
-    EXPECT_NEAR(animator->normalizedTime(), 63.0f / 60.0f, 1e-3f) << "time keeps counting past the end";
+    EXPECT_NEAR(animator->normalizedTime(), 63.0f / 60.0f, 1e-3f)
+        << "time keeps counting past the end";
     h.RunFor(1.0f);
     EXPECT_EQ(receiver->names.size(), 3u) << "a finished clip fires nothing more";
 }
@@ -67,8 +70,8 @@ TEST_F(AnimatorTest, EventsArriveAtTheirTimesToReceiversAndHandlers) {
 TEST_F(AnimatorTest, ALoopingStateFiresItsEventsEveryLoop) {
     MakeAnimator(true);
     h.RunFor(2.1f);
-    EXPECT_EQ(receiver->names,
-              (std::vector<std::string>{"Start", "Middle", "End", "Start", "Middle", "End", "Start"}));
+    EXPECT_EQ(receiver->names, (std::vector<std::string>{"Start", "Middle", "End", "Start",
+                                                         "Middle", "End", "Start"}));
     EXPECT_NEAR(animator->normalizedTime(), 2.1f, 0.02f);
 }
 
@@ -100,7 +103,8 @@ TEST_F(AnimatorTest, CurvesDriveChildrenAlphaAndActiveByPath) {
     auto clip = std::make_shared<AnimationClip>();
     clip->length = 1.0f;
     clip->AddCurve("badge", AnimatedProperty::Alpha, {{0.0f, glm::vec4(0)}, {1.0f, glm::vec4(1)}});
-    clip->AddCurve("badge", AnimatedProperty::Active, {{0.0f, glm::vec4(1)}, {0.75f, glm::vec4(0)}});
+    clip->AddCurve("badge", AnimatedProperty::Active,
+                   {{0.0f, glm::vec4(1)}, {0.75f, glm::vec4(0)}});
     animator = go->AddComponent<Animator>();
     animator->AddState("Pulse", clip);
     h.RunFor(0.5f);

@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     Transform* t = GameObject::Create("target")->transform();
 
@@ -136,7 +136,8 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder)
         .Insert(0.1f, Tween::DelayedCall(0.0f, mark("inserted at 0.1")))
         .InsertCallback(0.0f, mark("callback at 0"));
     h.RunFor(0.7f);
-    EXPECT_EQ(order, (std::vector<std::string>{"callback at 0", "inserted at 0.1", "B done", "A done"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"callback at 0", "inserted at 0.1", "B done", "A done"}));
     h.RunFor(0.1f);
     EXPECT_EQ(order.back(), "callback at 0.75");
     EXPECT_EQ(order.size(), 5u);
@@ -144,7 +145,9 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder)
 
 TEST_F(TweenTest, ASequenceChildStartsFromWhereTheChildrenBeforeItLeftOff) {
     bool done = false;
-    Sequence::Create().Append(ScaleX(3.0f, 0.5f)).Append(ScaleX(2.0f, 0.5f)).OnComplete([&] { done = true; });
+    Sequence::Create().Append(ScaleX(3.0f, 0.5f)).Append(ScaleX(2.0f, 0.5f)).OnComplete([&] {
+        done = true;
+    });
     h.RunFor(0.75f);
     EXPECT_NEAR(scaleX(), 2.5f, kEps) << "half way from 3 (captured when reached) to 2";
     h.RunFor(0.3f);

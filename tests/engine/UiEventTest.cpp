@@ -148,7 +148,8 @@ TEST_F(UiEvents, DraggingAScrollViewCancelsTheClickOfTheButtonUnderThePointer) {
     scroll->SetVerticalNormalizedPosition(0.0f);
     h.RunFrames(1);
     EXPECT_FALSE(view->ScreenRect().Contains(itemRect->ScreenRect().center()));
-    EXPECT_FALSE(ui().IsPointerOverUI(itemRect->ScreenRect().center())) << "masked out of the viewport";
+    EXPECT_FALSE(ui().IsPointerOverUI(itemRect->ScreenRect().center()))
+        << "masked out of the viewport";
 }
 
 TEST_F(UiEvents, AnInputFieldTakesTypedTextUpToItsLimitAndReportsTheEnd) {

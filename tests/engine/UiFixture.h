@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     engine::ui::RectTransform* root = engine::ui::RectTransform::Create("Canvas");
     engine::ui::Canvas* canvas = root->gameObject()->AddComponent<engine::ui::Canvas>();
@@ -24,19 +24,23 @@ protected:
     engine::ui::UiPhase& ui() { return *engine::ui::UiPhase::Current(); }
 
     /// A fixed-size box hanging at `anchor` of `parent` (the canvas when null).
-    engine::ui::RectTransform* Box(const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                                   engine::Transform* parent = nullptr) {
+    engine::ui::RectTransform* Box(const char* name, glm::vec2 anchor, glm::vec2 position,
+                                   glm::vec2 size, engine::Transform* parent = nullptr) {
         auto* rt = engine::ui::RectTransform::Create(name, parent ? parent : root);
         rt->Place(anchor, position, size);
         return rt;
     }
     engine::ui::Image* ImageBox(const char* name, glm::vec2 position, glm::vec2 size,
                                 engine::Transform* parent = nullptr) {
-        return Box(name, glm::vec2(0.5f), position, size, parent)->gameObject()->AddComponent<engine::ui::Image>();
+        return Box(name, glm::vec2(0.5f), position, size, parent)
+            ->gameObject()
+            ->AddComponent<engine::ui::Image>();
     }
     engine::ui::Button* ButtonBox(const char* name, glm::vec2 position, glm::vec2 size,
                                   engine::Transform* parent = nullptr) {
-        return ImageBox(name, position, size, parent)->gameObject()->AddComponent<engine::ui::Button>();
+        return ImageBox(name, position, size, parent)
+            ->gameObject()
+            ->AddComponent<engine::ui::Button>();
     }
 
     void Pointer(glm::vec2 at, engine::ui::PointerSample::Phase phase, int id = 0) {

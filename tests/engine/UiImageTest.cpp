@@ -28,9 +28,11 @@ bool Inside(const std::vector<FillQuad>& quads, glm::vec2 p) {
     for (const FillQuad& q : quads) {
         for (int tri = 0; tri < 2; ++tri) {
             const glm::vec2 a = q[0], b = q[tri + 1], c = q[tri + 2];
-            auto side = [&](glm::vec2 u, glm::vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+            auto side = [&](glm::vec2 u, glm::vec2 v) {
+                return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+            };
             const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-            const bool hasNeg = d1 < 0 || d2 < 0 || d3 < 0, hasPos = d1 > 0 || d2 > 0 || d3 > 0;
+            const bool hasNeg = d1 < 0 || d2 < 0 || d3<0, hasPos = d1> 0 || d2 > 0 || d3 > 0;
             if (!(hasNeg && hasPos)) return true;
         }
     }
@@ -58,8 +60,9 @@ TEST(ImageFill, EachMethodShowsTheFilledShareFromItsOrigin) {
         {FillMethod::Radial360, 2, 0.75f, true, {0.8f, 0.8f}, {0.2f, 0.9f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin
-                                          << " amount " << c.amount << " clockwise " << c.clockwise);
+        SCOPED_TRACE(::testing::Message()
+                     << "method " << static_cast<int>(c.method) << " origin " << c.origin
+                     << " amount " << c.amount << " clockwise " << c.clockwise);
         const auto quads = FilledShape(c.method, c.origin, c.amount, c.clockwise);
         EXPECT_NEAR(Area(quads), c.amount, 1e-4f);
         EXPECT_TRUE(Inside(quads, c.shown));

@@ -35,12 +35,16 @@ TEST_F(UiLayout, TheScalerMatchesWidthOrHeightOnOtherScreens) {
         float scale;
         glm::vec2 cornerMax;  ///< screen pixels of the box's top-right corner
     } cases[] = {
-        {{1080, 2340}, 0.0f, 1.0f, {1060, 2310}},                  // taller phone, width matched
+        {{1080, 2340}, 0.0f, 1.0f, {1060, 2310}},  // taller phone, width matched
         {{1440, 2560}, 0.0f, 4.0f / 3.0f, {1060 * 4 / 3.0f, 2560 - 40}},  // same aspect, larger
-        {{1080, 2340}, 1.0f, 2340.0f / 1920.0f, {1080 - 20 * 2340.0f / 1920.0f, 2340 - 30 * 2340.0f / 1920.0f}},
+        {{1080, 2340},
+         1.0f,
+         2340.0f / 1920.0f,
+         {1080 - 20 * 2340.0f / 1920.0f, 2340 - 30 * 2340.0f / 1920.0f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.x << "x" << c.screen.y << " match " << c.match);
         Screen::SetSize(c.screen.x, c.screen.y);
         scaler->matchWidthOrHeight = c.match;
         h.RunFrames(1);
@@ -90,7 +94,8 @@ TEST_F(UiLayout, MovingTheTransformMovesTheAnchoredPositionAndKeepsZ) {
     EXPECT_FLOAT_EQ(box->anchoredPosition().x, 15.0f);
     h.RunFrames(1);
     EXPECT_FLOAT_EQ(box->localPosition().z, 5000.0f);
-    EXPECT_TRUE(box->ContainsScreenPoint({30, 30})) << "z does not move an overlay rectangle on screen";
+    EXPECT_TRUE(box->ContainsScreenPoint({30, 30}))
+        << "z does not move an overlay rectangle on screen";
 }
 
 TEST_F(UiLayout, ImagesAreDrawnInHierarchyOrderAtTheirScreenCorners) {

@@ -11,7 +11,7 @@ namespace {
 
 /// A 400 x 400 vertical scroll view at the screen's centre with 1000-tall content.
 class UiScroll : public UiFixture {
-protected:
+  protected:
     RectTransform* view = Box("view", {0.5f, 0.5f}, {0, 0}, {400, 400});
     ScrollRect* scroll = view->gameObject()->AddComponent<ScrollRect>();
     RectTransform* content = RectTransform::Create("content", view);

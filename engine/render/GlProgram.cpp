@@ -23,6 +23,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
         glGetShaderInfoLog(object, length, nullptr, text.data());
     std::string out(text.data());
     while (!out.empty() && (out.back() == '\n' || out.back() == '\0')) out.pop_back();
+    for (char& c : out)
+        if (c == '\n') c = ' ';  // one log line, however many errors
     return out;
 }
 

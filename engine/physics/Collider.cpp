@@ -34,6 +34,10 @@ void Collider::SetCenter(const glm::vec3& center) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    return world_ ? rigidbody_.Get() : FindRigidbody();
+}
+
+Rigidbody* Collider::FindRigidbody() const {
     if (!gameObject()) return nullptr;
     Rigidbody* rb = gameObject()->GetComponent<Rigidbody>();
     return rb && !rb->detaching_ ? rb : nullptr;
@@ -58,7 +62,8 @@ void Collider::ConfigureBody() {
         shape_ = CreateShape(scale);
         shapeScale_ = scale;
     }
-    Rigidbody* rb = attachedRigidbody();
+    Rigidbody* rb = FindRigidbody();
+    rigidbody_ = rb;
     kind_ = !rb ? Kind::Static : rb->isKinematic() ? Kind::Kinematic : Kind::Dynamic;
     const float mass = kind_ == Kind::Dynamic ? rb->mass() : 0.0f;
     btVector3 inertia(0, 0, 0);
@@ -120,12 +125,27 @@ btTransform Collider::BodyPose() const {
     return btTransform(ToBt(rotation), ToBt(position));
 }
 
-void Collider::FollowBody() {
+void Collider::FollowBody(const ParentFrame& frame) {
     const btTransform& pose = body_->getWorldTransform();
     glm::quat rotation = ToGlm(pose.getRotation());
+    glm::vec3 origin = ToGlm(pose.getOrigin()) - rotation * (center_ * shapeScale_);
     Transform* t = transform();
-    t->SetPosition(ToGlm(pose.getOrigin()) - rotation * (center_ * shapeScale_));
-    t->SetRotation(rotation);
+    if (!frame.parent) {
+        t->SetLocalPosition(origin);
+        t->SetLocalRotation(rotation);
+        return;
+    }
+    t->SetLocalPosition(glm::vec3(frame.worldToLocal * glm::vec4(origin, 1.0f)));
+    t->SetLocalRotation(frame.inverseRotation * rotation);
+}
+
+ParentFrame ParentFrame::Of(const Transform* parent) {
+    ParentFrame frame;
+    frame.parent = parent;
+    if (!parent) return frame;
+    frame.worldToLocal = parent->worldToLocalMatrix();
+    frame.inverseRotation = glm::inverse(parent->rotation());
+    return frame;
 }
 
 void Collider::SaveVelocities() {
@@ -136,18 +156,19 @@ void Collider::SaveVelocities() {
     }
 }
 
-bool Collider::HasContactListeners() {
+const std::vector<Ref<Behaviour>>& Collider::ContactListeners() {
     const auto& components = gameObject()->components();
     const uint32_t lastId = components.empty() ? 0 : components.back()->Id();
     if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_)
-        return hasListeners_;
+        return listeners_;
     listenerCheckSize_ = components.size();
     listenerCheckLastId_ = lastId;
-    hasListeners_ = std::any_of(components.begin(), components.end(), [](const auto& c) {
-        return dynamic_cast<Behaviour*>(c.get()) && !dynamic_cast<Collider*>(c.get()) &&
-               !dynamic_cast<Rigidbody*>(c.get());
-    });
-    return hasListeners_;
+    listeners_.clear();
+    for (const auto& c : components) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b)) listeners_.emplace_back(b);
+    }
+    return listeners_;
 }
 
 }  // namespace engine

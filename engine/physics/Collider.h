@@ -3,13 +3,17 @@
 // it is enabled on an active object; with a Rigidbody on the same object it is simulated,
 // without one it is static. Its object's layer picks the collision filter.
 
+#include "engine/core/Object.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/scene/Behaviour.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class btCollisionShape;
 class btRigidBody;
@@ -19,6 +23,15 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
+
+/// A parent's placement, computed once for the many bodies that share it.
+struct ParentFrame {
+    static ParentFrame Of(const Transform* parent);
+    const Transform* parent = nullptr;
+    glm::mat4 worldToLocal{1.0f};
+    glm::quat inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
 
 class Collider : public Behaviour {
 public:
@@ -54,16 +67,19 @@ private:
 
     enum class Kind { Static, Kinematic, Dynamic };
 
+    Rigidbody* FindRigidbody() const;
     /// Builds or updates the Bullet body from the shape and the Rigidbody's settings.
     void ConfigureBody();
     void ApplyDynamicSettings(const Rigidbody& rb);
     /// Where the body sits for the transform's current world placement.
     btTransform BodyPose() const;
     /// Moves the transform to where the simulated body went.
-    void FollowBody();
+    void FollowBody(const ParentFrame& frame);
     /// Keeps velocities in the Rigidbody while the body is out of the world.
     void SaveVelocities();
-    bool HasContactListeners();
+    /// Behaviours other than physics components, which are the ones told about contacts.
+    const std::vector<Ref<Behaviour>>& ContactListeners();
+    bool HasContactListeners() { return !ContactListeners().empty(); }
 
     PhysicsMaterial material_;
     glm::vec3 center_{0.0f};
@@ -73,14 +89,14 @@ private:
     glm::vec3 shapeScale_{1.0f};
     Kind kind_ = Kind::Static;
     PhysicsWorld* world_ = nullptr;  ///< set while in the world
+    Ref<Rigidbody> rigidbody_;       ///< the body's settings, looked up when configured
     size_t worldIndex_ = 0;
     uint64_t transformStamp_ = 0;  ///< the transform chain's state last synchronised
     int layer_ = 0;                 ///< the layer the body was filtered with
-    // Whether any behaviour besides physics components listens for contacts, cached
-    // against the object's component list.
+    // Cached against the object's component list, which only grows at its end.
+    std::vector<Ref<Behaviour>> listeners_;
     size_t listenerCheckSize_ = 0;
     uint32_t listenerCheckLastId_ = 0;
-    bool hasListeners_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace engine {
 
@@ -31,6 +33,51 @@ Contact ContactWith(Collider* other) {
 
 bool CanReceive(Collider* c) { return c && c->isInWorld(); }
 
+// Lifecycle::DeliverContact gathers an object's behaviours on the heap for every call; a
+// pile of 200 beads makes about a thousand calls a step, so each collider keeps its
+// listeners and the hooks are called here, with the same rule: only behaviours live now.
+struct ContactHooks final : Behaviour {
+    static void Call(Behaviour& b, ContactPhase phase, const Contact& contact) {
+        using Hook = void (Behaviour::*)(const Contact&);
+        static constexpr Hook kHooks[] = {&ContactHooks::OnContactEnter,
+                                          &ContactHooks::OnContactStay,
+                                          &ContactHooks::OnContactExit};
+        (b.*kHooks[static_cast<int>(phase)])(contact);
+    }
+};
+
+}  // namespace
+
+void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contact& contact) {
+    const auto& listeners = receiver.ContactListeners();
+    if (listeners.empty()) return;
+    // A hook may change the object's components or destroy the collider: work on a copy.
+    std::array<Ref<Behaviour>, 8> few;
+    std::vector<Ref<Behaviour>> many;
+    std::span<const Ref<Behaviour>> snapshot;
+    if (listeners.size() <= few.size()) {
+        std::copy(listeners.begin(), listeners.end(), few.begin());
+        snapshot = {few.data(), listeners.size()};
+    } else {
+        many = listeners;
+        snapshot = many;
+    }
+    for (const Ref<Behaviour>& ref : snapshot) {
+        Behaviour* b = ref.Get();
+        if (b && b->isActiveAndEnabled()) ContactHooks::Call(*b, phase, contact);
+    }
+}
+
+namespace {
+
+}  // namespace
+
+namespace {
+bool Touching(const btPersistentManifold& manifold) {
+    for (int p = 0; p < manifold.getNumContacts(); ++p)
+        if (manifold.getContactPoint(p).getDistance() <= 0) return true;
+    return false;
+}
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
@@ -38,6 +85,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     const int count = dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        if (!Touching(*manifold)) continue;
         auto* c0 = static_cast<Collider*>(manifold->getBody0()->getUserPointer());
         auto* c1 = static_cast<Collider*>(manifold->getBody1()->getUserPointer());
         if (!c0 || !c1) continue;
@@ -45,31 +93,37 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         Touch touch;
         touch.a = swap ? c1 : c0;
         touch.b = swap ? c0 : c1;
-        const float towardsA = swap ? -1.0f : 1.0f;  // Bullet's normal points from body1 to body0
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& mp = manifold->getContactPoint(p);
-            if (mp.getDistance() > 0 || touch.pointCount == touch.points.size()) continue;
-            ContactPoint& cp = touch.points[touch.pointCount++];
-            cp.point = ToGlm((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f);
-            cp.normal = ToGlm(mp.m_normalWorldOnB) * towardsA;
-            cp.separation = mp.getDistance();
-        }
-        if (touch.pointCount == 0) continue;
         touch.key = PairKey(touch.a, touch.b);
-        const btRigidBody* ba = touch.a->body_.get();
-        const btRigidBody* bb = touch.b->body_.get();
-        touch.relativeVelocity = ToGlm(ba->getLinearVelocity() - bb->getLinearVelocity());
+        // The details are copied only for pairs someone will hear about.
+        touch.aListens = touch.a->HasContactListeners();
+        touch.bListens = touch.b->HasContactListeners();
+        if (touch.aListens || touch.bListens) CopyDetails(*manifold, swap, touch);
         touches_.push_back(touch);
     }
 }
 
+void ContactTracker::CopyDetails(const btPersistentManifold& manifold, bool swapped, Touch& touch) {
+    const float towardsA = swapped ? -1.0f : 1.0f;  // Bullet's normal points from body1 to body0
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& mp = manifold.getContactPoint(p);
+        if (mp.getDistance() > 0 || touch.pointCount == touch.points.size()) continue;
+        ContactPoint& cp = touch.points[touch.pointCount++];
+        cp.point = ToGlm((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f);
+        cp.normal = ToGlm(mp.m_normalWorldOnB) * towardsA;
+        cp.separation = mp.getDistance();
+    }
+    touch.relativeVelocity =
+        ToGlm(touch.a->body_->getLinearVelocity() - touch.b->body_->getLinearVelocity());
+}
+
 void ContactTracker::SortTouches() {
-    std::sort(touches_.begin(), touches_.end(),
-              [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    order_.clear();
+    for (uint32_t i = 0; i < touches_.size(); ++i) order_.emplace_back(touches_[i].key, i);
+    std::sort(order_.begin(), order_.end());
     // Two shapes can share more than one manifold; the first one speaks for the pair.
-    touches_.erase(std::unique(touches_.begin(), touches_.end(),
-                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                   touches_.end());
+    order_.erase(std::unique(order_.begin(), order_.end(),
+                             [](const auto& x, const auto& y) { return x.first == y.first; }),
+                 order_.end());
 }
 
 void ContactTracker::DiffWithPrevious() {
@@ -77,61 +131,59 @@ void ContactTracker::DiffWithPrevious() {
     ended_.clear();
     events_.clear();
     size_t i = 0, j = 0;
-    auto enter = [&](size_t index) {
-        const Touch& t = touches_[index];
-        Pair pair;
-        pair.key = t.key;
-        pair.a = t.a;
-        pair.b = t.b;
-        scratch_.push_back(pair);
-        events_.push_back({ContactPhase::Enter, static_cast<uint32_t>(scratch_.size() - 1),
-                           static_cast<uint32_t>(index)});
-    };
-    while (i < pairs_.size() || j < touches_.size()) {
-        if (j == touches_.size() || (i < pairs_.size() && pairs_[i].key < touches_[j].key)) {
+    while (i < pairs_.size() || j < order_.size()) {
+        if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < order_[j].first)) {
             ended_.push_back(pairs_[i++]);
             events_.push_back({ContactPhase::Exit, static_cast<uint32_t>(ended_.size() - 1), 0});
-        } else if (i == pairs_.size() || touches_[j].key < pairs_[i].key) {
-            enter(j++);
-        } else {
-            scratch_.push_back(pairs_[i++]);
-            events_.push_back({ContactPhase::Stay, static_cast<uint32_t>(scratch_.size() - 1),
-                               static_cast<uint32_t>(j++)});
+            continue;
         }
+        const uint32_t touch = order_[j++].second;
+        ContactPhase phase = ContactPhase::Stay;
+        if (i < pairs_.size() && pairs_[i].key == touches_[touch].key) {
+            scratch_.push_back(pairs_[i++]);
+        } else {
+            phase = ContactPhase::Enter;
+            Pair pair;
+            pair.key = touches_[touch].key;
+            pair.a = touches_[touch].a;
+            pair.b = touches_[touch].b;
+            scratch_.push_back(pair);
+        }
+        events_.push_back({phase, static_cast<uint32_t>(scratch_.size() - 1), touch});
     }
     pairs_.swap(scratch_);
 }
 
-void ContactTracker::Dispatch(Lifecycle& lifecycle) {
+void ContactTracker::Dispatch() {
     SortTouches();
     DiffWithPrevious();
     dispatching_ = true;
-    for (const Event& event : events_) Deliver(lifecycle, event);
+    for (const Event& event : events_) Deliver(event);
     dispatching_ = false;
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.dead; }),
                  pairs_.end());
-    DeliverPendingExits(lifecycle);
+    DeliverPendingExits();
 }
 
-void ContactTracker::Deliver(Lifecycle& lifecycle, const Event& event) {
+void ContactTracker::Deliver(const Event& event) {
     if (event.phase == ContactPhase::Exit) {
-        DeliverEnded(lifecycle, ended_[event.pair], true);
-        DeliverEnded(lifecycle, ended_[event.pair], false);
+        DeliverEnded(ended_[event.pair], true);
+        DeliverEnded(ended_[event.pair], false);
         return;
     }
     // pairs_ keeps its indices while delivering: removals only mark pairs dead.
-    DeliverTouch(lifecycle, pairs_[event.pair], touches_[event.touch], event.phase, true);
-    DeliverTouch(lifecycle, pairs_[event.pair], touches_[event.touch], event.phase, false);
+    DeliverTouch(pairs_[event.pair], touches_[event.touch], event.phase, true);
+    DeliverTouch(pairs_[event.pair], touches_[event.touch], event.phase, false);
 }
 
-void ContactTracker::DeliverTouch(Lifecycle& lifecycle, Pair& pair, const Touch& touch,
+void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch,
                                   ContactPhase phase, bool toA) {
     if (pair.dead) return;
     Collider* receiver = toA ? pair.a.Get() : pair.b.Get();
     Collider* other = toA ? pair.b.Get() : pair.a.Get();
     if (!CanReceive(receiver) || !CanReceive(other)) return;
     if (phase == ContactPhase::Enter) (toA ? pair.toldA : pair.toldB) = true;
-    if (!receiver->HasContactListeners()) return;
+    if (!(toA ? touch.aListens : touch.bListens)) return;
     Contact contact = ContactWith(other);
     const float sign = toA ? 1.0f : -1.0f;
     contact.relativeVelocity = touch.relativeVelocity * sign;
@@ -140,14 +192,13 @@ void ContactTracker::DeliverTouch(Lifecycle& lifecycle, Pair& pair, const Touch&
         contact.pointStorage[p] = touch.points[p];
         contact.pointStorage[p].normal *= sign;
     }
-    lifecycle.DeliverContact(receiver->gameObject(), phase, contact);
+    Notify(*receiver, phase, contact);
 }
 
-void ContactTracker::DeliverEnded(Lifecycle& lifecycle, const Pair& pair, bool toA) {
+void ContactTracker::DeliverEnded(const Pair& pair, bool toA) {
     Collider* receiver = toA ? pair.a.Get() : pair.b.Get();
     if (!CanReceive(receiver) || !receiver->HasContactListeners()) return;
-    lifecycle.DeliverContact(receiver->gameObject(), ContactPhase::Exit,
-                             ContactWith(toA ? pair.b.Get() : pair.a.Get()));
+    Notify(*receiver, ContactPhase::Exit, ContactWith(toA ? pair.b.Get() : pair.a.Get()));
 }
 
 void ContactTracker::OnColliderRemoved(Collider& collider) {
@@ -165,7 +216,7 @@ void ContactTracker::OnColliderRemoved(Collider& collider) {
             pairs_.end());
 }
 
-void ContactTracker::DeliverPendingExits(Lifecycle& lifecycle) {
+void ContactTracker::DeliverPendingExits() {
     // An Exit's hook may remove more colliders and so queue more Exits; those go too.
     for (int round = 0; round < 16 && !pendingExits_.empty(); ++round) {
         std::vector<PendingExit> batch = std::move(pendingExits_);
@@ -173,7 +224,7 @@ void ContactTracker::DeliverPendingExits(Lifecycle& lifecycle) {
         for (const PendingExit& exit : batch) {
             Collider* receiver = exit.receiver.Get();
             if (!CanReceive(receiver) || !receiver->HasContactListeners()) continue;
-            lifecycle.DeliverContact(receiver->gameObject(), ContactPhase::Exit, exit.contact);
+            Notify(*receiver, ContactPhase::Exit, exit.contact);
         }
     }
 }
@@ -182,6 +233,7 @@ void ContactTracker::Clear() {
     pairs_.clear();
     ended_.clear();
     touches_.clear();
+    order_.clear();
     events_.clear();
     pendingExits_.clear();
 }

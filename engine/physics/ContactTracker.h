@@ -12,9 +12,11 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -25,9 +27,9 @@ public:
     /// Reads this step's manifolds. Nothing may run between this and Dispatch.
     void Collect(btDispatcher& dispatcher);
     /// Compares with the previous step's pairs and delivers the events.
-    void Dispatch(Lifecycle& lifecycle);
+    void Dispatch();
     /// Exits owed from collider removals since the last delivery.
-    void DeliverPendingExits(Lifecycle& lifecycle);
+    void DeliverPendingExits();
     /// `collider` left the world: its pairs end, and partners that knew of them get an Exit.
     void OnColliderRemoved(Collider& collider);
 
@@ -48,6 +50,8 @@ private:
         uint64_t key = 0;
         Collider* a = nullptr;
         Collider* b = nullptr;
+        bool aListens = false;  ///< a has behaviours to tell
+        bool bListens = false;
         glm::vec3 relativeVelocity{0.0f};  ///< a's velocity minus b's
         size_t pointCount = 0;
         std::array<ContactPoint, 4> points{};  ///< normals point from b towards a
@@ -62,17 +66,20 @@ private:
         Contact contact;
     };
 
+    void CopyDetails(const btPersistentManifold& manifold, bool swapped, Touch& touch);
     void SortTouches();
     void DiffWithPrevious();
-    void Deliver(Lifecycle& lifecycle, const Event& event);
-    void DeliverTouch(Lifecycle& lifecycle, Pair& pair, const Touch& touch, ContactPhase phase,
-                      bool toA);
-    void DeliverEnded(Lifecycle& lifecycle, const Pair& pair, bool toA);
+    void Deliver(const Event& event);
+    void DeliverTouch(Pair& pair, const Touch& touch, ContactPhase phase, bool toA);
+    void DeliverEnded(const Pair& pair, bool toA);
+    /// Calls the hook on the receiver's behaviours that are live now.
+    static void Notify(Collider& receiver, ContactPhase phase, const Contact& contact);
 
     std::vector<Pair> pairs_;  ///< committed, sorted by key
     std::vector<Pair> scratch_;
     std::vector<Pair> ended_;
-    std::vector<Touch> touches_;
+    std::vector<Touch> touches_;                       ///< in manifold order
+    std::vector<std::pair<uint64_t, uint32_t>> order_;  ///< (key, touch), sorted, unique
     std::vector<Event> events_;
     std::vector<PendingExit> pendingExits_;
     bool dispatching_ = false;

@@ -112,6 +112,9 @@ void PhysicsWorld::EnsureBullet() {
     bullet_ = std::make_unique<Bullet>();
     bullet_->world.setGravity(ToBt(gravity_));
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+    // Sleeping and static bodies keep their bounds; the ones game code moves are updated
+    // when pushed.
+    bullet_->world.setForceUpdateAllAabbs(false);
 }
 
 // ---- membership ---------------------------------------------------------------------------
@@ -191,13 +194,12 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::Step(float dt) {
     if (colliders_.empty() && contacts_.idle()) return;
-    Lifecycle& lifecycle = Engine::Current().lifecycle();
     PushTransforms();
     bullet_->world.stepSimulation(dt, 0);
     PullTransforms();
-    contacts_.DeliverPendingExits(lifecycle);
+    contacts_.DeliverPendingExits();
     contacts_.Collect(bullet_->dispatcher);
-    contacts_.Dispatch(lifecycle);
+    contacts_.Dispatch();
 }
 
 void PhysicsWorld::PushTransforms() {
@@ -226,9 +228,19 @@ void PhysicsWorld::PushTransforms() {
 }
 
 void PhysicsWorld::PullTransforms() {
+    // Beads share a parent: its inverse is computed once, again only if it moved (a body
+    // can be another's parent).
+    ParentFrame frame;
+    uint64_t frameStamp = 0;
     for (Collider* c : colliders_) {
         if (c->kind_ != Collider::Kind::Dynamic || !c->body_->isActive()) continue;
-        c->FollowBody();
+        const Transform* parent = c->transform()->parent();
+        const uint64_t parentStamp = parent ? TransformStamp(parent) : 0;
+        if (parent != frame.parent || parentStamp != frameStamp) {
+            frame = ParentFrame::Of(parent);
+            frameStamp = parentStamp;
+        }
+        c->FollowBody(frame);
         c->transformStamp_ = TransformStamp(c->transform());
     }
 }

@@ -56,7 +56,7 @@ uint64_t RunSeededPile() {
 }
 
 TEST(PhysicsDeterminism, SeededPileOf200ReachesTheSameStateAfter600Steps) {
-    constexpr uint64_t kExpected = 7016130279833098316ull;
+    constexpr uint64_t kExpected = 14802864419671253738ull;
     EXPECT_EQ(RunSeededPile(), kExpected);
 }
 

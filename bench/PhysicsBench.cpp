@@ -1,0 +1,172 @@
+// Physics step cost: a resting pile of N beads in the walled container, one fixed step,
+// through our engine (transform sync and contact events included) and on raw Bullet with
+// the same bodies, so the difference is our overhead.
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kSettleSteps = 600;
+constexpr float kFloorTop = -7.4f;
+constexpr float kInnerWall = 5.625f;
+constexpr int kPerRow = 8;
+
+struct Box {
+    glm::vec3 center, size;
+};
+// Walls tall enough for the biggest pile.
+const Box kContainer[] = {{{0, kFloorTop - 1.0f, 0}, {16, 2, 4}},
+                          {{-(kInnerWall + 0.7f), 90, 0}, {1.4f, 200, 4}},
+                          {{kInnerWall + 0.7f, 90, 0}, {1.4f, 200, 4}}};
+
+struct Bead {
+    glm::vec3 position;
+    float radius;
+};
+
+std::vector<Bead> PilePattern(int n) {
+    std::vector<Bead> beads;
+    for (int i = 0; i < n; ++i) {
+        int kind = (i * 7 + i / kPerRow) % 5;  // the five droppable kinds, mixed
+        float x = -4.9f + static_cast<float>(i % kPerRow) * 1.4f + 0.05f * static_cast<float>(kind);
+        float y = -6.5f + static_cast<float>(i / kPerRow) * 1.4f;
+        beads.push_back({{x, y, 0}, 0.35f * std::pow(1.182f, static_cast<float>(kind))});
+    }
+    return beads;
+}
+
+float MassOf(float radius) { return radius * radius / (0.35f * 0.35f); }
+
+// ---- our engine ----------------------------------------------------------------------------
+
+struct ContactCounter : engine::Behaviour {
+    int contacts = 0;
+
+protected:
+    void OnContactEnter(const engine::Contact&) override { ++contacts; }
+    void OnContactStay(const engine::Contact&) override { ++contacts; }
+};
+
+void BuildEnginePile(int n) {
+    using namespace engine;
+    Physics::SetGravity({0, -30, 0});
+    for (const Box& b : kContainer) {
+        GameObject* go = GameObject::Create("wall");
+        go->transform()->SetPosition(b.center);
+        go->AddComponent<BoxCollider>()->SetSize(b.size);
+    }
+    GameObject* parent = GameObject::Create("balls");
+    for (const Bead& bead : PilePattern(n)) {
+        GameObject* go = GameObject::Create("bead", parent->transform());
+        go->transform()->SetPosition(bead.position);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetMass(MassOf(bead.radius));
+        rb->SetLinearFactor({1, 1, 0});
+        rb->SetAngularFactor({0, 0, 1});
+        rb->SetDamping(0.05f, 0.2f);
+        auto* col = go->AddComponent<CapsuleCollider>();
+        col->SetAxis(CapsuleCollider::Axis::Z);
+        col->SetRadius(bead.radius);
+        col->SetHeight(2.0f * bead.radius);
+        col->SetMaterial({0.4f, 0.05f});
+        go->AddComponent<ContactCounter>();
+    }
+}
+
+void FixedStep(engine::Engine& e) {
+    e.lifecycle().RunPhysicsStep();
+    e.physics().Step(kStep);
+}
+
+void BM_PhysicsPile(benchmark::State& state) {
+    engine::testing::HarnessOptions options;
+    options.framesPerSecond = 50;
+    engine::testing::Harness h(options);
+    BuildEnginePile(static_cast<int>(state.range(0)));
+    h.RunFrames(kSettleSteps);
+    for (auto _ : state) FixedStep(h.engine());
+    auto* world = engine::PhysicsWorld::Current();
+    state.counters["bodies"] = static_cast<double>(world->bodyCount());
+    state.counters["pairs"] = static_cast<double>(world->contactPairCount());
+    int awake = 0;
+    for (auto* rb : h.Find("balls")->GetComponentsInChildren<engine::Rigidbody>()) awake += !rb->IsSleeping();
+    state.counters["awake"] = awake;
+}
+BENCHMARK(BM_PhysicsPile)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// ---- raw Bullet ----------------------------------------------------------------------------
+
+struct RawWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        auto body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape.get(), inertia));
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        btRigidBody* raw = body.get();
+        world.addRigidBody(raw);
+        shapes.push_back(std::move(shape));
+        bodies.push_back(std::move(body));
+        return raw;
+    }
+    ~RawWorld() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+};
+
+void BuildRawPile(RawWorld& w, int n) {
+    w.world.setGravity(btVector3(0, -30, 0));
+    for (const Box& b : kContainer) {
+        btVector3 half(b.size.x * 0.5f, b.size.y * 0.5f, b.size.z * 0.5f);
+        w.Add(std::make_unique<btBoxShape>(half), 0, btVector3(b.center.x, b.center.y, b.center.z));
+    }
+    for (const Bead& bead : PilePattern(n)) {
+        btRigidBody* body = w.Add(std::make_unique<btCapsuleShapeZ>(bead.radius, 0.0f),
+                                  MassOf(bead.radius),
+                                  btVector3(bead.position.x, bead.position.y, 0));
+        body->setLinearFactor(btVector3(1, 1, 0));
+        body->setAngularFactor(btVector3(0, 0, 1));
+        body->setDamping(0.05f, 0.2f);
+        body->setFriction(0.4f);
+        body->setRestitution(0.05f);
+        body->setCcdMotionThreshold(bead.radius * 0.5f);
+        body->setCcdSweptSphereRadius(bead.radius * 0.5f);
+    }
+}
+
+void BM_RawBulletPile(benchmark::State& state) {
+    RawWorld w;
+    BuildRawPile(w, static_cast<int>(state.range(0)));
+    for (int i = 0; i < kSettleSteps; ++i) w.world.stepSimulation(kStep, 0);
+    for (auto _ : state) w.world.stepSimulation(kStep, 0);
+    state.counters["bodies"] = static_cast<double>(w.bodies.size());
+    state.counters["manifolds"] = static_cast<double>(w.dispatcher.getNumManifolds());
+    int awake = 0;
+    for (auto& b : w.bodies) awake += b->getInvMass() > 0 && b->isActive();
+    state.counters["awake"] = awake;
+}
+BENCHMARK(BM_RawBulletPile)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -201,4 +201,25 @@ TEST(Mixer, StereoClipKeepsItsChannels) {
     EXPECT_FLOAT_EQ(out[161], -0.2f);
 }
 
+// Every rate ratio must end exactly at the clip's end without reading past it (the address
+// sanitizer watches the reads); stereo and mono take different paths.
+TEST(Mixer, ResampledVoicesStopAtTheirEnd) {
+    for (int channels : {1, 2}) {
+        for (double step : {22050.0 / 48000.0, 44100.0 / 48000.0, 1.0, 1.7}) {
+            std::vector<float> samples(static_cast<size_t>(1000 * channels), 0.25f);
+            auto clip = AudioClip::Create("c", std::move(samples), channels, 48000);
+            MixSnapshot snap;
+            snap.voices[0] = VoiceOf(*clip, 1, 1.0f, false, step);
+            Mixer mixer;
+            const int frames = static_cast<int>(1000 / step);
+            std::vector<float> out = Render(mixer, snap, frames + 50);
+            EXPECT_FLOAT_EQ(out[2 * (frames / 2)], 0.25f) << channels << " " << step;
+            EXPECT_FLOAT_EQ(out[2 * (frames + 10)], 0.0f) << channels << " " << step;
+            engine::MixFeedback fb;
+            mixer.WriteFeedback(1, fb);
+            EXPECT_TRUE(fb.voices[0].finished) << channels << " " << step;
+        }
+    }
+}
+
 }  // namespace

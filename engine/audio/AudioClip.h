@@ -1,6 +1,7 @@
 #pragma once
-// AudioClip: immutable float PCM, shared by whoever plays it (config assets, sources, the
-// mixer thread). Hold it as std::shared_ptr<AudioClip>; a null pointer is "no clip".
+// AudioClip: immutable float PCM. Whoever creates a clip owns it (content keeps the game's
+// for the whole run) and hands out plain AudioClip* like every other asset; a source that
+// plays it takes a share, so a clip is never freed under the mixer thread.
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
   public:
     /// `samples` are interleaved frames; `channels` is 1 or 2; `sampleRate` in Hz.
     /// Null (with a log line) when the layout is inconsistent.

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == clip_) return;
+void AudioSource::SetClip(AudioClip* clip) {
+    if (clip == clip_.get()) return;
     Stop();
-    clip_ = std::move(clip);
+    clip_ = clip ? clip->shared_from_this() : nullptr;
 }
 
 void AudioSource::Play() {

@@ -4,7 +4,7 @@
 //
 //   auto* s = go->AddComponent<AudioSource>();
 //   s->playOnAwake = false;
-//   s->SetClip(clip);
+//   s->SetClip(clip);     // an AudioClip*, e.g. from a config asset
 //   s->Play();            // from the start; restarts a playing clip
 //
 // time() is the playback position in seconds: above 0 while a clip plays, 0 once it has
@@ -34,9 +34,9 @@ class AudioSource final : public Behaviour {
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
 
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
-    /// A different clip stops what is playing.
-    void SetClip(std::shared_ptr<AudioClip> clip);
+    AudioClip* clip() const { return clip_.get(); }
+    /// A different clip stops what is playing. Null clears it.
+    void SetClip(AudioClip* clip);
 
     /// From the start of the clip. Without a clip, or on a disabled source, a log line.
     void Play();

@@ -21,7 +21,7 @@ AudioSource* MakeSource(std::shared_ptr<engine::AudioClip> clip, bool loop = fal
     auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
     s->playOnAwake = false;
     s->loop = loop;
-    s->SetClip(std::move(clip));
+    s->SetClip(clip.get());  // the source keeps its own share
     return s;
 }
 
@@ -107,7 +107,8 @@ TEST(AudioSource, NewClipStopsPlayback) {
     AudioSource* s = MakeSource(audiotest::Level(2.0f));
     s->Play();
     h.RunFrames(3);
-    s->SetClip(audiotest::Level(1.0f));
+    auto other = audiotest::Level(1.0f);
+    s->SetClip(other.get());
     EXPECT_FALSE(s->isPlaying());
     s->SetClip(nullptr);
     s->UnPause();
@@ -127,7 +128,8 @@ TEST(AudioSource, PlayOnAwakeStartsOnEnableAndDeactivatingStops) {
     GameObject* go = GameObject::Create("speaker");
     auto* s = go->AddComponent<AudioSource>();  // no clip yet: nothing to play, no log
     EXPECT_FALSE(s->isPlaying());
-    s->SetClip(audiotest::Level(2.0f));
+    auto clip = audiotest::Level(2.0f);
+    s->SetClip(clip.get());
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_TRUE(s->isPlaying());

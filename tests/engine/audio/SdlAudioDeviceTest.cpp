@@ -25,7 +25,8 @@ TEST(SdlAudioDevice, PlaysThroughTheCallbackThread) {
     ASSERT_TRUE(engine::InstallSdlAudio(h.engine()));
     auto* s = engine::GameObject::Create("speaker")->AddComponent<AudioSource>();
     s->playOnAwake = false;
-    s->SetClip(audiotest::Sine(4800, 10, 0.5f, 48000));  // 0.1 s
+    auto clip = audiotest::Sine(4800, 10, 0.5f, 48000);  // 0.1 s
+    s->SetClip(clip.get());
     s->Play();
     bool advanced = false, ended = false;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -37,7 +38,8 @@ TEST(SdlAudioDevice, PlaysThroughTheCallbackThread) {
     }
     EXPECT_TRUE(advanced);
     EXPECT_TRUE(ended);
-    s->SetClip(nullptr);  // the device still holds the clip until the mixer moved on
+    s->SetClip(nullptr);
+    clip.reset();  // the device still holds a share until the mixer has moved on
     h.RunFrames(2);
 }
 

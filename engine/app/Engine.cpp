@@ -1,8 +1,10 @@
 #include "engine/app/Engine.h"
 
+#include "engine/anim/AnimationPhase.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiPhase.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,8 +19,8 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       routines_(time_),
       input_(std::make_unique<NullInput>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      animation_(std::make_unique<NullAnimation>()),
-      ui_(std::make_unique<NullUi>()),
+      animation_(std::make_unique<AnimationPhase>()),
+      ui_(std::make_unique<ui::UiPhase>()),
       render_(std::make_unique<NullRender>()),
       audio_(std::make_unique<NullAudioDevice>()),
       device_(std::make_unique<DeviceServices>()) {

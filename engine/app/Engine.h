@@ -21,6 +21,12 @@
 
 namespace engine {
 
+class PrefsStore;
+/// Defined with PrefsStore, so this header needs only the declaration.
+struct PrefsStoreDeleter {
+    void operator()(PrefsStore* store) const;
+};
+
 struct EngineSettings {
     std::filesystem::path dataDir = Application::DefaultDataPath();
     uint32_t seed = 5489u;
@@ -51,6 +57,8 @@ public:
     FrameClock& clock() { return *clock_; }
     const EngineSettings& settings() const { return settings_; }
     DeviceServices& device() { return *device_; }
+    /// The preference store in the data directory, opened on first use.
+    PrefsStore& prefs();
 
     void Install(std::unique_ptr<InputSystem> s) { input_ = std::move(s); }
     void Install(std::unique_ptr<PhysicsSystem> s) { physics_ = std::move(s); }
@@ -104,6 +112,7 @@ private:
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<DeviceServices> device_;
+    std::unique_ptr<PrefsStore, PrefsStoreDeleter> prefs_;
     PlatformEvents queued_;
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;

@@ -6,8 +6,32 @@
 namespace engine {
 
 namespace {
+
 constexpr float kKnee = 0.8f;
+
+struct Frame {
+    float left;
+    float right;
+};
+
+// Linear interpolation at `pos`; past the last frame a loop reads its first frame and a
+// one-shot reads silence.
+Frame Read(const MixVoice& v, double pos) {
+    const int64_t i0 = static_cast<int64_t>(pos);
+    const float t = static_cast<float>(pos - static_cast<double>(i0));
+    const int64_t i1 = i0 + 1 < v.frames ? i0 + 1 : (v.loop ? 0 : -1);
+    const float* x = v.samples;
+    if (v.channels == 1) {
+        const float a = x[i0], b = i1 >= 0 ? x[i1] : 0.0f;
+        const float s = a + (b - a) * t;
+        return {s, s};
+    }
+    const float l0 = x[2 * i0], r0 = x[2 * i0 + 1];
+    const float l1 = i1 >= 0 ? x[2 * i1] : 0.0f, r1 = i1 >= 0 ? x[2 * i1 + 1] : 0.0f;
+    return {l0 + (l1 - l0) * t, r0 + (r1 - r0) * t};
 }
+
+}  // namespace
 
 float Mixer::SoftClip(float x) {
     float a = std::fabs(x);
@@ -19,18 +43,21 @@ float Mixer::SoftClip(float x) {
 void Mixer::Render(const MixSnapshot& snapshot, float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     for (int i = 0; i < kMaxVoices; ++i) {
-        const MixVoice& voice = snapshot.voices[i];
+        const MixVoice& next = snapshot.voices[i];
         VoiceState& state = states_[i];
-        if (voice.token == 0 || !voice.samples || voice.frames <= 0) {
-            state = {};
-            continue;
+        const bool playable = next.token != 0 && next.samples && next.frames > 0;
+        if (!playable || next.token != state.voice.token) {
+            if (state.voice.token != 0 && !state.finished)
+                FadeOut(state, out, std::min(kEdgeFrames, frames));
+            if (!playable) {
+                state = {};
+                continue;
+            }
+            Restart(next, state);
+        } else {
+            state.voice = next;  // same playback: new gains, loop flag or pitch
         }
-        if (state.token != voice.token) Restart(voice, state);
-        if (state.finished) continue;
-        if (voice.channels == 2)
-            Mix<2>(voice, state, out, frames);
-        else
-            Mix<1>(voice, state, out, frames);
+        if (!state.finished) Mix(state, out, frames);
     }
     for (int k = 0; k < 2 * frames; ++k) out[k] = SoftClip(out[k]);
 }
@@ -38,12 +65,12 @@ void Mixer::Render(const MixSnapshot& snapshot, float* out, int frames) {
 void Mixer::WriteFeedback(uint64_t sequence, MixFeedback& feedback) const {
     feedback.sequence = sequence;
     for (int i = 0; i < kMaxVoices; ++i)
-        feedback.voices[i] = {states_[i].token, states_[i].frame, states_[i].finished};
+        feedback.voices[i] = {states_[i].voice.token, states_[i].frame, states_[i].finished};
 }
 
 void Mixer::Restart(const MixVoice& voice, VoiceState& state) {
-    // A fresh voice starts at its target gain: ramping from silence would soften attacks.
-    state = {voice.token, std::max(0.0, voice.startFrame), voice.gainLeft, voice.gainRight, false};
+    state = {voice, std::max(0.0, voice.startFrame), voice.gainLeft, voice.gainRight, kEdgeFrames,
+             false};
     const double length = static_cast<double>(voice.frames);
     if (state.frame < length) return;
     if (voice.loop)
@@ -52,45 +79,50 @@ void Mixer::Restart(const MixVoice& voice, VoiceState& state) {
         state.finished = true;
 }
 
-template <int Channels>
-void Mixer::Mix(const MixVoice& voice, VoiceState& state, float* out, int frames) {
-    const float* x = voice.samples;
-    const int64_t n = voice.frames;
-    const double length = static_cast<double>(n);
-    const float stepLeft = (voice.gainLeft - state.gainLeft) / static_cast<float>(frames);
-    const float stepRight = (voice.gainRight - state.gainRight) / static_cast<float>(frames);
+bool Mixer::Step(VoiceState& state) {
+    const MixVoice& v = state.voice;
+    const double length = static_cast<double>(v.frames);
+    state.frame += v.step;
+    if (state.frame < length) return true;
+    if (!v.loop) {
+        state.finished = true;
+        return false;
+    }
+    state.frame = std::fmod(state.frame, length);
+    return true;
+}
+
+void Mixer::Mix(VoiceState& state, float* out, int frames) {
+    const MixVoice& v = state.voice;
+    const float stepLeft = (v.gainLeft - state.gainLeft) / static_cast<float>(frames);
+    const float stepRight = (v.gainRight - state.gainRight) / static_cast<float>(frames);
     float gainLeft = state.gainLeft;
     float gainRight = state.gainRight;
-    double pos = state.frame;
     for (int i = 0; i < frames; ++i) {
-        const int64_t i0 = static_cast<int64_t>(pos);
-        const float t = static_cast<float>(pos - static_cast<double>(i0));
-        // Past the last frame a loop reads its first frame; a one-shot fades to silence.
-        const int64_t i1 = i0 + 1 < n ? i0 + 1 : (voice.loop ? 0 : -1);
-        const float a0 = x[i0 * Channels];
-        const float a1 = i1 >= 0 ? x[i1 * Channels] : 0.0f;
-        const float left = a0 + (a1 - a0) * t;
-        float right = left;
-        if constexpr (Channels == 2) {
-            const float b0 = x[i0 * 2 + 1];
-            const float b1 = i1 >= 0 ? x[i1 * 2 + 1] : 0.0f;
-            right = b0 + (b1 - b0) * t;
+        Frame f = Read(v, state.frame);
+        float edge = 1.0f;
+        if (state.fadeInLeft > 0) {
+            edge = 1.0f - static_cast<float>(state.fadeInLeft) / kEdgeFrames;
+            --state.fadeInLeft;
         }
         gainLeft += stepLeft;
         gainRight += stepRight;
-        out[2 * i] += left * gainLeft;
-        out[2 * i + 1] += right * gainRight;
-        pos += voice.step;
-        if (pos < length) continue;
-        if (!voice.loop) {
-            state.finished = true;
-            break;
-        }
-        pos = std::fmod(pos, length);
+        out[2 * i] += f.left * gainLeft * edge;
+        out[2 * i + 1] += f.right * gainRight * edge;
+        if (!Step(state)) break;
     }
-    state.frame = pos;
-    state.gainLeft = voice.gainLeft;
-    state.gainRight = voice.gainRight;
+    state.gainLeft = v.gainLeft;
+    state.gainRight = v.gainRight;
+}
+
+void Mixer::FadeOut(VoiceState& state, float* out, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Frame f = Read(state.voice, state.frame);
+        const float edge = 1.0f - static_cast<float>(i + 1) / static_cast<float>(frames);
+        out[2 * i] += f.left * state.gainLeft * edge;
+        out[2 * i + 1] += f.right * state.gainRight * edge;
+        if (!Step(state)) break;
+    }
 }
 
 }  // namespace engine

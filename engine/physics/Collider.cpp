@@ -15,6 +15,8 @@ namespace engine {
 using bullet::ToBt;
 using bullet::ToGlm;
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
     if (world_) world_->Remove(*this);
 }

@@ -37,7 +37,7 @@ public:
     virtual float MinimumHalfExtent() const = 0;
 
 protected:
-    Collider() = default;
+    Collider();
 
     /// The Bullet shape for the object's world scale.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;

@@ -17,7 +17,23 @@ namespace engine {
 using bullet::ToBt;
 using bullet::ToGlm;
 
+namespace {
+// Layers decide which pairs may touch; and two bodies that never move by force (static or
+// kinematic) never need a contact.
+struct BodyPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return !(o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject());
+    }
+};
+}  // namespace
+
 struct PhysicsWorld::Bullet {
+    BodyPairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -95,6 +111,7 @@ void PhysicsWorld::EnsureBullet() {
     if (bullet_) return;
     bullet_ = std::make_unique<Bullet>();
     bullet_->world.setGravity(ToBt(gravity_));
+    bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
 }
 
 // ---- membership ---------------------------------------------------------------------------

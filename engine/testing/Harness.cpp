@@ -27,6 +27,9 @@ Harness::Harness(HarnessOptions options) : options_(options), dataDir_(MakeTempD
     auto device = std::make_unique<RecordingDeviceServices>();
     device_ = device.get();
     engine_->Install(std::move(device));
+    auto input = std::make_unique<InputSimulator>();
+    input_ = input.get();
+    engine_->Install(std::move(input));
 }
 
 Harness::~Harness() {

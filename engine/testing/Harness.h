@@ -11,6 +11,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     const LogCapture& log() const { return log_; }
     LogCapture& log() { return log_; }
     RecordingDeviceServices& device() { return *device_; }
+    /// The input backend: touches and text for the coming frames.
+    InputSimulator& input() { return *input_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     float frameTime() const { return 1.0f / static_cast<float>(options_.framesPerSecond); }
 
@@ -69,6 +72,7 @@ private:
     std::filesystem::path dataDir_;
     VirtualClock* clock_ = nullptr;
     RecordingDeviceServices* device_ = nullptr;
+    InputSimulator* input_ = nullptr;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -43,7 +43,7 @@ TEST(Mixer, TwoVoicesSum) {
     snap.voices[5] = VoiceOf(*b, 2);
     Mixer mixer;
     std::vector<float> out = Render(mixer, snap, 512);
-    for (int i = 0; i < 512; ++i) {
+    for (int i = Mixer::kEdgeFrames; i < 512; ++i) {
         float expected = a->data()[i] + b->data()[i];
         ASSERT_FLOAT_EQ(out[2 * i], expected) << i;
         ASSERT_FLOAT_EQ(out[2 * i + 1], expected) << i;
@@ -61,21 +61,38 @@ TEST(Mixer, GainsScaleEachEar) {
         snap.voices[0].gainLeft = c.left;
         snap.voices[0].gainRight = c.right;
         Mixer mixer;
-        std::vector<float> out = Render(mixer, snap, 64);
-        EXPECT_FLOAT_EQ(out[10], 0.5f * c.left);
-        EXPECT_FLOAT_EQ(out[11], 0.5f * c.right);
+        std::vector<float> out = Render(mixer, snap, 128);
+        EXPECT_FLOAT_EQ(out[200], 0.5f * c.left);
+        EXPECT_FLOAT_EQ(out[201], 0.5f * c.right);
     }
 }
 
-TEST(Mixer, EmptySnapshotAndStoppedVoiceAreSilent) {
-    auto clip = audiotest::Sine(4800, 10, 0.5f);
+bool Silent(const std::vector<float>& v, size_t from = 0) {
+    return std::all_of(v.begin() + static_cast<std::ptrdiff_t>(from), v.end(),
+                       [](float x) { return x == 0.0f; });
+}
+
+TEST(Mixer, EmptySnapshotIsSilent) {
+    Mixer mixer;
+    EXPECT_TRUE(Silent(Render(mixer, MixSnapshot{}, 256)));
+}
+
+// Starting and stopping mid-waveform never jumps: both edges are short linear fades.
+TEST(Mixer, StartFadesInAndStopFadesOutThenSilence) {
+    auto clip = audiotest::Level(1.0f, 0.5f, 48000);
     MixSnapshot snap;
     snap.voices[3] = VoiceOf(*clip, 1);
     Mixer mixer;
-    Render(mixer, snap, 256);
-    snap.voices[3] = {};  // the main thread stopped it
     std::vector<float> out = Render(mixer, snap, 256);
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[2 * 32], 0.25f);
+    EXPECT_FLOAT_EQ(out[2 * Mixer::kEdgeFrames], 0.5f);
+    snap.voices[3] = {};  // the main thread stopped it
+    out = Render(mixer, snap, 256);
+    EXPECT_NEAR(out[0], 0.5f, 0.01f);
+    for (int i = 1; i < Mixer::kEdgeFrames; ++i) EXPECT_LT(out[2 * i], out[2 * i - 2]);
+    EXPECT_TRUE(Silent(out, 2 * Mixer::kEdgeFrames - 2));
+    EXPECT_TRUE(Silent(Render(mixer, snap, 256)));
 }
 
 TEST(Mixer, OneShotEndsInSilenceAndReportsFinished) {
@@ -103,11 +120,12 @@ TEST(Mixer, NewTokenRestartsAtItsStartFrame) {
     Render(mixer, snap, 300);
     snap.voices[0].token = 2;
     snap.voices[0].startFrame = 1000;
-    std::vector<float> out = Render(mixer, snap, 4);
-    EXPECT_FLOAT_EQ(out[0], clip->data()[1000]);
+    std::vector<float> out = Render(mixer, snap, 200);
+    EXPECT_FLOAT_EQ(out[2 * 100], clip->data()[1100]);  // past both edge fades
     engine::MixFeedback fb;
     mixer.WriteFeedback(1, fb);
-    EXPECT_DOUBLE_EQ(fb.voices[0].frame, 1004.0);
+    EXPECT_EQ(fb.voices[0].token, 2u);
+    EXPECT_DOUBLE_EQ(fb.voices[0].frame, 1200.0);
 }
 
 // A looping clip of whole periods must come out as one unbroken sine, at the clip's own
@@ -133,7 +151,7 @@ TEST(Mixer, LoopIsSeamless) {
         const double phaseStep = 2.0 * std::numbers::pi * cycles / frames * c.step;
         // Linear interpolation of a sine sampled this finely is within 0.1 % of it.
         float worst = 0.0f;
-        for (size_t i = 0; i < left.size(); ++i) {
+        for (size_t i = Mixer::kEdgeFrames; i < left.size(); ++i) {
             float expected =
                 amplitude * static_cast<float>(std::sin(phaseStep * static_cast<double>(i)));
             worst = std::max(worst, std::fabs(left[i] - expected));
@@ -160,7 +178,8 @@ TEST(Mixer, LoudSumIsSoftClippedToAtMostOne) {
     for (uint32_t i = 0; i < 8; ++i) snap.voices[i] = VoiceOf(*clip, i + 1);
     Mixer mixer;
     std::vector<float> out = Render(mixer, snap, 128);
-    for (float v : out) {
+    for (size_t i = 2 * Mixer::kEdgeFrames; i < out.size(); ++i) {
+        float v = out[i];
         EXPECT_LE(v, 1.0f);
         EXPECT_GT(v, 0.95f);
     }
@@ -177,9 +196,9 @@ TEST(Mixer, StereoClipKeepsItsChannels) {
     MixSnapshot snap;
     snap.voices[0] = VoiceOf(*clip, 1);
     Mixer mixer;
-    std::vector<float> out = Render(mixer, snap, 50);
-    EXPECT_FLOAT_EQ(out[20], 0.1f);
-    EXPECT_FLOAT_EQ(out[21], -0.2f);
+    std::vector<float> out = Render(mixer, snap, 100);
+    EXPECT_FLOAT_EQ(out[160], 0.1f);
+    EXPECT_FLOAT_EQ(out[161], -0.2f);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+//
+// WriteFileAtomically writes a temporary file beside the target, flushes it to the disk,
+// renames it over the target and syncs the directory: after a crash at any point the
+// target holds either its old bytes or its new ones, never a mix. Use it for every record
+// file. Failures come back as an IoStatus with a message; nothing throws.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct IoStatus {
+    bool ok = true;
+    std::string message;  ///< why it failed, naming the path
+
+    static IoStatus Ok() { return {}; }
+    static IoStatus Fail(std::string why) { return {false, std::move(why)}; }
+    explicit operator bool() const { return ok; }
+};
+
+/// Where an atomic write's bytes go; Write returns false once the write has failed.
+class FileSink {
+  public:
+    virtual ~FileSink() = default;
+    virtual bool Write(std::span<const uint8_t> bytes) = 0;
+    bool Write(std::string_view text) {
+        return Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
+};
+
+/// Fills the sink; returning false abandons the write and leaves the target untouched.
+using FileWriter = std::function<bool(FileSink&)>;
+
+IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer);
+
+/// The whole file; empty with `status` set when it cannot be read. Files larger than
+/// `maxBytes` are refused, so a bad file cannot make us allocate without bound.
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                  IoStatus* status = nullptr,
+                                                  uint64_t maxBytes = 64u << 20);
+std::optional<std::string> ReadFileText(const std::filesystem::path& path,
+                                        IoStatus* status = nullptr, uint64_t maxBytes = 64u << 20);
+
+/// Creates the directory and its parents; fine when it exists already.
+IoStatus CreateDirectories(const std::filesystem::path& path);
+bool FileExists(const std::filesystem::path& path);
+
+}  // namespace engine

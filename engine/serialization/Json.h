@@ -1,0 +1,30 @@
+#pragma once
+// JSON on nlohmann's ordered objects (members stay in insertion order, which the file
+// formats fix), written compactly.
+//
+// Floats: nlohmann keeps numbers as doubles, so a float stored as is prints with a
+// double's digits (0.1f -> 0.10000000149011612). Store it through FloatNumber instead:
+// that is the double nearest the float's shortest text, so it prints as "0.1" and reads
+// back, narrowed to float, as the same float.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::json {
+
+using Json = nlohmann::ordered_json;
+
+/// Compact text, no whitespace; invalid UTF-8 in strings is replaced, never thrown on.
+std::string Dump(const Json& value);
+/// The parsed value, or empty with the parser's message in `error`.
+std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+
+/// The number to store for `value` so that it is written as its shortest text.
+double FloatNumber(float value);
+/// Shortest text that reads back as the same float ("0.1", "1e+20", "3").
+std::string ShortestText(float value);
+
+}  // namespace engine::json

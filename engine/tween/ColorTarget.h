@@ -1,0 +1,16 @@
+#pragma once
+// What a colour tween animates: UI graphics, sprites, anything with an RGBA colour.
+// Implementers are engine Objects (a tween dies with its target).
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+class ColorTarget {
+public:
+    virtual ~ColorTarget() = default;
+    virtual glm::vec4 tweenColor() const = 0;
+    virtual void SetTweenColor(const glm::vec4& rgba) = 0;
+};
+
+}  // namespace engine

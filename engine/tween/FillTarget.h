@@ -1,0 +1,14 @@
+#pragma once
+// What a fill tween animates: a filled image's fill amount in [0, 1]. Implementers are
+// engine Objects.
+
+namespace engine {
+
+class FillTarget {
+public:
+    virtual ~FillTarget() = default;
+    virtual float tweenFill() const = 0;
+    virtual void SetTweenFill(float amount) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Canvas: the root of a UI tree. Its RectTransform is sized to the screen (in canvas
+// units after the CanvasScaler's scale) unless it lives in world space; its widgets are
+// drawn in hierarchy order into one UiDrawList and hit-tested in the reverse order.
+//
+// Render modes:
+//  - ScreenOverlay: drawn over every camera; canvas world space is screen pixels.
+//  - ScreenCamera: placed `planeDistance` in front of `worldCamera` so it fills its view,
+//    drawn after that camera. Without a camera it behaves as an overlay.
+//  - World: a rectangle in the scene, placed by its own transform; seen and hit through
+//    `worldCamera` (or the main camera).
+// Canvases are stacked by sortingOrder (higher on top); overlays are above the others.
+// Only root canvases count; a Canvas under another canvas is ignored.
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/scene/Behaviour.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine::ui {
+
+class RectTransform;
+
+enum class RenderMode { ScreenOverlay, ScreenCamera, World };
+
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenOverlay;
+    Ref<Camera> worldCamera;
+    float planeDistance = 100.0f;
+    int sortingOrder = 0;
+
+    /// Canvas units to screen pixels, set by the CanvasScaler (1 without one).
+    float scaleFactor() const { return scaleFactor_; }
+    RectTransform* rectTransform() const;
+    /// The camera that sees this canvas; null for an overlay.
+    Camera* eventCamera() const;
+    bool isOverlay() const { return eventCamera() == nullptr; }
+
+    /// The ray of a screen pixel in this canvas's world space.
+    Ray ScreenRay(glm::vec2 screen) const;
+    glm::vec2 WorldToScreen(const glm::vec3& world) const;
+
+    /// Sizes and places the root rectangle for a screen of `screenSize` pixels.
+    void UpdateRootPlacement(glm::vec2 screenSize);
+
+    UiDrawList& drawList() { return drawList_; }
+    /// Creation order among canvases, to break sortingOrder ties.
+    uint64_t enableOrder() const { return enableOrder_; }
+
+    /// The root-most canvas above (or on) `go`, null when none.
+    static Canvas* RootCanvasOf(const GameObject* go);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void PlaceInFrontOf(const Camera& camera, glm::vec2 canvasSize);
+
+    UiDrawList drawList_;
+    float scaleFactor_ = 1.0f;
+    uint64_t enableOrder_ = 0;
+};
+
+}  // namespace engine::ui

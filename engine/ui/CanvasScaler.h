@@ -1,0 +1,27 @@
+#pragma once
+// CanvasScaler: how large a screen canvas's units are. With ScaleWithScreenSize the
+// canvas is laid out for `referenceResolution` and scaled to the screen, matching its
+// width (match 0), its height (match 1) or a blend between them (on a log scale, so a
+// screen twice as wide and half as tall with match 0.5 keeps scale 1).
+
+#include "engine/scene/Behaviour.h"
+
+#include <glm/vec2.hpp>
+
+namespace engine::ui {
+
+class CanvasScaler : public Behaviour {
+public:
+    enum class Mode { ConstantPixelSize, ScaleWithScreenSize };
+
+    Mode mode = Mode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.0f;
+    /// The scale in ConstantPixelSize mode.
+    float constantScaleFactor = 1.0f;
+
+    /// Screen pixels per canvas unit for a screen of `screenSize` pixels.
+    float ScaleFor(glm::vec2 screenSize) const;
+};
+
+}  // namespace engine::ui

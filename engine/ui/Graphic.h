@@ -1,0 +1,59 @@
+#pragma once
+// Graphic: a UI behaviour that draws into its canvas and can catch pointers. Drawn in
+// hierarchy order; the last drawn under a pointer is the one it hits.
+//
+// The colour drawn is color x tint x the CanvasGroup alpha above it; `tint` belongs to
+// the Button (pressed / disabled states) so a colour tween and a button never fight.
+
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/ColorTarget.h"
+#include "engine/ui/Rect.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+class UiDrawList;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class RectTransform;
+
+/// What a graphic needs while it emits its draws.
+struct DrawContext {
+    Canvas* canvas = nullptr;
+    float groupAlpha = 1.0f;  ///< product of the CanvasGroup alphas above
+};
+
+class Graphic : public Behaviour, public ColorTarget {
+public:
+    glm::vec4 color{1.0f};
+    /// False: pointers pass through to what is under it.
+    bool raycastTarget = true;
+    /// Set by Button for its states.
+    glm::vec4 tint{1.0f};
+
+    RectTransform* rectTransform() const;
+    void SetColor(const glm::vec4& rgba) { color = rgba; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    /// The colour to draw, given the group alpha above.
+    glm::vec4 DrawColor(float groupAlpha) const;
+    /// Whether a point in local space (pivot at the origin) lies on the graphic.
+    virtual bool HitTest(glm::vec2 local) const;
+    /// Appends this graphic's draws; screen-space positions come from the canvas.
+    virtual void Emit(UiDrawList& list, const DrawContext& context) = 0;
+
+    glm::vec4 tweenColor() const override { return color; }
+    void SetTweenColor(const glm::vec4& rgba) override { color = rgba; }
+
+protected:
+    /// A local point of the rectangle in screen pixels.
+    glm::vec2 ToScreen(const DrawContext& context, glm::vec2 local) const;
+    /// The screen rectangle (x, y, width, height) of an axis-aligned, unrotated graphic.
+    glm::vec4 ScreenBox(const DrawContext& context) const;
+};
+
+}  // namespace engine::ui

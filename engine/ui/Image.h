@@ -1,0 +1,57 @@
+#pragma once
+// Image: a sprite (or a plain colour) stretched over its rectangle.
+//  - Simple: the whole sprite over the rectangle; with cornerRadius or shadow and no
+//    sprite it is a rounded panel drawn as a signed distance.
+//  - Sliced: nine patches; the sprite's `border` (pixels: left, bottom, right, top)
+//    keeps its corners unscaled.
+//  - Filled: only `fillAmount` of it shows, horizontally, vertically or radially.
+
+#include "engine/render/Sprite.h"
+#include "engine/tween/FillTarget.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFill.h"
+
+#include <memory>
+
+namespace engine::ui {
+
+class Image : public Graphic, public FillTarget {
+public:
+    enum class Type { Simple, Sliced, Filled };
+
+    std::shared_ptr<const Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = 0;
+    bool fillClockwise = true;
+    /// Sliced borders in sprite pixels: left, bottom, right, top.
+    glm::vec4 border{0.0f};
+    /// Rounded panels (no sprite): corner radius and drop-shadow blur in canvas units.
+    float cornerRadius = 0.0f;
+    float shadow = 0.0f;
+    glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
+    glm::vec2 shadowOffset{0.0f, -6.0f};
+
+    float fillAmount() const { return fillAmount_; }
+    /// Clamped to [0, 1].
+    void SetFillAmount(float amount);
+    void SetSprite(std::shared_ptr<const Sprite> s) { sprite = std::move(s); }
+
+    float tweenFill() const override { return fillAmount_; }
+    void SetTweenFill(float amount) override { SetFillAmount(amount); }
+
+    void Emit(UiDrawList& list, const DrawContext& context) override;
+
+private:
+    void EmitSimple(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    void EmitRounded(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    void EmitSliced(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    void EmitFilled(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    /// A quad given in normalized rectangle coordinates, with matching sprite uvs.
+    void EmitNormalizedQuad(UiDrawList& list, const DrawContext& context, const FillQuad& quad,
+                            const FillQuad& uvQuad, glm::vec4 color);
+
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,16 @@
+#pragma once
+// A behaviour that implements this receives OnPointerDown when a pointer event reaches its
+// object: the topmost raycast target under the pointer, or the nearest ancestor of it
+// with a handler.
+
+#include "engine/ui/PointerEvent.h"
+
+namespace engine::ui {
+
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEvent& event) = 0;
+};
+
+}  // namespace engine::ui

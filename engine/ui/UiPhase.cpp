@@ -1,0 +1,202 @@
+#include "engine/ui/UiPhase.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+UiPhase* UiPhase::Current() {
+    if (!Engine::HasCurrent()) return nullptr;
+    return dynamic_cast<UiPhase*>(&Engine::Current().ui());
+}
+
+uint64_t UiPhase::Register(Canvas* canvas) {
+    Unregister(canvas);
+    canvases_.emplace_back(canvas);
+    ConnectInput();
+    return nextEnableOrder_++;
+}
+
+void UiPhase::Unregister(Canvas* canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+}
+
+std::vector<Canvas*> UiPhase::CanvasesTopFirst() const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* c = ref.Get();
+        // A canvas inside another canvas is part of it.
+        if (c && c->isActiveAndEnabled() && Canvas::RootCanvasOf(c->gameObject()) == c) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->isOverlay() != b->isOverlay()) return a->isOverlay();
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
+        return a->enableOrder() > b->enableOrder();
+    });
+    return out;
+}
+
+// ---- the walk -----------------------------------------------------------------------------
+
+std::vector<UiPhase::DrawItem> UiPhase::Collect(Canvas& canvas, bool applyLayout) const {
+    std::vector<DrawItem> items;
+    CollectFrom(canvas.gameObject(), canvas, WalkState{}, applyLayout, items);
+    return items;
+}
+
+void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool applyLayout,
+                          std::vector<DrawItem>& out) const {
+    if (!go->activeInHierarchy() || go->isBeingDestroyed()) return;
+    auto* rect = dynamic_cast<RectTransform*>(go->transform());
+    if (applyLayout && rect) rect->ApplyLayout();
+    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
+        state.alpha *= group->alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    }
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->isActiveAndEnabled()) out.push_back(DrawItem{Ref<Graphic>(g), state.clip, state.alpha, state.blocksRaycasts});
+    const RectMask* mask = go->GetComponent<RectMask>();
+    if (mask && mask->enabled() && rect) {
+        const Rect area = rect->ScreenRect();
+        state.clip = state.clip ? state.clip->Intersect(area) : area;
+    }
+    // Index loop: children are not added or removed during the walk, but stay safe.
+    const auto& children = go->children();
+    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), canvas, state, applyLayout, out);
+}
+
+// ---- hit tests ----------------------------------------------------------------------------
+
+bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen) {
+    const Graphic* g = item.graphic.Get();
+    if (!g || !g->raycastTarget || !item.blocksRaycasts) return false;
+    if (item.clip && !item.clip->Contains(screen)) return false;
+    const RectTransform* rt = g->rectTransform();
+    glm::vec2 local;
+    return rt && rt->ScreenPointToLocal(screen, local) && g->HitTest(local);
+}
+
+Graphic* UiPhase::RaycastGraphic(glm::vec2 screen) const {
+    for (Canvas* canvas : CanvasesTopFirst()) {
+        const std::vector<DrawItem> items = Collect(*canvas, false);
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (Hits(*it, screen)) return it->graphic.Get();
+    }
+    return nullptr;
+}
+
+GameObject* UiPhase::Raycast(glm::vec2 screen) const {
+    Graphic* g = RaycastGraphic(screen);
+    return g ? g->gameObject() : nullptr;
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void UiPhase::Layout() {
+    ConnectInput();
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    std::vector<Canvas*> canvases = CanvasesTopFirst();
+    std::vector<Ref<Canvas>> refs(canvases.begin(), canvases.end());
+    for (Canvas* c : canvases) {
+        c->UpdateRootPlacement(screen);
+        Collect(*c, true);
+    }
+    DeliverPointers();
+    DeliverText();
+    for (const Ref<Canvas>& ref : refs) {
+        Canvas* c = ref.Get();
+        if (c && c->isActiveAndEnabled()) Emit(*c, Collect(*c, true));
+    }
+}
+
+void UiPhase::DeliverPointers() {
+    std::vector<PointerSample> samples = ReadTouches();
+    samples.insert(samples.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+    if (samples.empty()) return;
+    events_.Process(samples, [this](glm::vec2 p) { return Raycast(p); });
+    // A press that lands outside the focused field ends its editing.
+    InputField* field = focused_.Get();
+    if (!field) return;
+    for (const PointerSample& s : samples) {
+        if (s.phase != PointerSample::Phase::Began) continue;
+        GameObject* pressed = events_.pressedObject(s.pointerId);
+        if (!pressed || pressed != field->gameObject()) field->Deactivate();
+        break;
+    }
+}
+
+void UiPhase::DeliverText() {
+    std::vector<std::string> typed = ReadTypedText();
+    typed.insert(typed.end(), queuedText_.begin(), queuedText_.end());
+    queuedText_.clear();
+    for (const std::string& text : typed) {
+        InputField* field = focused_.Get();
+        if (!field) return;
+        if (text == "\b") {
+            field->Backspace();
+        } else if (text == "\n" || text == "\r") {
+            field->Submit();
+        } else {
+            field->InsertText(text);
+        }
+    }
+}
+
+void UiPhase::Focus(InputField* field) {
+    InputField* previous = focused_.Get();
+    if (previous == field) return;
+    focused_ = Ref<InputField>(field);
+    if (previous) previous->Deactivate();
+}
+
+void UiPhase::Unfocus(InputField* field) {
+    if (focused_.Get() == field) focused_.Reset();
+}
+
+void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
+    UiDrawList& list = canvas.drawList();
+    list.Clear();
+    list.sortingOrder = canvas.sortingOrder;
+    list.camera = canvas.eventCamera();
+    DrawContext context{&canvas, 1.0f};
+    std::optional<Rect> clip;
+    for (const DrawItem& item : items) {
+        Graphic* g = item.graphic.Get();
+        if (!g) continue;
+        if (item.clip != clip) {
+            if (clip) list.PopClipRect();
+            clip = item.clip;
+            if (clip) list.PushClipRect({clip->min.x, clip->min.y, clip->width(), clip->height()});
+        }
+        context.groupAlpha = item.alpha;
+        g->Emit(list, context);
+    }
+    if (clip) list.PopClipRect();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+// ---- the input module ---------------------------------------------------------------------
+
+void UiPhase::ConnectInput() {}
+
+std::vector<PointerSample> UiPhase::ReadTouches() const { return {}; }
+
+std::vector<std::string> UiPhase::ReadTypedText() const { return {}; }
+
+}  // namespace engine::ui

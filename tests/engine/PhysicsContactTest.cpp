@@ -1,0 +1,187 @@
+// Contact events: Enter once, Stay every step, Exit; what a contact carries; and what a
+// hook may do to the objects it is told about.
+
+#include "PhysicsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace physics_test {
+namespace {
+
+std::vector<ContactPhase> Phases(const ContactLog& log) {
+    std::vector<ContactPhase> out;
+    for (const auto& e : log.entries) out.push_back(e.phase);
+    return out;
+}
+
+TEST(PhysicsContact, EnterOnceThenStayEveryStepThenExit) {
+    Harness h(OneStepPerFrame());
+    Physics::SetGravity({0, -30, 0});
+    GameObject* floor = MakeBox("floor", {0, -1, 0}, {10, 2, 4});
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    GameObject* bead = MakeBead({0, 0.6f, 0});
+    auto* log = bead->AddComponent<ContactLog>();
+    h.RunFrames(60);
+    ASSERT_FALSE(log->entries.empty());
+    const uint64_t first = log->entries.front().frame;
+    EXPECT_EQ(log->entries.front().phase, ContactPhase::Enter);
+    for (size_t i = 1; i < log->entries.size(); ++i) {
+        EXPECT_EQ(log->entries[i].phase, ContactPhase::Stay) << "entry " << i;
+        EXPECT_EQ(log->entries[i].frame, first + i) << "a step without Stay";
+        EXPECT_EQ(log->entries[i].other, "floor");
+    }
+
+    // Lifted away by game code: the next step ends the pair.
+    bead->transform()->SetPosition({0, 5, 0});
+    const size_t before = log->entries.size();
+    h.RunFrames(1);
+    ASSERT_EQ(log->entries.size(), before + 1);
+    EXPECT_EQ(log->entries.back().phase, ContactPhase::Exit);
+    h.RunFrames(3);
+    EXPECT_EQ(log->entries.size(), before + 1);
+    // The static floor heard the same story.
+    EXPECT_EQ(Phases(*floorLog), Phases(*log));
+}
+
+TEST(PhysicsContact, CarriesTheOtherSideNormalsAndVelocity) {
+    Harness h(OneStepPerFrame());
+    Physics::SetGravity({0, -30, 0});
+    GameObject* floor = MakeBox("floor", {0, -1, 0}, {10, 2, 4});
+    GameObject* bead = MakeBead({0, 0.5f, 0}, {.velocity = {0, -5, 0}});
+
+    struct Capture : Behaviour {
+        std::vector<Contact> enters;
+        void OnContactEnter(const Contact& c) override { enters.push_back(c); }
+    };
+    auto* onBead = bead->AddComponent<Capture>();
+    auto* onFloor = floor->AddComponent<Capture>();
+    h.RunFrames(5);
+    ASSERT_EQ(onBead->enters.size(), 1u);
+    ASSERT_EQ(onFloor->enters.size(), 1u);
+    const Contact& b = onBead->enters[0];
+    const Contact& f = onFloor->enters[0];
+    EXPECT_EQ(b.gameObject.Get(), floor);
+    EXPECT_EQ(b.collider.Get(), floor->GetComponent<Collider>());
+    EXPECT_EQ(b.rigidbody.Get(), nullptr);
+    EXPECT_EQ(f.rigidbody.Get(), bead->GetComponent<Rigidbody>());
+    ASSERT_GE(b.points().size(), 1u);
+    EXPECT_NEAR(b.points()[0].normal.y, 1.0f, 1e-3f);  // from the floor towards the bead
+    EXPECT_NEAR(f.points()[0].normal.y, -1.0f, 1e-3f);
+    EXPECT_NEAR(b.points()[0].point.y, 0.0f, 0.05f);
+    EXPECT_LE(b.points()[0].separation, 0.0f);
+    EXPECT_EQ(b.relativeVelocity, -f.relativeVelocity);
+}
+
+TEST(PhysicsContact, ABodyCreatedOverlappingEntersOnTheNextStep) {
+    Harness h(OneStepPerFrame());
+    MakeBox("block", {0, 0, 0}, {2, 2, 2});
+    h.RunFrames(3);
+    GameObject* bead = MakeBead({0, 0.5f, 0});
+    bead->GetComponent<Rigidbody>()->SetUseGravity(false);
+    auto* log = bead->AddComponent<ContactLog>();
+    const uint64_t created = Time::frameCount();
+    h.RunFrames(1);
+    ASSERT_EQ(log->entries.size(), 1u);
+    EXPECT_EQ(log->entries[0].phase, ContactPhase::Enter);
+    EXPECT_EQ(log->entries[0].frame, created + 1);
+}
+
+TEST(PhysicsContact, StaticAndKinematicBodiesDoNotTouchEachOther) {
+    Harness h(OneStepPerFrame());
+    auto* wallLog = MakeBox("wall", {0, 0, 0}, {2, 2, 2})->AddComponent<ContactLog>();
+    MakeBox("wall2", {0.5f, 0, 0}, {2, 2, 2});
+    MakeBead({0, 0.5f, 0}, {.kinematic = true});
+    h.RunFrames(5);
+    EXPECT_TRUE(wallLog->entries.empty());
+    EXPECT_EQ(PhysicsWorld::Current()->contactPairCount(), 0u);
+}
+
+// What a bead does when it leaves the board from inside its own Enter hook.
+enum class Leave { Deactivate, DisableCollider, DestroyObject, DestroyCollider };
+
+struct LeaveOnEnter : ContactLog {
+    Leave how = Leave::Deactivate;
+
+protected:
+    void OnContactEnter(const Contact& c) override {
+        ContactLog::OnContactEnter(c);
+        switch (how) {
+            case Leave::Deactivate: gameObject()->SetActive(false); break;
+            case Leave::DisableCollider: gameObject()->GetComponent<Collider>()->SetEnabled(false); break;
+            case Leave::DestroyObject: DestroyImmediate(gameObject()); break;
+            case Leave::DestroyCollider: DestroyImmediate(gameObject()->GetComponent<Collider>()); break;
+        }
+    }
+};
+
+struct LeaveCase {
+    const char* name;
+    Leave how;
+    bool leaverFirst;  ///< the leaver has the lower Id, so it hears the pair first
+};
+
+class LeaveDuringDispatch : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeaveDuringDispatch, NoFurtherCallbacksForItThatStep) {
+    Harness h(OneStepPerFrame());
+    const LeaveCase& c = GetParam();
+    auto makeFloating = [](const char* name, float x) {
+        GameObject* go = MakeBead({x, 0, 0});
+        go->name = name;
+        go->GetComponent<Rigidbody>()->SetUseGravity(false);
+        return go;
+    };
+    GameObject* first = makeFloating(c.leaverFirst ? "leaver" : "partner", 0.0f);
+    GameObject* second = makeFloating(c.leaverFirst ? "partner" : "leaver", 0.5f);
+    GameObject* leaverObject = c.leaverFirst ? first : second;
+    GameObject* partnerObject = c.leaverFirst ? second : first;
+    // A third bead touching the leaver only: its pair sorts after the first pair.
+    GameObject* third = makeFloating("third", 1.0f);
+    third->transform()->SetPosition({c.leaverFirst ? -0.5f : 1.0f, 0, 0});
+
+    auto* leaver = leaverObject->AddComponent<LeaveOnEnter>();
+    leaver->how = c.how;
+    Ref<LeaveOnEnter> leaverRef(leaver);
+    auto* partner = partnerObject->AddComponent<ContactLog>();
+    auto* thirdLog = third->AddComponent<ContactLog>();
+
+    h.RunFrames(4);
+    if (leaverRef) {
+        EXPECT_EQ(Phases(*leaverRef), std::vector<ContactPhase>{ContactPhase::Enter});
+    }
+    // The partner heard the Enter only if it came before the leaver's; then it gets its Exit.
+    std::vector<ContactPhase> expected;
+    if (!c.leaverFirst) expected = {ContactPhase::Enter, ContactPhase::Exit};
+    EXPECT_EQ(Phases(*partner), expected);
+    for (const auto& e : thirdLog->entries) EXPECT_NE(e.other, "leaver");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeaveDuringDispatch,
+    ::testing::Values(LeaveCase{"DeactivateFirst", Leave::Deactivate, true},
+                      LeaveCase{"DeactivateSecond", Leave::Deactivate, false},
+                      LeaveCase{"DisableColliderFirst", Leave::DisableCollider, true},
+                      LeaveCase{"DisableColliderSecond", Leave::DisableCollider, false},
+                      LeaveCase{"DestroyObjectFirst", Leave::DestroyObject, true},
+                      LeaveCase{"DestroyObjectSecond", Leave::DestroyObject, false},
+                      LeaveCase{"DestroyColliderSecond", Leave::DestroyCollider, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsContact, LeavingBetweenStepsSendsExitToThePartnerAtTheNextStep) {
+    Harness h(OneStepPerFrame());
+    Physics::SetGravity({0, -30, 0});
+    auto* floorLog = MakeBox("floor", {0, -1, 0}, {10, 2, 4})->AddComponent<ContactLog>();
+    GameObject* bead = MakeBead({0, 0.34f, 0});
+    h.RunFrames(5);
+    ASSERT_EQ(floorLog->entries.back().phase, ContactPhase::Stay);
+    bead->SetActive(false);  // parked by game code, outside any step
+    h.RunFrames(1);
+    EXPECT_EQ(floorLog->entries.back().phase, ContactPhase::Exit);
+    EXPECT_EQ(floorLog->entries.back().other, "bead");
+    bead->SetActive(true);
+    h.RunFrames(1);
+    EXPECT_EQ(floorLog->entries.back().phase, ContactPhase::Enter);
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -20,6 +20,8 @@ void Cat::OnDestroy() {
         EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawn, engine::Bind(this, &Cat::OnNewBallSpawn));
 }
 
+void Cat::OnNewBallSpawn(Ball* ball) { currentBall = ball; }
+
 void Cat::OnUpdate() {
     if (!leftEye || !rightEye || !currentBall) return;
     MoveEye(*rightEye);

@@ -24,7 +24,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnNewBallSpawn(Ball* ball) { currentBall = ball; }
+    void OnNewBallSpawn(Ball* ball);
     void MoveEye(engine::Transform& eye);
     bool subscribed_ = false;
 };

@@ -138,6 +138,7 @@ void AutoPlayer::Play(BallManager& balls) {
 }
 
 float AutoPlayer::ChooseX(BallManager& balls) const {
+    if (!aim) return engine::Engine::Current().random().Range(-5.0f, 5.0f);
     BallType kind = balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballType;
     std::vector<const Ball*> settled;
     for (const auto& child : balls.ballParent->gameObject()->children())

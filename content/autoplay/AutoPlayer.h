@@ -49,6 +49,8 @@ public:
     std::function<void(const std::string& moment)> onScreenshotMoment;
     /// Seconds after a release before the next take (lets the pile settle a little).
     float dropInterval = 0.55f;
+    /// Off: drops at random places (short games, for tests).
+    bool aim = true;
 
 protected:
     void OnStart() override;

@@ -3,7 +3,8 @@
 #include <charconv>
 
 const char* const kUsage =
-    "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--help]";
+    "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
+    "                 [--window WIDTHxHEIGHT] [--help]";
 
 namespace {
 template <class T>
@@ -13,7 +14,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
-std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
     AppOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -39,6 +41,20 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             const std::string* v = value();
             if (!v) return std::nullopt;
             o.dataDir = *v;
+        } else if (a == "--screenshots") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.screenshotsDir = *v;
+        } else if (a == "--window") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), o.windowWidth) ||
+                !ParseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth <= 0 ||
+                o.windowHeight <= 0) {
+                error = "--window needs a size like 540x960, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             const std::string* v = value();
             if (!v) return std::nullopt;

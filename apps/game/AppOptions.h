@@ -11,6 +11,10 @@ struct AppOptions {
     bool headless = false;
     int64_t frames = -1;
     std::optional<std::filesystem::path> dataDir;
+    /// Where screenshots go when the run asks for them; none are written without it.
+    std::optional<std::filesystem::path> screenshotsDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
     uint32_t seed = 5489u;
     bool help = false;
 };

@@ -7,9 +7,40 @@
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/text/Font.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+namespace {
+// Windowed: a GL window with SDL input. Headless: no display; pixels only when screenshots
+// were asked for (software GL costs tens of milliseconds a frame), else the null device.
+void InstallBackends(engine::Engine& engine, const AppOptions& options) {
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    std::unique_ptr<engine::RenderDevice> device;
+    if (!options.headless || options.screenshotsDir) {
+        engine::GlesSettings gl;
+        gl.window.visible = !options.headless;
+        gl.window.width = options.windowWidth;
+        gl.window.height = options.windowHeight;
+        device = engine::SceneRenderer::CreateDevice(gl);
+    }
+    bool window = device && device->drawsPixels() && !options.headless;
+    auto renderer = std::make_unique<engine::SceneRenderer>(std::move(device));
+    if (options.screenshotsDir) renderer->SetScreenshotDirectory(*options.screenshotsDir);
+    engine.Install(std::move(renderer));
+    if (window)
+        engine.Install(std::make_unique<engine::SdlInput>());
+    else if (!options.headless)
+        engine::Log::Warning("beadmerge: no window could be opened; running without one");
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -29,7 +60,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(settings.dataDir, ec);
     if (ec) {
-        engine::Log::Error("cannot create the data directory {}: {}", settings.dataDir.string(), ec.message());
+        engine::Log::Error("cannot create the data directory {}: {}", settings.dataDir.string(),
+                           ec.message());
         return 1;
     }
 
@@ -40,10 +72,9 @@ int main(int argc, char** argv) {
         clock = std::make_unique<engine::VirtualClock>();
     else
         clock = std::make_unique<engine::RealClock>();
-    if (!options->headless)
-        engine::Log::Info("no window backend in this build yet: running the frame loop without one");
-
     engine::Engine engine(std::move(clock), settings);
+    InstallBackends(engine, *options);
+    engine::Font::Default();  // a missing font is reported now, not at the first label
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadSceneNow(content::kBootScene);
     if (content::BootFailed()) return 1;
@@ -51,6 +82,8 @@ int main(int argc, char** argv) {
     engine::LoopOptions loop;
     loop.maxFrames = options->frames;
     int64_t frames = engine::RunMainLoop(engine, loop);
+    if (options->screenshotsDir)
+        engine::SceneRenderer::Current()->Screenshot(*options->screenshotsDir / "last-frame.png");
     engine::Log::Info("beadmerge: ran {} frames ({:.2f} s of game time), data in {}", frames,
                       engine.time().time, settings.dataDir.string());
     return 0;

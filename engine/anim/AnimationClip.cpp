@@ -18,8 +18,10 @@ glm::vec4 PropertyCurve::Evaluate(float time) const {
     return a.value + (b.value - a.value) * EvaluateEase(a.ease, t);
 }
 
-PropertyCurve& AnimationClip::AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+PropertyCurve& AnimationClip::AddCurve(std::string path, AnimatedProperty property,
+                                       std::vector<Keyframe> keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     curves_.push_back(PropertyCurve{std::move(path), property, std::move(keys)});
     return curves_.back();
 }

@@ -54,19 +54,20 @@ struct AnimationEvent {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     float length = 1.0f;  ///< seconds
     bool loop = false;
 
-    PropertyCurve& AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys);
+    PropertyCurve& AddCurve(std::string path, AnimatedProperty property,
+                            std::vector<Keyframe> keys);
     void AddEvent(float time, std::string functionName, std::string stringParameter = {});
 
     const std::vector<PropertyCurve>& curves() const { return curves_; }
     /// Sorted by time.
     const std::vector<AnimationEvent>& events() const { return events_; }
 
-private:
+  private:
     std::vector<PropertyCurve> curves_;
     std::vector<AnimationEvent> events_;
 };

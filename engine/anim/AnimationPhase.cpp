@@ -18,13 +18,15 @@ void AnimationPhase::Advance(float deltaTime, float unscaledDeltaTime) {
     std::vector<Ref<Animator>> snapshot = animators_;
     for (const Ref<Animator>& ref : snapshot) {
         Animator* animator = ref.Get();
-        if (animator && animator->isActiveAndEnabled()) animator->Advance(deltaTime, unscaledDeltaTime);
+        if (animator && animator->isActiveAndEnabled())
+            animator->Advance(deltaTime, unscaledDeltaTime);
     }
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }
 
 void AnimationPhase::Register(Animator* animator) {
-    if (std::find(animators_.begin(), animators_.end(), Ref<Animator>(animator)) == animators_.end())
+    if (std::find(animators_.begin(), animators_.end(), Ref<Animator>(animator)) ==
+        animators_.end())
         animators_.emplace_back(animator);
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class Animator;
 
 class AnimationPhase final : public AnimationSystem {
-public:
+  public:
     void Advance(float deltaTime, float unscaledDeltaTime) override;
 
     TweenRunner& tweens() { return tweens_; }
@@ -26,7 +26,7 @@ public:
     /// The running engine's phase, or null when its animation slot holds something else.
     static AnimationPhase* Current();
 
-private:
+  private:
     TweenRunner tweens_;
     std::vector<Ref<Animator>> animators_;
 };

@@ -28,11 +28,18 @@ I* FirstComponent(GameObject* go) {
 void ApplyProperty(GameObject* go, AnimatedProperty property, const glm::vec4& v) {
     Transform* t = go->transform();
     switch (property) {
-        case AnimatedProperty::LocalPosition: t->SetLocalPosition(glm::vec3(v)); return;
-        case AnimatedProperty::LocalScale: t->SetLocalScale(glm::vec3(v)); return;
-        case AnimatedProperty::LocalEulerAngles: t->SetLocalEulerAngles(glm::vec3(v)); return;
+        case AnimatedProperty::LocalPosition:
+            t->SetLocalPosition(glm::vec3(v));
+            return;
+        case AnimatedProperty::LocalScale:
+            t->SetLocalScale(glm::vec3(v));
+            return;
+        case AnimatedProperty::LocalEulerAngles:
+            t->SetLocalEulerAngles(glm::vec3(v));
+            return;
         case AnimatedProperty::AnchoredPosition:
-            if (auto* rt = dynamic_cast<ui::RectTransform*>(t)) rt->SetAnchoredPosition(glm::vec2(v));
+            if (auto* rt = dynamic_cast<ui::RectTransform*>(t))
+                rt->SetAnchoredPosition(glm::vec2(v));
             return;
         case AnimatedProperty::Color:
             if (auto* c = FirstComponent<ColorTarget>(go)) c->SetTweenColor(v);
@@ -47,7 +54,9 @@ void ApplyProperty(GameObject* go, AnimatedProperty property, const glm::vec4& v
         case AnimatedProperty::Fill:
             if (auto* f = FirstComponent<FillTarget>(go)) f->SetTweenFill(v.x);
             return;
-        case AnimatedProperty::Active: go->SetActive(v.x > 0.5f); return;
+        case AnimatedProperty::Active:
+            go->SetActive(v.x > 0.5f);
+            return;
     }
 }
 
@@ -59,13 +68,17 @@ const PropertyCurve* MatchingCurve(const AnimationClip& clip, const PropertyCurv
 
 }  // namespace
 
-void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed) {
+void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                        float stateSpeed) {
     if (!clip) {
-        Log::Error("Animator '{}': state '{}' has no clip", gameObject() ? gameObject()->name : name, name);
+        Log::Error("Animator '{}': state '{}' has no clip",
+                   gameObject() ? gameObject()->name : name, name);
         return;
     }
     if (defaultState_.empty()) defaultState_ = name;
     states_[name] = State{std::move(clip), stateSpeed};
+    // Added to an animator that is already running with nothing to play: play it.
+    if (isActiveAndEnabled() && !current_.state) Play(name);
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
@@ -105,7 +118,8 @@ float Animator::normalizedTime() const {
 }
 
 bool Animator::finished() const {
-    return current_.state && !current_.state->clip->loop && current_.time >= current_.state->clip->length;
+    return current_.state && !current_.state->clip->loop &&
+           current_.time >= current_.state->clip->length;
 }
 
 float Animator::ClipTime(const Playing& p) const {
@@ -170,10 +184,12 @@ void Animator::Deliver(const AnimationEvent& event) {
     }
     std::vector<Ref<Behaviour>> receivers;
     for (const auto& c : gameObject()->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<AnimationEventReceiver*>(b))
+        if (auto* b = dynamic_cast<Behaviour*>(c.get());
+            b && dynamic_cast<AnimationEventReceiver*>(b))
             receivers.emplace_back(b);
     for (const Ref<Behaviour>& r : receivers)
-        if (r && r->isActiveAndEnabled()) dynamic_cast<AnimationEventReceiver*>(r.Get())->OnAnimationEvent(event);
+        if (r && r->isActiveAndEnabled())
+            dynamic_cast<AnimationEventReceiver*>(r.Get())->OnAnimationEvent(event);
 }
 
 void Animator::Sample() {
@@ -183,14 +199,17 @@ void Animator::Sample() {
 void Animator::ApplyPose() {
     const AnimationClip& clip = *current_.state->clip;
     const float t = ClipTime(current_);
-    const float blend = previous_.state && fadeLength_ > 0.0f ? std::clamp(fadeTime_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
+    const float blend = previous_.state && fadeLength_ > 0.0f
+                            ? std::clamp(fadeTime_ / fadeLength_, 0.0f, 1.0f)
+                            : 1.0f;
     for (const PropertyCurve& curve : clip.curves()) {
         GameObject* target = curve.path.empty() ? gameObject() : gameObject()->Find(curve.path);
         if (!target) continue;
         glm::vec4 value = curve.Evaluate(t);
         if (blend < 1.0f && curve.property != AnimatedProperty::Active) {
             if (const PropertyCurve* old = MatchingCurve(*previous_.state->clip, curve))
-                value = old->Evaluate(ClipTime(previous_)) + (value - old->Evaluate(ClipTime(previous_))) * blend;
+                value = old->Evaluate(ClipTime(previous_)) +
+                        (value - old->Evaluate(ClipTime(previous_))) * blend;
         }
         ApplyProperty(target, curve.property, value);
     }

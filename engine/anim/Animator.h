@@ -22,13 +22,14 @@
 namespace engine {
 
 class Animator : public Behaviour {
-public:
+  public:
     bool unscaledTime = false;
     float speed = 1.0f;
 
     /// Adds (or replaces) a state. The first state added is played when the animator
     /// first becomes enabled, unless Play was called before.
-    void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1.0f);
+    void AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                  float stateSpeed = 1.0f);
     bool HasState(const std::string& name) const { return states_.count(name) != 0; }
 
     /// Starts `state` at `normalizedTime` (0 = its start). Unknown names are logged and ignored.
@@ -53,11 +54,11 @@ public:
     /// Applies the current pose now, without advancing.
     void Sample();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct State {
         std::shared_ptr<const AnimationClip> clip;
         float speed = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -94,25 +95,68 @@ bool Mixer::Step(VoiceState& state) {
 
 void Mixer::Mix(VoiceState& state, float* out, int frames) {
     const MixVoice& v = state.voice;
-    const float stepLeft = (v.gainLeft - state.gainLeft) / static_cast<float>(frames);
-    const float stepRight = (v.gainRight - state.gainRight) / static_cast<float>(frames);
-    float gainLeft = state.gainLeft;
-    float gainRight = state.gainRight;
-    for (int i = 0; i < frames; ++i) {
+    Ramp ramp{state.gainLeft, state.gainRight,
+              (v.gainLeft - state.gainLeft) / static_cast<float>(frames),
+              (v.gainRight - state.gainRight) / static_cast<float>(frames)};
+    int i = 0;
+    while (i < frames) {
+        // Frames whose both neighbours lie inside the clip take the branch-free path.
+        const int run = state.fadeInLeft > 0 ? 0 : std::min(frames - i, SafeRun(state));
+        if (run > 0) {
+            if (v.channels == 2)
+                MixInside<2>(v, state.frame, ramp, out + 2 * i, run);
+            else
+                MixInside<1>(v, state.frame, ramp, out + 2 * i, run);
+            i += run;
+            continue;
+        }
         Frame f = Read(v, state.frame);
         float edge = 1.0f;
         if (state.fadeInLeft > 0) {
             edge = 1.0f - static_cast<float>(state.fadeInLeft) / kEdgeFrames;
             --state.fadeInLeft;
         }
-        gainLeft += stepLeft;
-        gainRight += stepRight;
-        out[2 * i] += f.left * gainLeft * edge;
-        out[2 * i + 1] += f.right * gainRight * edge;
+        ramp.left += ramp.stepLeft;
+        ramp.right += ramp.stepRight;
+        out[2 * i] += f.left * ramp.left * edge;
+        out[2 * i + 1] += f.right * ramp.right * edge;
+        ++i;
         if (!Step(state)) break;
     }
     state.gainLeft = v.gainLeft;
     state.gainRight = v.gainRight;
+}
+
+int Mixer::SafeRun(const VoiceState& state) {
+    const MixVoice& v = state.voice;
+    const double room = static_cast<double>(v.frames - 1) - state.frame;
+    if (room <= 0.0) return 0;
+    if (v.step <= 0.0) return std::numeric_limits<int>::max();
+    // One frame short of the exact bound, so rounding never reaches the last frame.
+    return static_cast<int>(std::min(room / v.step - 1.0, 1e9));
+}
+
+// Positions and gains are computed from the run's start, not accumulated, so no frame
+// waits on the one before it and the loop vectorises.
+template <int Channels>
+void Mixer::MixInside(const MixVoice& v, double& pos, Ramp& ramp, float* out, int frames) {
+    const float* x = v.samples;
+    const double start = pos;
+    for (int i = 0; i < frames; ++i) {
+        const double at = start + static_cast<double>(i) * v.step;
+        const int64_t i0 = static_cast<int64_t>(at);
+        const float t = static_cast<float>(at - static_cast<double>(i0));
+        const float* p = x + i0 * Channels;
+        const float left = p[0] + (p[Channels] - p[0]) * t;
+        float right = left;
+        if constexpr (Channels == 2) right = p[1] + (p[3] - p[1]) * t;
+        const auto k = static_cast<float>(i + 1);
+        out[2 * i] += left * (ramp.left + k * ramp.stepLeft);
+        out[2 * i + 1] += right * (ramp.right + k * ramp.stepRight);
+    }
+    pos = start + static_cast<double>(frames) * v.step;
+    ramp.left += static_cast<float>(frames) * ramp.stepLeft;
+    ramp.right += static_cast<float>(frames) * ramp.stepRight;
 }
 
 void Mixer::FadeOut(VoiceState& state, float* out, int frames) {

@@ -38,8 +38,16 @@ class Mixer {
         bool finished = false;
     };
 
+    struct Ramp {
+        float left, right, stepLeft, stepRight;
+    };
+
     static void Restart(const MixVoice& voice, VoiceState& state);
     static void Mix(VoiceState& state, float* out, int frames);
+    /// Frames from here on that read no sample past the clip's last.
+    static int SafeRun(const VoiceState& state);
+    template <int Channels>
+    static void MixInside(const MixVoice& voice, double& pos, Ramp& ramp, float* out, int frames);
     static void FadeOut(VoiceState& state, float* out, int frames);
     /// Moves one frame on; false when a one-shot has run off its end.
     static bool Step(VoiceState& state);

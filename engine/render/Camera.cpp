@@ -20,7 +20,8 @@ std::vector<Camera*>& Enabled() {
 
 glm::vec2 Camera::targetSize() const {
     if (targetTexture)
-        return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
+        return {static_cast<float>(targetTexture->width()),
+                static_cast<float>(targetTexture->height())};
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -108,11 +109,14 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllEnabled() {
     std::vector<Camera*> out = Enabled();
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& all = Enabled();

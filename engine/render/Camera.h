@@ -24,7 +24,7 @@ struct Ray {
 class RenderTexture;
 
 class Camera : public Behaviour {
-public:
+  public:
     enum class Projection { Orthographic, Perspective };
 
     Projection projection = Projection::Perspective;
@@ -36,9 +36,9 @@ public:
     bool clearColorBuffer = true;
     bool clearDepth = true;
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  ///< x, y, width, height as fractions of the target
-    int depth = 0;                              ///< cameras draw in increasing depth
-    uint32_t cullingMask = 0xFFFFFFFFu;         ///< layers drawn
-    RenderTexture* targetTexture = nullptr;     ///< null draws to the screen
+    int depth = 0;                               ///< cameras draw in increasing depth
+    uint32_t cullingMask = 0xFFFFFFFFu;          ///< layers drawn
+    RenderTexture* targetTexture = nullptr;      ///< null draws to the screen
 
     bool orthographic() const { return projection == Projection::Orthographic; }
 
@@ -60,11 +60,11 @@ public:
     /// Enabled cameras in increasing depth (ties in order of enabling).
     static std::vector<Camera*> AllEnabled();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     /// Camera-space point (x right, y up, z forward) of a viewport point at depth z.
     glm::vec3 ViewportToCameraSpace(const glm::vec3& viewportPoint) const;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class GpuReleaseQueue {
-public:
+  public:
     static void Push(uint64_t resourceId) { Pending().push_back(resourceId); }
     static std::vector<uint64_t> Take() {
         std::vector<uint64_t> out;
@@ -21,10 +21,11 @@ public:
         return ++next;
     }
 
-private:
+  private:
+    // Never destroyed: resources held by statics are released during exit, after it.
     static std::vector<uint64_t>& Pending() {
-        static std::vector<uint64_t> pending;
-        return pending;
+        static auto* pending = new std::vector<uint64_t>();
+        return *pending;
     }
 };
 

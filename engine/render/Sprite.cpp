@@ -2,8 +2,11 @@
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture> tex, float ppu) : texture(std::move(tex)), pixelsPerUnit(ppu) {
-    if (texture) rect = {0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+Sprite::Sprite(std::shared_ptr<Texture> tex, float ppu)
+    : texture(std::move(tex)), pixelsPerUnit(ppu) {
+    if (texture)
+        rect = {0.0f, 0.0f, static_cast<float>(texture->width()),
+                static_cast<float>(texture->height())};
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> tex, glm::vec4 r, glm::vec2 p, float ppu)

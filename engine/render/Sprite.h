@@ -12,7 +12,7 @@
 namespace engine {
 
 class Sprite {
-public:
+  public:
     Sprite() = default;
     /// The whole texture, pivot in the centre.
     explicit Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);

@@ -16,7 +16,9 @@ Texture::Texture(int width, int height, TextureFormat format)
       id_(GpuReleaseQueue::NextId()),
       dirty_(0, 0, width_, height_) {}
 
-Texture::~Texture() { GpuReleaseQueue::Push(id_); }
+Texture::~Texture() {
+    GpuReleaseQueue::Push(id_);
+}
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba) {
     auto texture = std::make_shared<Texture>(width, height);
@@ -28,7 +30,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 std::shared_ptr<Texture> Texture::Solid(glm::vec4 color) {
     auto texture = std::make_shared<Texture>(1, 1);
     for (int i = 0; i < 4; ++i)
-        texture->pixels_[i] = static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+        texture->pixels_[i] =
+            static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
     return texture;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 enum class TextureFormat : uint8_t { Rgba8, R8 };
 
 class Texture {
-public:
+  public:
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -41,12 +41,13 @@ public:
     uint32_t version() const { return version_; }
     /// The rectangle changed since the last upload (x, y, w, h), or w = 0 when none.
     glm::ivec4 dirtyRect() const { return dirty_; }
-    void ClearDirty() { dirty_ = {0, 0, 0, 0}; }
+    /// The device calls this once it has uploaded the changes.
+    void ClearDirty() const { dirty_ = {0, 0, 0, 0}; }
 
     bool linearFilter = true;
     bool repeat = false;
 
-private:
+  private:
     void MarkDirty(int x, int y, int w, int h);
 
     int width_;
@@ -55,7 +56,7 @@ private:
     std::vector<uint8_t> pixels_;
     uint64_t id_;
     uint32_t version_ = 1;
-    glm::ivec4 dirty_;
+    mutable glm::ivec4 dirty_;
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 std::vector<UiDrawList*>& Registry() {
-    static std::vector<UiDrawList*> lists;
-    return lists;
+    static auto* lists = new std::vector<UiDrawList*>();  // outlives lists held by statics
+    return *lists;
 }
 
 constexpr glm::vec4 kNoClip{0.0f, 0.0f, -1.0f, -1.0f};
@@ -24,14 +24,18 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
 }
 }  // namespace
 
-UiDrawList::UiDrawList() { Registry().push_back(this); }
+UiDrawList::UiDrawList() {
+    Registry().push_back(this);
+}
 
 UiDrawList::~UiDrawList() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<UiDrawList*>& UiDrawList::All() { return Registry(); }
+const std::vector<UiDrawList*>& UiDrawList::All() {
+    return Registry();
+}
 
 void UiDrawList::Clear() {
     vertices_.clear();
@@ -41,9 +45,13 @@ void UiDrawList::Clear() {
     ++version_;
 }
 
-glm::vec4 UiDrawList::CurrentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
+glm::vec4 UiDrawList::CurrentClip() const {
+    return clipStack_.empty() ? kNoClip : clipStack_.back();
+}
 
-void UiDrawList::PushClipRect(glm::vec4 rect) { clipStack_.push_back(Intersect(CurrentClip(), rect)); }
+void UiDrawList::PushClipRect(glm::vec4 rect) {
+    clipStack_.push_back(Intersect(CurrentClip(), rect));
+}
 
 void UiDrawList::PopClipRect() {
     if (clipStack_.empty()) {
@@ -99,9 +107,11 @@ void UiDrawList::AddQuad(const UiQuad& quad) {
 void UiDrawList::AddSprite(const Sprite& sprite, glm::vec4 rect, glm::vec4 color) {
     UiQuad quad;
     quad.corners = {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.z, rect.y),
-                    glm::vec2(rect.x + rect.z, rect.y + rect.w), glm::vec2(rect.x, rect.y + rect.w)};
+                    glm::vec2(rect.x + rect.z, rect.y + rect.w),
+                    glm::vec2(rect.x, rect.y + rect.w)};
     glm::vec4 uv = sprite.uvRect();
-    quad.uvs = {glm::vec2(uv.x, uv.w), glm::vec2(uv.z, uv.w), glm::vec2(uv.z, uv.y), glm::vec2(uv.x, uv.y)};
+    quad.uvs = {glm::vec2(uv.x, uv.w), glm::vec2(uv.z, uv.w), glm::vec2(uv.z, uv.y),
+                glm::vec2(uv.x, uv.y)};
     quad.texture = sprite.texture.get();
     quad.color = color;
     AddQuad(quad);
@@ -110,7 +120,8 @@ void UiDrawList::AddSprite(const Sprite& sprite, glm::vec4 rect, glm::vec4 color
 void UiDrawList::AddRect(glm::vec4 rect, glm::vec4 color) {
     UiQuad quad;
     quad.corners = {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.z, rect.y),
-                    glm::vec2(rect.x + rect.z, rect.y + rect.w), glm::vec2(rect.x, rect.y + rect.w)};
+                    glm::vec2(rect.x + rect.z, rect.y + rect.w),
+                    glm::vec2(rect.x, rect.y + rect.w)};
     quad.color = color;
     AddQuad(quad);
 }
@@ -119,8 +130,8 @@ void UiDrawList::AddShapeQuad(glm::vec4 rect, float radius, float softness, glm:
     glm::vec2 half(rect.z * 0.5f, rect.w * 0.5f);
     glm::vec2 centre(rect.x + half.x, rect.y + half.y);
     radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    // The quad reaches past the edge by the softness so the fade is not cut off.
-    glm::vec2 reach = half + glm::vec2(softness);
+    // The fade spans `softness` pixels centred on the edge; the quad covers all of it.
+    glm::vec2 reach = half + glm::vec2(softness * 0.5f + 1.0f);
     glm::vec4 shape(half, radius, softness);
     float mode = static_cast<float>(UiVertexMode::Shape);
     const glm::vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -135,14 +146,16 @@ void UiDrawList::AddShapeQuad(glm::vec4 rect, float radius, float softness, glm:
 void UiDrawList::AddRoundedRect(const UiRoundedRect& s) {
     if (s.rect.z <= 0 || s.rect.w <= 0) return;
     if (s.shadow > 0.0f) {
-        glm::vec4 shadowRect(s.rect.x + s.shadowOffset.x, s.rect.y + s.shadowOffset.y, s.rect.z, s.rect.w);
-        AddShapeQuad(shadowRect, s.radius, s.shadow, s.shadowColor);
+        glm::vec4 shadowRect(s.rect.x + s.shadowOffset.x, s.rect.y + s.shadowOffset.y, s.rect.z,
+                             s.rect.w);
+        AddShapeQuad(shadowRect, s.radius, s.shadow * 2.0f, s.shadowColor);
     }
     if (s.outlineWidth > 0.0f) {
         AddShapeQuad(s.rect, s.radius, kEdgeSoftness, s.outlineColor);
         float w = s.outlineWidth;
         glm::vec4 inner(s.rect.x + w, s.rect.y + w, s.rect.z - 2 * w, s.rect.w - 2 * w);
-        if (inner.z > 0 && inner.w > 0) AddShapeQuad(inner, std::max(0.0f, s.radius - w), kEdgeSoftness, s.color);
+        if (inner.z > 0 && inner.w > 0)
+            AddShapeQuad(inner, std::max(0.0f, s.radius - w), kEdgeSoftness, s.color);
         return;
     }
     AddShapeQuad(s.rect, s.radius, kEdgeSoftness, s.color);

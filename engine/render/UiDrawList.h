@@ -56,7 +56,8 @@ class Camera;
 struct UiQuad {
     std::array<glm::vec2, 4> corners{};
     /// Texture coordinates of the same corners; v = 0 is the texture's top row.
-    std::array<glm::vec2, 4> uvs{glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0), glm::vec2(0, 0)};
+    std::array<glm::vec2, 4> uvs{glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0),
+                                 glm::vec2(0, 0)};
     /// Null draws the colour alone.
     const Texture* texture = nullptr;
     glm::vec4 color{1.0f};
@@ -96,7 +97,7 @@ struct UiBatch {
 };
 
 class UiDrawList {
-public:
+  public:
     UiDrawList();
     ~UiDrawList();
     UiDrawList(const UiDrawList&) = delete;
@@ -138,7 +139,7 @@ public:
     /// Every live list in creation order (the renderer's view).
     static const std::vector<UiDrawList*>& All();
 
-private:
+  private:
     void AddShapeQuad(glm::vec4 rect, float radius, float softness, glm::vec4 color);
     void AddVertexQuad(const std::array<UiVertex, 4>& quad, const Texture* texture,
                        const Texture* atlas);

@@ -1,5 +1,6 @@
 #include "engine/testing/Harness.h"
 
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -30,6 +31,23 @@ Harness::Harness(HarnessOptions options) : options_(options), dataDir_(MakeTempD
     auto input = std::make_unique<InputSimulator>();
     input_ = input.get();
     engine_->Install(std::move(input));
+    if (options_.renderWithGl) InstallGlRenderer();
+}
+
+void Harness::InstallGlRenderer() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // never reach for a display from a test
+    GlesSettings settings;
+    settings.window.visible = false;
+    engine_->Install(std::make_unique<SceneRenderer>(SceneRenderer::CreateDevice(settings)));
+}
+
+bool Harness::Screenshot(const std::filesystem::path& path) {
+    SceneRenderer* renderer = SceneRenderer::Current();
+    if (!renderer) {
+        Log::Error("Harness::Screenshot: no renderer; construct the harness with renderWithGl");
+        return false;
+    }
+    return renderer->Screenshot(path);
 }
 
 Harness::~Harness() {

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -28,6 +29,9 @@ struct HarnessOptions {
     int framesPerSecond = 60;
     /// Console output below this level is dropped (the capture still sees everything).
     LogLevel consoleLevel = LogLevel::Warning;
+    /// Draw every frame with the GL device on SDL's offscreen driver (no display needed),
+    /// so Screenshot() has pixels. Without GL it falls back to the null device, logged.
+    bool renderWithGl = false;
 };
 
 class Harness {
@@ -59,6 +63,9 @@ public:
         return done();
     }
 
+    /// Writes the last frame's screen as a PNG (needs renderWithGl); false with a log line.
+    bool Screenshot(const std::filesystem::path& path);
+
     /// Replaces the active scene now.
     bool LoadScene(const std::string& name) { return engine_->scenes().LoadSceneNow(name); }
 
@@ -66,7 +73,21 @@ public:
     /// The active scene is searched before the persistent one; inactive objects count.
     GameObject* Find(std::string_view path);
 
+    // UI, through the real input path (the simulator's fingers reach the UI's event system).
+    // Each finds the object by path, acts on the centre of its rectangle on screen and runs
+    // the frames the gesture takes; false (with a log line) when the object is missing or
+    // has no rectangle on a canvas.
+    bool Tap(std::string_view path);
+    bool PressAndHold(std::string_view path, float seconds);
+    bool Drag(std::string_view path, glm::vec2 delta, int frames = 10);
+    /// The text of the UI text on (or under) the object; empty when there is none.
+    std::string TextOf(std::string_view path);
+    /// Active, on an enabled canvas, not faded out by colour or group, and on screen.
+    bool IsVisible(std::string_view path);
+
 private:
+    void InstallGlRenderer();
+
     HarnessOptions options_;
     LogCapture log_;
     std::filesystem::path dataDir_;

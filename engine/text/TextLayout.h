@@ -18,7 +18,7 @@ struct GlyphQuad {
     glm::vec2 max{0.0f};  ///< bottom-right
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{0.0f};
-    glm::vec4 color{1.0f};  ///< from rich-text tags (white when untagged), times the style colour
+    glm::vec4 color{1.0f};  ///< the style's colour, or a colour tag's
 };
 
 struct TextLayout {

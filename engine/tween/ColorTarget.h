@@ -7,7 +7,7 @@
 namespace engine {
 
 class ColorTarget {
-public:
+  public:
     virtual ~ColorTarget() = default;
     virtual glm::vec4 tweenColor() const = 0;
     virtual void SetTweenColor(const glm::vec4& rgba) = 0;

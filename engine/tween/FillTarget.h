@@ -5,7 +5,7 @@
 namespace engine {
 
 class FillTarget {
-public:
+  public:
     virtual ~FillTarget() = default;
     virtual float tweenFill() const = 0;
     virtual void SetTweenFill(float amount) = 0;

@@ -11,7 +11,9 @@ Sequence Sequence::Create() {
     return launched ? Sequence(node) : Sequence();
 }
 
-SequenceNode* Sequence::sequence() const { return static_cast<SequenceNode*>(node_.get()); }
+SequenceNode* Sequence::sequence() const {
+    return static_cast<SequenceNode*>(node_.get());
+}
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (node_) sequence()->Append(tween.node());

@@ -20,7 +20,7 @@ namespace engine {
 class SequenceNode;
 
 class Sequence final : public FluentTween<Sequence> {
-public:
+  public:
     using FluentTween::FluentTween;
 
     static Sequence Create();
@@ -33,7 +33,7 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
-private:
+  private:
     SequenceNode* sequence() const;
 };
 

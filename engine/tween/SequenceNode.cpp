@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SequenceNode::SequenceNode() { ease = Ease::Linear; }
+SequenceNode::SequenceNode() {
+    ease = Ease::Linear;
+}
 
 double SequenceNode::SpanOf(const TweenNode& node) {
     const double passes = node.infinite() ? node.duration : node.fullDuration();
@@ -19,10 +21,12 @@ bool SequenceNode::Accept(const std::shared_ptr<TweenNode>& child) {
         return false;
     }
     if (child->nested || child->started() || child->finished()) {
-        Log::Error("tween sequence: a child must be fresh: not started, killed or in another sequence");
+        Log::Error(
+            "tween sequence: a child must be fresh: not started, killed or in another sequence");
         return false;
     }
-    if (child->infinite()) Log::Warning("tween sequence: an endless child plays one pass inside a sequence");
+    if (child->infinite())
+        Log::Warning("tween sequence: an endless child plays one pass inside a sequence");
     child->nested = true;
     return true;
 }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SequenceNode final : public TweenNode {
-public:
+  public:
     SequenceNode();
 
     /// Places `child` at the end of the timeline. False (with a log line) when the child
@@ -24,12 +24,12 @@ public:
     void AppendCallback(std::function<void()> callback);
     void InsertCallback(float at, std::function<void()> callback);
 
-protected:
+  protected:
     void Apply(float) override {}
     void ApplyPassTime(float passTime) override;
     void OnPassEnd(bool nextForward) override;
 
-private:
+  private:
     struct Child {
         std::shared_ptr<TweenNode> node;
         float start = 0.0f;

@@ -10,14 +10,14 @@
 namespace engine {
 
 class TextCounterTween final : public TweenNode {
-public:
+  public:
     TextCounterTween(TextTarget* text, int64_t from, int64_t to, bool thousandsSeparators)
         : text_(text), from_(from), to_(to), separators_(thousandsSeparators) {}
 
-protected:
+  protected:
     void Apply(float eased) override;
 
-private:
+  private:
     TextTarget* text_;  ///< alive while the target Ref is (checked before every apply)
     int64_t from_;
     int64_t to_;

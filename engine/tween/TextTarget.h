@@ -6,7 +6,7 @@
 namespace engine {
 
 class TextTarget {
-public:
+  public:
     virtual ~TextTarget() = default;
     virtual const std::string& tweenText() const = 0;
     virtual void SetTweenText(std::string text) = 0;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TextCounterTween.h"
 #include "engine/tween/TweenRunner.h"
@@ -47,40 +48,49 @@ Tween Tween::Launch(std::shared_ptr<TweenNode> node, float duration) {
 }
 
 Tween Tween::Move(Transform* t, const glm::vec3& to, float d) {
-    return Property(t, to, d, "Move", [](Transform& x) { return x.position(); },
-                    [](Transform& x, const glm::vec3& v) { x.SetPosition(v); });
+    return Property(
+        t, to, d, "Move", [](Transform& x) { return x.position(); },
+        [](Transform& x, const glm::vec3& v) { x.SetPosition(v); });
 }
 
 Tween Tween::LocalMove(Transform* t, const glm::vec3& to, float d) {
-    return Property(t, to, d, "LocalMove", [](Transform& x) { return x.localPosition(); },
-                    [](Transform& x, const glm::vec3& v) { x.SetLocalPosition(v); });
+    return Property(
+        t, to, d, "LocalMove", [](Transform& x) { return x.localPosition(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalPosition(v); });
 }
 
 Tween Tween::Scale(Transform* t, const glm::vec3& to, float d) {
-    return Property(t, to, d, "Scale", [](Transform& x) { return x.localScale(); },
-                    [](Transform& x, const glm::vec3& v) { x.SetLocalScale(v); });
+    return Property(
+        t, to, d, "Scale", [](Transform& x) { return x.localScale(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalScale(v); });
 }
 
-Tween Tween::Scale(Transform* t, float uniform, float d) { return Scale(t, glm::vec3(uniform), d); }
+Tween Tween::Scale(Transform* t, float uniform, float d) {
+    return Scale(t, glm::vec3(uniform), d);
+}
 
 Tween Tween::Rotate(Transform* t, const glm::vec3& to, float d) {
-    return Property(t, to, d, "Rotate", [](Transform& x) { return x.eulerAngles(); },
-                    [](Transform& x, const glm::vec3& v) { x.SetEulerAngles(v); });
+    return Property(
+        t, to, d, "Rotate", [](Transform& x) { return x.eulerAngles(); },
+        [](Transform& x, const glm::vec3& v) { x.SetEulerAngles(v); });
 }
 
 Tween Tween::LocalRotate(Transform* t, const glm::vec3& to, float d) {
-    return Property(t, to, d, "LocalRotate", [](Transform& x) { return x.localEulerAngles(); },
-                    [](Transform& x, const glm::vec3& v) { x.SetLocalEulerAngles(v); });
+    return Property(
+        t, to, d, "LocalRotate", [](Transform& x) { return x.localEulerAngles(); },
+        [](Transform& x, const glm::vec3& v) { x.SetLocalEulerAngles(v); });
 }
 
 Tween Tween::AnchorPos(ui::RectTransform* t, const glm::vec2& to, float d) {
-    return Property(t, to, d, "AnchorPos", [](ui::RectTransform& x) { return x.anchoredPosition(); },
-                    [](ui::RectTransform& x, const glm::vec2& v) { x.SetAnchoredPosition(v); });
+    return Property(
+        t, to, d, "AnchorPos", [](ui::RectTransform& x) { return x.anchoredPosition(); },
+        [](ui::RectTransform& x, const glm::vec2& v) { x.SetAnchoredPosition(v); });
 }
 
 Tween Tween::SizeDelta(ui::RectTransform* t, const glm::vec2& to, float d) {
-    return Property(t, to, d, "SizeDelta", [](ui::RectTransform& x) { return x.sizeDelta(); },
-                    [](ui::RectTransform& x, const glm::vec2& v) { x.SetSizeDelta(v); });
+    return Property(
+        t, to, d, "SizeDelta", [](ui::RectTransform& x) { return x.sizeDelta(); },
+        [](ui::RectTransform& x, const glm::vec2& v) { x.SetSizeDelta(v); });
 }
 
 Tween Tween::Color(ColorTarget* target, const glm::vec4& to, float d) {
@@ -108,8 +118,20 @@ Tween Tween::Fill(FillTarget* target, float amount, float d) {
     Object* owner = OwnerOf(target, dynamic_cast<Object*>(target), "Fill");
     if (!owner) return Tween();
     return To<float>(
-        owner, [target] { return target->tweenFill(); }, [target](const float& f) { target->SetTweenFill(f); },
-        amount, d);
+        owner, [target] { return target->tweenFill(); },
+        [target](const float& f) { target->SetTweenFill(f); }, amount, d);
+}
+
+Tween Tween::Color(SpriteRenderer* t, const glm::vec4& to, float d) {
+    return Property(
+        t, to, d, "Color", [](SpriteRenderer& x) { return x.color; },
+        [](SpriteRenderer& x, const glm::vec4& v) { x.color = v; });
+}
+
+Tween Tween::Fade(SpriteRenderer* t, float alpha, float d) {
+    return Property(
+        t, alpha, d, "Fade", [](SpriteRenderer& x) { return x.color.a; },
+        [](SpriteRenderer& x, const float& a) { x.color.a = a; });
 }
 
 Tween Tween::Counter(TextTarget* target, int64_t from, int64_t to, float d, bool separators) {
@@ -130,7 +152,8 @@ Tween Tween::TypeText(TextTarget* target, std::string text, float d, bool richTe
 
 Tween Tween::DelayedCall(float seconds, std::function<void()> callback, Object* owner) {
     float unused = 0.0f;
-    auto node = std::make_shared<ValueTween<float>>([] { return 0.0f; }, [](const float&) {}, unused);
+    auto node =
+        std::make_shared<ValueTween<float>>([] { return 0.0f; }, [](const float&) {}, unused);
     node->SetTarget(owner);
     node->ease = Ease::Linear;
     node->onComplete = std::move(callback);
@@ -142,6 +165,8 @@ int Tween::KillTweensOf(const Object* target, bool complete) {
     return runner ? runner->KillTweensOf(target, complete) : 0;
 }
 
-void Tween::ReportFromMismatch() { Log::Error("tween From: the value's type differs from the tween's"); }
+void Tween::ReportFromMismatch() {
+    Log::Error("tween From: the value's type differs from the tween's");
+}
 
 }  // namespace engine

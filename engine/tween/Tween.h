@@ -23,13 +23,14 @@
 
 namespace engine {
 
+class SpriteRenderer;
 class Transform;
 namespace ui {
 class RectTransform;
 }
 
 class Tween final : public FluentTween<Tween> {
-public:
+  public:
     using FluentTween::FluentTween;
 
     // Transforms. Rotations are Euler angles in degrees, so 360 turns once around.
@@ -41,7 +42,8 @@ public:
     static Tween LocalRotate(Transform* target, const glm::vec3& localEulerDegrees, float duration);
 
     // UI rectangles.
-    static Tween AnchorPos(ui::RectTransform* target, const glm::vec2& anchoredPosition, float duration);
+    static Tween AnchorPos(ui::RectTransform* target, const glm::vec2& anchoredPosition,
+                           float duration);
     static Tween SizeDelta(ui::RectTransform* target, const glm::vec2& sizeDelta, float duration);
 
     // Graphics.
@@ -49,13 +51,16 @@ public:
     /// Alpha only; the colour's RGB stays.
     static Tween Fade(ColorTarget* target, float alpha, float duration);
     static Tween Fill(FillTarget* target, float fillAmount, float duration);
+    static Tween Color(SpriteRenderer* target, const glm::vec4& rgba, float duration);
+    static Tween Fade(SpriteRenderer* target, float alpha, float duration);
 
     // Text.
     /// Counts from `from` to `to`, e.g. 1,234 with separators.
     static Tween Counter(TextTarget* target, int64_t from, int64_t to, float duration,
                          bool thousandsSeparators);
     /// Types `text` in over `duration`; with rich text the tags are not typed.
-    static Tween TypeText(TextTarget* target, std::string text, float duration, bool richText = true);
+    static Tween TypeText(TextTarget* target, std::string text, float duration,
+                          bool richText = true);
 
     /// Any value with + - and * float, through a getter and a setter. `owner` (may be null)
     /// ties the tween's life to an object.
@@ -67,7 +72,8 @@ public:
         return Launch(std::move(node), duration);
     }
     /// Calls `callback` after `seconds` (a tween with nothing to animate).
-    static Tween DelayedCall(float seconds, std::function<void()> callback, Object* owner = nullptr);
+    static Tween DelayedCall(float seconds, std::function<void()> callback,
+                             Object* owner = nullptr);
 
     /// Kills every tween targeting `target`; returns how many.
     static int KillTweensOf(const Object* target, bool complete = false);
@@ -86,7 +92,7 @@ public:
     /// Registers `node` with the running engine's tween runner.
     static Tween Launch(std::shared_ptr<TweenNode> node, float duration);
 
-private:
+  private:
     static void ReportFromMismatch();
 };
 

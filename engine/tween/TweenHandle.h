@@ -9,7 +9,7 @@
 namespace engine {
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::shared_ptr<TweenNode> node) : node_(std::move(node)) {}
 
@@ -37,7 +37,7 @@ public:
     const std::shared_ptr<TweenNode>& node() const { return node_; }
     explicit operator bool() const { return static_cast<bool>(node_); }
 
-protected:
+  protected:
     std::shared_ptr<TweenNode> node_;
 };
 

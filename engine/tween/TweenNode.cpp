@@ -89,7 +89,9 @@ void TweenNode::GoTo(double time) {
     ApplyPassTime(PassTime(loop, offset));
 }
 
-void TweenNode::ApplyPassTime(float passTime) { Apply(EvaluateEase(ease, passTime / duration)); }
+void TweenNode::ApplyPassTime(float passTime) {
+    Apply(EvaluateEase(ease, passTime / duration));
+}
 
 void TweenNode::Finish() {
     if (completed_) return;

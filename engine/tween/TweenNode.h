@@ -17,7 +17,7 @@ enum class LoopType {
 };
 
 class TweenNode {
-public:
+  public:
     virtual ~TweenNode() = default;
 
     float duration = 0.0f;  ///< seconds of one pass
@@ -53,7 +53,7 @@ public:
     /// Owned by a sequence: the runner no longer steps it.
     bool nested = false;
 
-protected:
+  protected:
     virtual void Capture() {}
     /// Applies the eased progress of a tween; sequences drive their children instead.
     virtual void Apply(float eased) = 0;
@@ -62,7 +62,7 @@ protected:
     /// A pass ended; `nextForward` says whether the next pass runs forward.
     virtual void OnPassEnd(bool /*nextForward*/) {}
 
-private:
+  private:
     friend class SequenceNode;
     float PassTime(long loop, float offset) const;
     void Start();

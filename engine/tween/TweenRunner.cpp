@@ -32,7 +32,8 @@ void TweenRunner::Advance(float deltaTime, float unscaledDeltaTime) {
         if (node->nested || node->finished()) continue;
         node->Step(node->unscaledTime ? unscaledDeltaTime : deltaTime);
     }
-    std::erase_if(nodes_, [](const std::shared_ptr<TweenNode>& n) { return n->nested || n->finished(); });
+    std::erase_if(nodes_,
+                  [](const std::shared_ptr<TweenNode>& n) { return n->nested || n->finished(); });
 }
 
 int TweenRunner::KillTweensOf(const Object* target, bool complete) {
@@ -55,9 +56,8 @@ void TweenRunner::KillAll(bool complete) {
 }
 
 size_t TweenRunner::activeCount() const {
-    return static_cast<size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](const auto& n) {
-        return !n->nested && !n->finished();
-    }));
+    return static_cast<size_t>(std::count_if(
+        nodes_.begin(), nodes_.end(), [](const auto& n) { return !n->nested && !n->finished(); }));
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class TweenRunner {
-public:
+  public:
     /// The running engine's runner, or null (with a log line) when the engine's animation
     /// slot holds something else.
     static TweenRunner* Current();
@@ -25,7 +25,7 @@ public:
     /// Tweens still playing or waiting.
     size_t activeCount() const;
 
-private:
+  private:
     std::vector<std::shared_ptr<TweenNode>> nodes_;
 };
 

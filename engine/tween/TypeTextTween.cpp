@@ -39,7 +39,8 @@ std::string TypeTextTween::Prefix(size_t characters) const {
 
 void TypeTextTween::Apply(float eased) {
     const size_t count = visibleEnds_.size();
-    size_t shown = eased >= 1.0f ? count : static_cast<size_t>(std::floor(eased * static_cast<float>(count)));
+    size_t shown =
+        eased >= 1.0f ? count : static_cast<size_t>(std::floor(eased * static_cast<float>(count)));
     if (shown > count) shown = count;
     if (shown == lastShown_) return;
     lastShown_ = shown;

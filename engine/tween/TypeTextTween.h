@@ -11,17 +11,17 @@
 namespace engine {
 
 class TypeTextTween final : public TweenNode {
-public:
+  public:
     TypeTextTween(TextTarget* text, std::string fullText, bool richText);
 
     size_t characterCount() const { return visibleEnds_.size(); }
     /// The text with its first `characters` visible characters.
     std::string Prefix(size_t characters) const;
 
-protected:
+  protected:
     void Apply(float eased) override;
 
-private:
+  private:
     TextTarget* text_;  ///< alive while the target Ref is (checked before every apply)
     std::string full_;
     std::vector<size_t> visibleEnds_;  ///< byte offset just past each visible character

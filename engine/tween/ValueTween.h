@@ -12,7 +12,7 @@ namespace engine {
 
 template <class T>
 class ValueTween final : public TweenNode {
-public:
+  public:
     ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, T endValue)
         : get_(std::move(getter)), set_(std::move(setter)), to_(endValue) {}
 
@@ -23,13 +23,13 @@ public:
     const T& from() const { return from_; }
     const T& to() const { return to_; }
 
-protected:
+  protected:
     void Capture() override {
         if (!hasFrom_) from_ = get_();
     }
     void Apply(float eased) override { set_(from_ + (to_ - from_) * eased); }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(const T&)> set_;
     T from_{};

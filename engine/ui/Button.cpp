@@ -24,7 +24,9 @@ void Button::OnPointerUp(const PointerEvent&) {
     UpdateTint();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Press(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Press();
+}
 
 void Button::OnCreate() {
     if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
@@ -35,7 +37,9 @@ void Button::OnDisable() {
     UpdateTint();
 }
 
-void Button::OnLateUpdate() { UpdateTint(); }
+void Button::OnLateUpdate() {
+    UpdateTint();
+}
 
 void Button::UpdateTint() {
     Graphic* g = targetGraphic.Get();

@@ -18,8 +18,11 @@ namespace engine::ui {
 
 class Graphic;
 
-class Button : public Behaviour, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
-public:
+class Button : public Behaviour,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
+  public:
     bool interactable = true;
     /// The graphic tinted by state; the one on this object when left empty.
     Ref<Graphic> targetGraphic;
@@ -39,12 +42,12 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
-private:
+  private:
     void UpdateTint();
 
     bool pressed_ = false;

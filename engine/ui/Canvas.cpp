@@ -16,7 +16,9 @@ namespace {
 constexpr float kOverlayRayStart = -1.0e6f;
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Camera* Canvas::eventCamera() const {
     if (renderMode == RenderMode::ScreenOverlay) return nullptr;
@@ -55,7 +57,8 @@ void Canvas::UpdateRootPlacement(glm::vec2 screenSize) {
     }
     const glm::vec3 centre(screenSize * 0.5f, 0.0f);
     if (rt->position() != centre) rt->SetPosition(centre);
-    if (rt->rotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rt->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (rt->rotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        rt->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     const glm::vec3 scale(scaleFactor_, scaleFactor_, 1.0f);
     if (rt->localScale() != scale) rt->SetLocalScale(scale);
 }
@@ -63,9 +66,10 @@ void Canvas::UpdateRootPlacement(glm::vec2 screenSize) {
 void Canvas::PlaceInFrontOf(const Camera& camera, glm::vec2 canvasSize) {
     RectTransform* rt = rectTransform();
     const Transform* eye = camera.transform();
-    const float viewHeight = camera.orthographic()
-                                 ? 2.0f * camera.orthographicSize
-                                 : 2.0f * planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float viewHeight =
+        camera.orthographic()
+            ? 2.0f * camera.orthographicSize
+            : 2.0f * planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float unit = viewHeight / canvasSize.y;
     rt->SetRotation(eye->rotation());
     rt->SetPosition(eye->position() + eye->forward() * planeDistance);

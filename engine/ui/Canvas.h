@@ -27,7 +27,7 @@ class RectTransform;
 enum class RenderMode { ScreenOverlay, ScreenCamera, World };
 
 class Canvas : public Behaviour {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
@@ -54,12 +54,12 @@ public:
     /// The root-most canvas above (or on) `go`, null when none.
     static Canvas* RootCanvasOf(const GameObject* go);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void PlaceInFrontOf(const Camera& camera, glm::vec2 canvasSize);
 
     UiDrawList drawList_;

@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class CanvasGroup : public Behaviour, public ColorTarget {
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

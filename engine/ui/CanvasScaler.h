@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class CanvasScaler : public Behaviour {
-public:
+  public:
     enum class Mode { ConstantPixelSize, ScaleWithScreenSize };
 
     Mode mode = Mode::ScaleWithScreenSize;

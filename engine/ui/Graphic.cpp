@@ -5,7 +5,9 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 glm::vec4 Graphic::DrawColor(float groupAlpha) const {
     glm::vec4 c = color * tint;
@@ -19,7 +21,8 @@ bool Graphic::HitTest(glm::vec2 local) const {
 }
 
 glm::vec2 Graphic::ToScreen(const DrawContext& context, glm::vec2 local) const {
-    return context.canvas->WorldToScreen(transform()->TransformPoint(glm::vec3(local, 0.0f)));
+    return context.canvas->WorldToScreen(
+        glm::vec3(context.localToWorld * glm::vec4(local, 0.0f, 1.0f)));
 }
 
 glm::vec4 Graphic::ScreenBox(const DrawContext& context) const {

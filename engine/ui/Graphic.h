@@ -9,6 +9,7 @@
 #include "engine/tween/ColorTarget.h"
 #include "engine/ui/Rect.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -24,11 +25,12 @@ class RectTransform;
 /// What a graphic needs while it emits its draws.
 struct DrawContext {
     Canvas* canvas = nullptr;
-    float groupAlpha = 1.0f;  ///< product of the CanvasGroup alphas above
+    float groupAlpha = 1.0f;       ///< product of the CanvasGroup alphas above
+    glm::mat4 localToWorld{1.0f};  ///< the graphic's, computed once per draw
 };
 
 class Graphic : public Behaviour, public ColorTarget {
-public:
+  public:
     glm::vec4 color{1.0f};
     /// False: pointers pass through to what is under it.
     bool raycastTarget = true;
@@ -49,7 +51,7 @@ public:
     glm::vec4 tweenColor() const override { return color; }
     void SetTweenColor(const glm::vec4& rgba) override { color = rgba; }
 
-protected:
+  protected:
     /// A local point of the rectangle in screen pixels.
     glm::vec2 ToScreen(const DrawContext& context, glm::vec2 local) const;
     /// The screen rectangle (x, y, width, height) of an axis-aligned, unrotated graphic.

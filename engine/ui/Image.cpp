@@ -16,14 +16,20 @@ glm::vec2 SpriteUv(const Sprite* sprite, glm::vec2 n) {
 }
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Emit(UiDrawList& list, const DrawContext& context) {
     const glm::vec4 c = DrawColor(context.groupAlpha);
     if (c.a <= 0.0f || !rectTransform()) return;
     switch (type) {
-        case Type::Filled: EmitFilled(list, context, c); return;
-        case Type::Sliced: EmitSliced(list, context, c); return;
+        case Type::Filled:
+            EmitFilled(list, context, c);
+            return;
+        case Type::Sliced:
+            EmitSliced(list, context, c);
+            return;
         case Type::Simple:
             if (!sprite && (cornerRadius > 0.0f || shadow > 0.0f)) {
                 EmitRounded(list, context, c);

@@ -16,7 +16,7 @@
 namespace engine::ui {
 
 class Image : public Graphic, public FillTarget {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
 
     std::shared_ptr<const Sprite> sprite;
@@ -42,7 +42,7 @@ public:
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
 
-private:
+  private:
     void EmitSimple(UiDrawList& list, const DrawContext& context, glm::vec4 color);
     void EmitRounded(UiDrawList& list, const DrawContext& context, glm::vec4 color);
     void EmitSliced(UiDrawList& list, const DrawContext& context, glm::vec4 color);

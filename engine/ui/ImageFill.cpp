@@ -16,7 +16,9 @@ FillQuad Box(glm::vec2 min, glm::vec2 max) {
     return {min, glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)};
 }
 
-glm::vec2 Direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
+glm::vec2 Direction(float angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
 
 /// Where a ray from `from` (inside or on the unit square) along `dir` leaves it.
 glm::vec2 ExitPoint(glm::vec2 from, glm::vec2 dir) {
@@ -68,7 +70,8 @@ std::vector<FillQuad> RadialShape(const Sweep& sweep, float amount) {
             angles.push_back(sweep.start + sign * along);
     }
     angles.push_back(end);
-    std::sort(angles.begin(), angles.end(), [&](float x, float y) { return sweep.span > 0 ? x < y : x > y; });
+    std::sort(angles.begin(), angles.end(),
+              [&](float x, float y) { return sweep.span > 0 ? x < y : x > y; });
     std::vector<FillQuad> out;
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
         const glm::vec2 a = ExitPoint(sweep.centre, Direction(angles[i]));
@@ -80,16 +83,20 @@ std::vector<FillQuad> RadialShape(const Sweep& sweep, float amount) {
 
 }  // namespace
 
-std::vector<FillQuad> FilledShape(FillMethod method, FillOrigin origin, float amount, bool clockwise) {
+std::vector<FillQuad> FilledShape(FillMethod method, FillOrigin origin, float amount,
+                                  bool clockwise) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return {};
     if (amount >= 1.0f) return {Box(glm::vec2(0.0f), glm::vec2(1.0f))};
     switch (method) {
         case FillMethod::Horizontal:
-            return {origin == 1 ? Box({1.0f - amount, 0.0f}, {1.0f, 1.0f}) : Box({0.0f, 0.0f}, {amount, 1.0f})};
+            return {origin == 1 ? Box({1.0f - amount, 0.0f}, {1.0f, 1.0f})
+                                : Box({0.0f, 0.0f}, {amount, 1.0f})};
         case FillMethod::Vertical:
-            return {origin == 1 ? Box({0.0f, 1.0f - amount}, {1.0f, 1.0f}) : Box({0.0f, 0.0f}, {1.0f, amount})};
-        default: return RadialShape(RadialSweep(method, origin, clockwise), amount);
+            return {origin == 1 ? Box({0.0f, 1.0f - amount}, {1.0f, 1.0f})
+                                : Box({0.0f, 0.0f}, {1.0f, amount})};
+        default:
+            return RadialShape(RadialSweep(method, origin, clockwise), amount);
     }
 }
 

@@ -18,8 +18,10 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 /// Radial180 and Radial360: Bottom 0, Left 1, Top 2, Right 3.
 using FillOrigin = int;
 
-using FillQuad = std::array<glm::vec2, 4>;  ///< bottom-left, bottom-right, top-right, top-left order
+using FillQuad =
+    std::array<glm::vec2, 4>;  ///< bottom-left, bottom-right, top-right, top-left order
 
-std::vector<FillQuad> FilledShape(FillMethod method, FillOrigin origin, float amount, bool clockwise);
+std::vector<FillQuad> FilledShape(FillMethod method, FillOrigin origin, float amount,
+                                  bool clockwise);
 
 }  // namespace engine::ui

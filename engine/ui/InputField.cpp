@@ -12,7 +12,9 @@ namespace engine::ui {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 size_t CodePoints(const std::string& s) {
     size_t n = 0;
@@ -85,16 +87,22 @@ bool InputField::caretVisible() const {
     return phase < 0.5f;
 }
 
-void InputField::OnPointerClick(const PointerEvent&) { Activate(); }
+void InputField::OnPointerClick(const PointerEvent&) {
+    Activate();
+}
 
-void InputField::OnStart() { Refresh(); }
+void InputField::OnStart() {
+    Refresh();
+}
 
 void InputField::OnLateUpdate() {
     if (focused_ && !interactable) Deactivate();
     if (Graphic* c = caret.Get()) c->SetEnabled(caretVisible());
 }
 
-void InputField::OnDisable() { Deactivate(); }
+void InputField::OnDisable() {
+    Deactivate();
+}
 
 void InputField::Refresh() {
     if (Text* t = textComponent.Get()) t->SetText(text_);

@@ -17,7 +17,7 @@ class Graphic;
 class Text;
 
 class InputField : public Behaviour, public PointerClickHandler {
-public:
+  public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     /// Shown while the caret blink is on (a thin Image at the text's end, say).
@@ -48,12 +48,12 @@ public:
 
     void OnPointerClick(const PointerEvent& event) override;
 
-protected:
+  protected:
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     void Refresh();
 
     std::string text_;

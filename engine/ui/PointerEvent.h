@@ -16,7 +16,7 @@ struct PointerEvent {
     int pointerId = 0;
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
-    glm::vec2 delta{0.0f};  ///< movement since the last event of this pointer
+    glm::vec2 delta{0.0f};          ///< movement since the last event of this pointer
     Ref<GameObject> pressedObject;  ///< what went down under the pointer
     bool dragging = false;
 };

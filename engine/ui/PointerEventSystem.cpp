@@ -40,7 +40,8 @@ void Send(const Ref<GameObject>& target, Call&& call) {
 
 }  // namespace
 
-PointerEvent PointerEventSystem::MakeEvent(const PointerSample& s, const PointerState& state) const {
+PointerEvent PointerEventSystem::MakeEvent(const PointerSample& s,
+                                           const PointerState& state) const {
     PointerEvent e;
     e.pointerId = s.pointerId;
     e.position = s.position;
@@ -51,14 +52,23 @@ PointerEvent PointerEventSystem::MakeEvent(const PointerSample& s, const Pointer
     return e;
 }
 
-void PointerEventSystem::Process(const std::vector<PointerSample>& samples, const Raycaster& raycast) {
+void PointerEventSystem::Process(const std::vector<PointerSample>& samples,
+                                 const Raycaster& raycast) {
     for (const PointerSample& s : samples) {
         switch (s.phase) {
-            case PointerSample::Phase::Began: Began(s, raycast); break;
+            case PointerSample::Phase::Began:
+                Began(s, raycast);
+                break;
             case PointerSample::Phase::Moved:
-            case PointerSample::Phase::Stationary: Moved(s); break;
-            case PointerSample::Phase::Ended: Ended(s, raycast, false); break;
-            case PointerSample::Phase::Canceled: Ended(s, raycast, true); break;
+            case PointerSample::Phase::Stationary:
+                Moved(s);
+                break;
+            case PointerSample::Phase::Ended:
+                Ended(s, raycast, false);
+                break;
+            case PointerSample::Phase::Canceled:
+                Ended(s, raycast, true);
+                break;
         }
     }
 }
@@ -84,7 +94,8 @@ void PointerEventSystem::Moved(const PointerSample& s) {
     if (it == pointers_.end()) return;
     PointerState& state = it->second;
     if (s.position == state.lastPosition) return;
-    if (state.drag && !state.dragging && glm::distance(s.position, state.pressPosition) >= dragThreshold) {
+    if (state.drag && !state.dragging &&
+        glm::distance(s.position, state.pressPosition) >= dragThreshold) {
         state.dragging = true;
         if (state.press != state.drag) {
             const PointerEvent up = MakeEvent(s, state);
@@ -113,7 +124,8 @@ void PointerEventSystem::Ended(const PointerSample& s, const Raycaster& raycast,
     if (!canceled && state.eligibleForClick && state.click) {
         GameObject* over = FindReceiver<PointerClickHandler>(raycast(s.position));
         if (over == state.click.Get())
-            Send<PointerClickHandler>(state.click, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+            Send<PointerClickHandler>(state.click,
+                                      [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     }
     if (state.dragging) Send<DragHandler>(state.drag, [&](DragHandler& h) { h.OnEndDrag(e); });
 }

@@ -23,7 +23,7 @@ class GameObject;
 namespace engine::ui {
 
 class PointerEventSystem {
-public:
+  public:
     /// The topmost raycast target's object under a screen point, or null.
     using Raycaster = std::function<GameObject*(glm::vec2 screen)>;
 
@@ -35,7 +35,7 @@ public:
     /// The object pressed by `pointerId`, or null.
     GameObject* pressedObject(int pointerId) const;
 
-private:
+  private:
     struct PointerState {
         Ref<GameObject> press;
         Ref<GameObject> click;

@@ -11,13 +11,17 @@ struct Rect {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
 
-    static Rect FromPositionSize(glm::vec2 position, glm::vec2 size) { return {position, position + size}; }
+    static Rect FromPositionSize(glm::vec2 position, glm::vec2 size) {
+        return {position, position + size};
+    }
     glm::vec2 size() const { return max - min; }
     glm::vec2 center() const { return (min + max) * 0.5f; }
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
     /// Edges included.
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     Rect Intersect(const Rect& o) const {
         Rect r{glm::max(min, o.min), glm::min(max, o.max)};
         r.max = glm::max(r.max, r.min);

@@ -88,7 +88,9 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.PointAt(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
-glm::vec2 RectTransform::LayoutPosition() const { return AnchorReference(parentRect()) + anchoredPosition_; }
+glm::vec2 RectTransform::LayoutPosition() const {
+    return AnchorReference(parentRect()) + anchoredPosition_;
+}
 
 void RectTransform::ApplyLayout() {
     if (!gameObject()) return;
@@ -109,10 +111,13 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const glm::mat4 m = localToWorldMatrix();
     auto world = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
-    return {world(r.min.x, r.min.y), world(r.min.x, r.max.y), world(r.max.x, r.max.y), world(r.max.x, r.min.y)};
+    return {world(r.min.x, r.min.y), world(r.min.x, r.max.y), world(r.max.x, r.max.y),
+            world(r.max.x, r.min.y)};
 }
 
-Canvas* RectTransform::canvas() const { return Canvas::RootCanvasOf(gameObject()); }
+Canvas* RectTransform::canvas() const {
+    return Canvas::RootCanvasOf(gameObject());
+}
 
 Rect RectTransform::ScreenRect() const {
     Canvas* c = canvas();
@@ -128,8 +133,11 @@ Rect RectTransform::ScreenRect() const {
 
 bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const {
     Canvas* c = canvas();
-    if (!c) return false;
-    const Ray ray = c->ScreenRay(screen);
+    return c && ScreenPointToLocal(screen, local, *c);
+}
+
+bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const Canvas& c) const {
+    const Ray ray = c.ScreenRay(screen);
     const glm::mat4 m = localToWorldMatrix();
     const glm::vec3 origin(m[3]);
     const glm::vec3 normal = glm::normalize(glm::vec3(m[2]));

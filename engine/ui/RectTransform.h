@@ -24,7 +24,7 @@ namespace engine::ui {
 class Canvas;
 
 class RectTransform : public Transform {
-public:
+  public:
     /// A new UI object with a RectTransform under `parent` (a scene root when null).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
@@ -58,6 +58,8 @@ public:
     /// The point on this rectangle's plane under a screen pixel, in local space. False when
     /// the rectangle has no canvas or its plane faces away.
     bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const;
+    /// The same through a known canvas (spares the search for it).
+    bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const Canvas& canvas) const;
     glm::vec2 LocalToScreen(glm::vec2 local) const;
     bool ContainsScreenPoint(glm::vec2 screen) const;
 
@@ -67,10 +69,10 @@ public:
     /// Puts the local position where the anchors and parent size say (the UI phase calls it).
     void ApplyLayout();
 
-protected:
+  protected:
     void OnTransformChanged() override;
 
-private:
+  private:
     glm::vec2 AnchorReference(const Rect& parent) const;
     glm::vec2 LayoutPosition() const;
 

@@ -99,13 +99,16 @@ bool ScrollRect::LocalCursor(const PointerEvent& event, glm::vec2& local) const 
     return view && view->ScreenPointToLocal(event.position, local);
 }
 
-void ScrollRect::OnPointerDown(const PointerEvent&) { velocity_ = glm::vec2(0.0f); }
+void ScrollRect::OnPointerDown(const PointerEvent&) {
+    velocity_ = glm::vec2(0.0f);
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!content || !LocalCursor(event, pointerStartLocal_)) return;
     // Start from where the pointer went down, so the content does not jump by the threshold.
     glm::vec2 pressLocal;
-    if (ViewRect()->ScreenPointToLocal(event.pressPosition, pressLocal)) pointerStartLocal_ = pressLocal;
+    if (ViewRect()->ScreenPointToLocal(event.pressPosition, pressLocal))
+        pointerStartLocal_ = pressLocal;
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
@@ -124,14 +127,18 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = glm::vec2(0.0f);
 }
 
-void ScrollRect::OnLateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::OnLateUpdate() {
+    Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content.Get();
@@ -143,7 +150,8 @@ void ScrollRect::Step(float dt) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
                 const float smoothTime = inertia ? elasticity * 3.0f : elasticity;
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
+                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                            smoothTime, dt);
                 velocity_[axis] = std::abs(speed) < 1.0f ? 0.0f : speed;
             } else if (inertia) {
                 velocity_[axis] *= std::pow(decelerationRate, dt);
@@ -153,7 +161,8 @@ void ScrollRect::Step(float dt) {
                 velocity_[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentPosition(position);
     }
     if (dragging_ && inertia) {
@@ -206,8 +215,12 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
     NotifyIfMoved();
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
 
 }  // namespace engine::ui

@@ -22,7 +22,7 @@ namespace engine::ui {
 class RectTransform;
 
 class ScrollRect : public Behaviour, public DragHandler, public PointerDownHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
@@ -57,11 +57,11 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-protected:
+  protected:
     void OnLateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     RectTransform* ViewRect() const;
     /// Content bounds in the viewport's space; at least the viewport's size on each axis.
     Rect ContentBounds() const;

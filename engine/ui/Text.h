@@ -2,45 +2,72 @@
 // Text: a UTF-8 label (Latin and CJK) in its rectangle: font size, colour, alignment,
 // wrapping, and a rich-text subset (<color=#rrggbb>, <b>) when richText is on.
 
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextStyle.h"
 #include "engine/tween/TextTarget.h"
 #include "engine/ui/Graphic.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic, public TextTarget {
-public:
+  public:
     float fontSize = 36.0f;  ///< canvas units
     TextAlignment alignment = TextAlignment::UpperLeft;
     /// True wraps lines at the rectangle's width; false lets them run past it.
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
+    bool bold = false;
+    /// Null uses the default font (Chinese and Latin).
+    std::shared_ptr<Font> font;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value);
+    void SetText(std::string_view value);
 
     const std::string& tweenText() const override { return text_; }
-    void SetTweenText(std::string value) override { SetText(std::move(value)); }
+    void SetTweenText(std::string value) override;
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
     /// Bumped by every change of the text.
     uint32_t revision() const { return revision_; }
+    /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.
+    glm::vec2 PreferredSize();
 
-private:
-    /// Lays the text out for its box and draws it; empty until a font module exists.
+  private:
+    struct LayoutKey {
+        uint32_t revision = 0;
+        glm::vec2 box{0.0f};
+        TextStyle style;
+        const Font* font = nullptr;
+        bool Matches(const LayoutKey& o) const;
+    };
+
+    /// Lays the text out for its box on screen (cached while nothing changes) and draws it.
     void EmitGlyphs(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    TextStyle StyleFor(float pixelsPerUnit) const;
+    Font* ResolveFont() const;
 
     std::string text_;
     uint32_t revision_ = 0;
+    TextLayout layout_;
+    std::optional<LayoutKey> layoutKey_;
 };
 
 }  // namespace engine::ui

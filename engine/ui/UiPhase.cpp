@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/input/InputBackend.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +37,8 @@ std::vector<Canvas*> UiPhase::CanvasesTopFirst() const {
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.Get();
         // A canvas inside another canvas is part of it.
-        if (c && c->isActiveAndEnabled() && Canvas::RootCanvasOf(c->gameObject()) == c) out.push_back(c);
+        if (c && c->isActiveAndEnabled() && Canvas::RootCanvasOf(c->gameObject()) == c)
+            out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->isOverlay() != b->isOverlay()) return a->isOverlay();
@@ -59,40 +61,53 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool 
     if (!go->activeInHierarchy() || go->isBeingDestroyed()) return;
     auto* rect = dynamic_cast<RectTransform*>(go->transform());
     if (applyLayout && rect) rect->ApplyLayout();
-    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
-        state.alpha *= group->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    // One pass over the components: groups first affect this object's own graphics.
+    const RectMask* mask = nullptr;
+    const size_t firstItem = out.size();
+    for (const auto& component : go->components()) {
+        auto* b = dynamic_cast<Behaviour*>(component.get());
+        if (!b || !b->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(b)) {
+            if (g->isActiveAndEnabled())
+                out.push_back(DrawItem{Ref<Graphic>(g), state.clip, 1.0f, true});
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
+            if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
+            state.alpha *= group->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        } else if (auto* m = dynamic_cast<RectMask*>(b)) {
+            mask = m;
+        }
     }
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out.push_back(DrawItem{Ref<Graphic>(g), state.clip, state.alpha, state.blocksRaycasts});
-    const RectMask* mask = go->GetComponent<RectMask>();
-    if (mask && mask->enabled() && rect) {
+    for (size_t i = firstItem; i < out.size(); ++i) {
+        out[i].alpha = state.alpha;
+        out[i].blocksRaycasts = state.blocksRaycasts;
+    }
+    if (mask && rect) {
         const Rect area = rect->ScreenRect();
         state.clip = state.clip ? state.clip->Intersect(area) : area;
     }
     // Index loop: children are not added or removed during the walk, but stay safe.
     const auto& children = go->children();
-    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), canvas, state, applyLayout, out);
+    for (size_t i = 0; i < children.size(); ++i)
+        CollectFrom(children[i].get(), canvas, state, applyLayout, out);
 }
 
 // ---- hit tests ----------------------------------------------------------------------------
 
-bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen) {
+bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas) {
     const Graphic* g = item.graphic.Get();
     if (!g || !g->raycastTarget || !item.blocksRaycasts) return false;
     if (item.clip && !item.clip->Contains(screen)) return false;
     const RectTransform* rt = g->rectTransform();
     glm::vec2 local;
-    return rt && rt->ScreenPointToLocal(screen, local) && g->HitTest(local);
+    return rt && rt->ScreenPointToLocal(screen, local, canvas) && g->HitTest(local);
 }
 
 Graphic* UiPhase::RaycastGraphic(glm::vec2 screen) const {
     for (Canvas* canvas : CanvasesTopFirst()) {
         const std::vector<DrawItem> items = Collect(*canvas, false);
         for (auto it = items.rbegin(); it != items.rend(); ++it)
-            if (Hits(*it, screen)) return it->graphic.Get();
+            if (Hits(*it, screen, *canvas)) return it->graphic.Get();
     }
     return nullptr;
 }
@@ -106,7 +121,8 @@ GameObject* UiPhase::Raycast(glm::vec2 screen) const {
 
 void UiPhase::Layout() {
     ConnectInput();
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const glm::vec2 screen(static_cast<float>(Screen::width()),
+                           static_cast<float>(Screen::height()));
     std::vector<Canvas*> canvases = CanvasesTopFirst();
     std::vector<Ref<Canvas>> refs(canvases.begin(), canvases.end());
     for (Canvas* c : canvases) {
@@ -182,6 +198,7 @@ void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
             if (clip) list.PushClipRect({clip->min.x, clip->min.y, clip->width(), clip->height()});
         }
         context.groupAlpha = item.alpha;
+        context.localToWorld = g->transform()->localToWorldMatrix();
         g->Emit(list, context);
     }
     if (clip) list.PopClipRect();
@@ -193,10 +210,57 @@ namespace engine::ui {
 
 // ---- the input module ---------------------------------------------------------------------
 
-void UiPhase::ConnectInput() {}
+namespace {
 
-std::vector<PointerSample> UiPhase::ReadTouches() const { return {}; }
+InputBackend* InstalledBackend() {
+    return dynamic_cast<InputBackend*>(&Engine::Current().input());
+}
 
-std::vector<std::string> UiPhase::ReadTypedText() const { return {}; }
+PointerSample::Phase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return PointerSample::Phase::Began;
+        case TouchPhase::Moved:
+            return PointerSample::Phase::Moved;
+        case TouchPhase::Stationary:
+            return PointerSample::Phase::Stationary;
+        case TouchPhase::Ended:
+            return PointerSample::Phase::Ended;
+        case TouchPhase::Canceled:
+            return PointerSample::Phase::Canceled;
+    }
+    return PointerSample::Phase::Canceled;
+}
+
+}  // namespace
+
+void UiPhase::ConnectInput() {
+    InputBackend* backend = InstalledBackend();
+    if (!backend || backend == connectedBackend_) return;
+    connectedBackend_ = backend;
+    // Looked up per call: the test outlives neither the engine nor its UI phase.
+    backend->SetPointerOverUiTest([](int, glm::vec2 position) {
+        UiPhase* phase = UiPhase::Current();
+        return phase && phase->IsPointerOverUI(position);
+    });
+}
+
+std::vector<PointerSample> UiPhase::ReadTouches() const {
+    std::vector<PointerSample> out;
+    const InputBackend* backend = InstalledBackend();
+    if (!backend) return out;
+    for (const Touch& t : backend->touches())
+        out.push_back({t.fingerId, t.position, PhaseOf(t.phase)});
+    return out;
+}
+
+std::vector<std::string> UiPhase::ReadTypedText() const {
+    std::vector<std::string> out;
+    const InputBackend* backend = InstalledBackend();
+    if (!backend) return out;
+    for (const TextInputEvent& e : backend->textEvents())
+        if (e.kind == TextInputEvent::Kind::Commit) out.push_back(e.text);
+    return out;
+}
 
 }  // namespace engine::ui

@@ -30,7 +30,7 @@ class Canvas;
 class Graphic;
 
 class UiPhase final : public UiSystem {
-public:
+  public:
     void Layout() override;
 
     /// The running engine's UI phase, or null when its UI slot holds something else.
@@ -58,7 +58,7 @@ public:
 
     PointerEventSystem& events() { return events_; }
 
-private:
+  private:
     struct DrawItem {
         Ref<Graphic> graphic;
         std::optional<Rect> clip;  ///< screen pixels
@@ -75,7 +75,7 @@ private:
     std::vector<DrawItem> Collect(Canvas& canvas, bool applyLayout) const;
     void CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool applyLayout,
                      std::vector<DrawItem>& out) const;
-    static bool Hits(const DrawItem& item, glm::vec2 screen);
+    static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
     void DeliverPointers();
     void DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);

@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/testing/Harness.h"
@@ -5,6 +6,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@ using namespace engine;
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     Transform* t = GameObject::Create("target")->transform();
 
@@ -134,7 +136,8 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder)
         .Insert(0.1f, Tween::DelayedCall(0.0f, mark("inserted at 0.1")))
         .InsertCallback(0.0f, mark("callback at 0"));
     h.RunFor(0.7f);
-    EXPECT_EQ(order, (std::vector<std::string>{"callback at 0", "inserted at 0.1", "B done", "A done"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"callback at 0", "inserted at 0.1", "B done", "A done"}));
     h.RunFor(0.1f);
     EXPECT_EQ(order.back(), "callback at 0.75");
     EXPECT_EQ(order.size(), 5u);
@@ -142,7 +145,9 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInTimeOrder)
 
 TEST_F(TweenTest, ASequenceChildStartsFromWhereTheChildrenBeforeItLeftOff) {
     bool done = false;
-    Sequence::Create().Append(ScaleX(3.0f, 0.5f)).Append(ScaleX(2.0f, 0.5f)).OnComplete([&] { done = true; });
+    Sequence::Create().Append(ScaleX(3.0f, 0.5f)).Append(ScaleX(2.0f, 0.5f)).OnComplete([&] {
+        done = true;
+    });
     h.RunFor(0.75f);
     EXPECT_NEAR(scaleX(), 2.5f, kEps) << "half way from 3 (captured when reached) to 2";
     h.RunFor(0.3f);
@@ -190,4 +195,15 @@ TEST_F(TweenTest, TypeTextRevealsCharactersAndKeepsTagsWhole) {
     EXPECT_EQ(label->text(), "<color=#ff0000>最");
     h.RunFor(0.15f);
     EXPECT_EQ(label->text(), "<color=#ff0000>最高</color>!");
+}
+
+TEST_F(TweenTest, ColourAndFadeWorkOnUiGraphicsAndSprites) {
+    auto* image = t->gameObject()->AddComponent<ui::Image>();
+    auto* sprite = GameObject::Create("bead")->AddComponent<SpriteRenderer>();
+    Tween::Color(image, glm::vec4(0, 0, 1, 1), 0.5f).SetEase(Ease::Linear);
+    Tween::Fade(sprite, 0.0f, 0.5f).SetEase(Ease::Linear);
+    h.RunFor(0.25f);
+    EXPECT_NEAR(image->color.r, 0.5f, kEps);
+    EXPECT_NEAR(sprite->color.a, 0.5f, kEps);
+    EXPECT_EQ(sprite->color.r, 1.0f) << "a fade leaves the colour";
 }

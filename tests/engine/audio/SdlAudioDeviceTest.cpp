@@ -4,6 +4,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,41 @@ TEST(SdlAudioDevice, PlaysThroughTheCallbackThread) {
     s->SetClip(nullptr);
     clip.reset();  // the device still holds a share until the mixer has moved on
     h.RunFrames(2);
+}
+
+// Many voices started, restarted, stopped and destroyed while the callback mixes: more than
+// the mixer has slots, so some run unheard. Meant for the sanitizers as much as the asserts.
+TEST(SdlAudioDevice, SurvivesChurnFromTheMainThread) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Harness h;
+    ASSERT_TRUE(engine::InstallSdlAudio(h.engine()));
+    std::vector<engine::AudioSource*> sources;
+    for (int i = 0; i < engine::kMaxVoices + 8; ++i) {
+        auto* s = engine::GameObject::Create("voice")->AddComponent<AudioSource>();
+        auto clip = audiotest::Sine(2400 + 10 * i, 3, 0.01f, 44100);
+        s->SetClip(clip.get());  // the source's share is the only one left
+        s->loop = i % 2 == 0;
+        s->Play();
+        sources.push_back(s);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        for (size_t i = 0; i < sources.size(); ++i) {
+            AudioSource* s = sources[i];
+            if (!s) continue;
+            if ((frame + i) % 7 == 0) s->Play();
+            if ((frame + i) % 11 == 0) s->Stop();
+            if ((frame + i) % 13 == 0) s->volume = 0.5f;
+            if (frame == 30 && i % 5 == 0) {
+                engine::Destroy(s->gameObject());
+                sources[i] = nullptr;
+            }
+        }
+        h.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    size_t playing = 0;
+    for (AudioSource* s : sources) playing += s && s->isPlaying();
+    EXPECT_GT(playing, 0u);
 }
 
 TEST(SdlAudioDevice, NoDeviceMeansOneWarningAndTheNullDevice) {

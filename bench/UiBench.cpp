@@ -1,0 +1,117 @@
+// UI frame cost: a panel of about 60 widgets (images, labels, buttons, a scroll list) with
+// 20 of them tweening and a finger dragging the list, laid out, hit-tested and drawn into
+// the canvas's draw list.
+
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPhase.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+struct Panel {
+    RectTransform* root = nullptr;
+    std::vector<Transform*> animated;
+    int widgets = 0;
+};
+
+RectTransform* Widget(Panel& p, const char* name, Transform* parent) {
+    ++p.widgets;
+    return RectTransform::Create(name, parent);
+}
+
+/// A shop-like panel: a title bar, a 16-row scroll list of icon + label + buy button, and
+/// a bottom bar of buttons.
+Panel BuildPanel() {
+    Panel p;
+    p.root = Widget(p, "Canvas", nullptr);
+    p.root->gameObject()->AddComponent<Canvas>();
+    p.root->gameObject()->AddComponent<CanvasScaler>();
+    RectTransform* panel = Widget(p, "panel", p.root);
+    panel->Stretch(40.0f);
+    panel->gameObject()->AddComponent<Image>()->cornerRadius = 32.0f;
+    RectTransform* title = Widget(p, "title", panel);
+    title->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 160});
+    title->gameObject()->AddComponent<Text>()->SetText("商店 Shop");
+
+    RectTransform* view = Widget(p, "view", panel);
+    view->Stretch(180.0f);
+    view->gameObject()->AddComponent<Image>();
+    view->gameObject()->AddComponent<RectMask>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = Widget(p, "content", view);
+    content->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 16 * 180.0f});
+    scroll->content = content;
+    for (int row = 0; row < 16; ++row) {
+        RectTransform* item = Widget(p, "item", content);
+        item->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-20, 160});
+        item->SetAnchoredPosition({0, -180.0f * row});
+        item->gameObject()->AddComponent<Image>();
+        RectTransform* label = Widget(p, "label", item);
+        label->Place({0, 0.5f}, {200, 0}, {400, 80});
+        label->gameObject()->AddComponent<Text>()->SetText("宝石 x" + std::to_string(row));
+        RectTransform* buy = Widget(p, "buy", item);
+        buy->Place({1, 0.5f}, {-120, 0}, {200, 100});
+        buy->gameObject()->AddComponent<Image>();
+        buy->gameObject()->AddComponent<Button>();
+        p.animated.push_back(buy);
+    }
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* button = Widget(p, "tab", panel);
+        button->Place({0.125f + 0.25f * i, 0}, {0, 80}, {200, 120});
+        button->gameObject()->AddComponent<Image>();
+        button->gameObject()->AddComponent<Button>();
+        p.animated.push_back(button);
+    }
+    for (Transform* t : p.animated)
+        Tween::Scale(t, 1.1f, 0.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    return p;
+}
+
+void BM_UiPanelFrame(benchmark::State& state) {
+    testing::Harness h;
+    Panel panel = BuildPanel();
+    h.RunFrames(2);
+    UiPhase& ui = *UiPhase::Current();
+    const float dt = h.frameTime();
+    int frame = 0;
+    for (auto _ : state) {
+        // A finger goes down on the list, drags up and down, and lifts, over and over.
+        const int step = frame++ % 40;
+        const glm::vec2 at(540.0f,
+                           900.0f + 10.0f * static_cast<float>(step < 20 ? step : 40 - step));
+        const auto phase = step == 0    ? PointerSample::Phase::Began
+                           : step == 39 ? PointerSample::Phase::Ended
+                                        : PointerSample::Phase::Moved;
+        ui.QueuePointer({0, at, phase});
+        h.engine().animation().Advance(dt, dt);
+        ui.Layout();
+        benchmark::DoNotOptimize(UiPhase::Current());
+    }
+    state.counters["widgets"] = static_cast<double>(panel.widgets);
+    state.counters["tweens"] = static_cast<double>(panel.animated.size());
+}
+BENCHMARK(BM_UiPanelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_UiPanelWholeEngineFrame(benchmark::State& state) {
+    testing::Harness h;
+    BuildPanel();
+    h.RunFrames(2);
+    for (auto _ : state) h.RunFrames(1);
+}
+BENCHMARK(BM_UiPanelWholeEngineFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "engine/render/BuiltinShaders.h"
+
+namespace engine {
+
+namespace {
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_extra;
+layout(location = 5) in mat4 a_model;
+layout(location = 9) in vec4 a_instColor;
+layout(location = 10) in vec4 a_instColor2;
+layout(location = 11) in vec4 a_instParams;
+uniform mat4 u_ViewProj;
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec3 v_objPos;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_color2;
+void main() {
+    vec4 world = a_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_normal = mat3(a_model) * a_normal;
+    v_objPos = a_position;
+    v_uv = a_uv;
+    v_color = a_color * a_instColor;
+    v_color2 = a_extra * a_instColor2;
+    gl_Position = u_ViewProj * world;
+}
+)";
+
+// Shared by the gem and bracelet fragment shaders.
+const char* const kGemLighting = R"(
+uniform vec3 u_CameraPos;
+uniform vec3 u_CameraForward;
+uniform float u_Orthographic;
+uniform float _Iridescence;
+
+vec3 ViewDirection(vec3 worldPos) {
+    return u_Orthographic > 0.5 ? -u_CameraForward : normalize(u_CameraPos - worldPos);
+}
+
+// A polished stone: the body is deep at the silhouette and lit from within on the side
+// away from the key light (light passes through and gathers there), with a sharp glint
+// and a broad sheen from a soft key light at the upper left, and a thin bright rim.
+vec3 GemColor(vec3 N, vec3 V, vec3 base, vec3 highlight) {
+    vec3 L = normalize(vec3(-0.45, 0.6, -0.65));
+    float ndv = clamp(dot(N, V), 0.0, 1.0);
+    float wrap = clamp(dot(N, L) * 0.5 + 0.5, 0.0, 1.0);
+    vec3 through = normalize(vec3(0.5, -0.62, -0.6));
+    float glow = pow(clamp(dot(N, through), 0.0, 1.0), 2.4);
+    float core = smoothstep(0.05, 0.95, ndv);
+
+    vec3 body = mix(base * 0.42, base, core);
+    body = mix(body, highlight, 0.42 * glow * core + 0.2 * core * core);
+    vec3 color = body * (0.58 + 0.52 * wrap);
+
+    vec3 H = normalize(L + V);
+    float ndh = max(dot(N, H), 0.0);
+    color += vec3(1.0) * (pow(ndh, 110.0) * 1.2 + pow(ndh, 18.0) * 0.14);
+    vec3 H2 = normalize(normalize(vec3(0.55, -0.35, -0.75)) + V);
+    color += highlight * pow(max(dot(N, H2), 0.0), 36.0) * 0.22;
+    float rim = pow(1.0 - ndv, 3.0);
+    color += mix(highlight, vec3(1.0), 0.3) * rim * 0.4;
+
+    if (_Iridescence > 0.0) {
+        // Thin-film play of colour, strongest towards the edge, over a milky body.
+        vec3 film = 0.5 + 0.5 * cos(6.2832 * (vec3(0.0, 0.33, 0.67) + ndv * 0.9 + N.x * 0.2 - N.y * 0.15));
+        float amount = _Iridescence * (0.25 + 0.35 * (1.0 - ndv));
+        color = mix(color, color * (0.8 + 0.4 * film), amount);
+    }
+    return clamp(color, 0.0, 1.0);
+}
+)";
+
+const char* const kGemFragment = R"(
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec3 v_objPos;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_color2;
+out vec4 o_color;
+void main() {
+    vec3 N = normalize(v_normal);
+    vec3 V = ViewDirection(v_worldPos);
+    o_color = vec4(GemColor(N, V, v_color.rgb, v_color2.rgb), 1.0);
+}
+)";
+
+const char* const kBraceletFragment = R"(
+uniform float _FillAmount;
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec3 v_objPos;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_color2;
+out vec4 o_color;
+void main() {
+    vec3 N = normalize(v_normal);
+    vec3 V = ViewDirection(v_worldPos);
+    vec3 color = GemColor(N, V, v_color.rgb, v_color2.rgb);
+    float above = v_objPos.y - _FillAmount;
+    if (above > 0.0) {
+        // Not yet filled: a pale, quiet ghost of the bead keeps the bracelet's shape.
+        float shade = clamp(dot(N, normalize(vec3(-0.45, 0.6, -0.65))) * 0.5 + 0.5, 0.0, 1.0);
+        color = vec3(0.80, 0.79, 0.83) * (0.78 + 0.22 * shade);
+    }
+    float band = 1.0 - smoothstep(0.0, 0.22, abs(above));
+    color = mix(color, vec3(1.0, 0.97, 0.88), band * 0.55);
+    o_color = vec4(color, 1.0);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_MainTex;
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec3 v_objPos;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_color2;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_MainTex, v_uv) * v_color;
+    if (o_color.a < 0.004) discard;
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in float a_mode;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_shape;
+uniform vec2 u_TargetSize;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_shape;
+flat out int v_mode;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_shape = a_shape;
+    v_mode = int(a_mode + 0.5);
+    gl_Position = vec4(a_position / u_TargetSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_MainTex;
+uniform sampler2D u_AtlasTex;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_shape;
+flat in int v_mode;
+out vec4 o_color;
+
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+void main() {
+    if (v_mode == 0) {
+        o_color = texture(u_MainTex, v_uv) * v_color;
+    } else if (v_mode == 1) {
+        o_color = vec4(v_color.rgb, v_color.a * texture(u_AtlasTex, v_uv).r);
+    } else {
+        float d = RoundedBox(v_uv, v_shape.xy, v_shape.z);
+        float soft = max(v_shape.w, 0.75);
+        o_color = vec4(v_color.rgb, v_color.a * (1.0 - smoothstep(-0.5 * soft, 0.5 * soft, d)));
+    }
+    if (o_color.a < 0.002) discard;
+}
+)";
+
+std::string LitFragment(const char* body) {
+    return std::string("#version 300 es\nprecision highp float;\n") + kGemLighting + body;
+}
+}  // namespace
+
+std::shared_ptr<Shader> BuiltinShaders::Gem() {
+    static auto shader = std::make_shared<Shader>("Gem", kMeshVertex, LitFragment(kGemFragment));
+    return shader;
+}
+
+std::shared_ptr<Shader> BuiltinShaders::Bracelet() {
+    static auto shader =
+        std::make_shared<Shader>("Bracelet", kMeshVertex, LitFragment(kBraceletFragment));
+    return shader;
+}
+
+std::shared_ptr<Shader> BuiltinShaders::Unlit() {
+    static auto shader =
+        std::make_shared<Shader>("Unlit", kMeshVertex, kUnlitFragment, BlendMode::Alpha);
+    return shader;
+}
+
+std::shared_ptr<Shader> BuiltinShaders::UnlitAdditive() {
+    static auto shader =
+        std::make_shared<Shader>("UnlitAdditive", kMeshVertex, kUnlitFragment, BlendMode::Additive);
+    return shader;
+}
+
+std::unique_ptr<Shader> BuiltinShaders::CreateUi() {
+    return std::make_unique<Shader>("Ui", kUiVertex, kUiFragment, BlendMode::Alpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The engine's shaders, compiled by the device on first use:
+//   Gem      lit polished bead: soft key light, specular highlight, rim, and an inner
+//            gradient from the main colour to "_HighlightColor"; "_Iridescence" 0..1
+//            adds an opal's shifting film.
+//   Bracelet the gem look revealed from the bottom up to object-space y = "_FillAmount"
+//            (-5.5 shows nothing of a ring of radius 5, 5 shows it all); the rest is a
+//            pale ghost of the beads, and a soft glowing band marks the fill line.
+//   Unlit    texture times colour, alpha blended: sprites, lines, trails, particles.
+//   Ui       the UI draw list: tinted sprites, glyphs from the font atlas, and rounded
+//            rectangles and shadows drawn as signed distances.
+
+#include "engine/render/Shader.h"
+
+#include <memory>
+
+namespace engine {
+
+class BuiltinShaders {
+  public:
+    static std::shared_ptr<Shader> Gem();
+    static std::shared_ptr<Shader> Bracelet();
+    static std::shared_ptr<Shader> Unlit();
+    static std::shared_ptr<Shader> UnlitAdditive();
+    /// A private copy for each device.
+    static std::unique_ptr<Shader> CreateUi();
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "UiFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+using UiLayout = UiFixture;
+
+namespace {
+
+void ExpectRect(const Rect& r, glm::vec2 min, glm::vec2 max) {
+    EXPECT_NEAR(r.min.x, min.x, 0.01f);
+    EXPECT_NEAR(r.min.y, min.y, 0.01f);
+    EXPECT_NEAR(r.max.x, max.x, 0.01f);
+    EXPECT_NEAR(r.max.y, max.y, 0.01f);
+}
+
+}  // namespace
+
+TEST_F(UiLayout, AtTheReferenceResolutionCanvasUnitsArePixels) {
+    RectTransform* corner = Box("corner", {1, 1}, {-20, -30}, {200, 100});
+    RectTransform* full = RectTransform::Create("full", root);
+    full->Stretch(10.0f);
+    h.RunFrames(1);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+    ExpectRect(root->ScreenRect(), {0, 0}, {1080, 1920});
+    ExpectRect(corner->ScreenRect(), {860, 1790}, {1060, 1890});
+    ExpectRect(full->ScreenRect(), {10, 10}, {1070, 1910});
+}
+
+TEST_F(UiLayout, TheScalerMatchesWidthOrHeightOnOtherScreens) {
+    RectTransform* corner = Box("corner", {1, 1}, {-20, -30}, {200, 100});
+    struct Case {
+        glm::ivec2 screen;
+        float match;
+        float scale;
+        glm::vec2 cornerMax;  ///< screen pixels of the box's top-right corner
+    } cases[] = {
+        {{1080, 2340}, 0.0f, 1.0f, {1060, 2310}},  // taller phone, width matched
+        {{1440, 2560}, 0.0f, 4.0f / 3.0f, {1060 * 4 / 3.0f, 2560 - 40}},  // same aspect, larger
+        {{1080, 2340},
+         1.0f,
+         2340.0f / 1920.0f,
+         {1080 - 20 * 2340.0f / 1920.0f, 2340 - 30 * 2340.0f / 1920.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        Screen::SetSize(c.screen.x, c.screen.y);
+        scaler->matchWidthOrHeight = c.match;
+        h.RunFrames(1);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+        EXPECT_NEAR(root->rect().width(), c.screen.x / c.scale, 0.01f);
+        const Rect r = corner->ScreenRect();
+        EXPECT_NEAR(r.max.x, c.cornerMax.x, 0.05f);
+        EXPECT_NEAR(r.max.y, c.cornerMax.y, 0.05f);
+        EXPECT_NEAR(r.width(), 200 * c.scale, 0.05f);
+    }
+}
+
+TEST_F(UiLayout, StretchedAnchorsFollowTheParentAndPivotPlacesTheBox) {
+    RectTransform* panel = RectTransform::Create("panel", root);
+    panel->Stretch();
+    RectTransform* bottom = RectTransform::Create("bottom", panel);
+    bottom->SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, 200});
+    h.RunFrames(1);
+    ExpectRect(bottom->ScreenRect(), {0, 0}, {1080, 200});
+    EXPECT_FLOAT_EQ(bottom->rect().width(), 1080.0f);
+
+    Screen::SetSize(1200, 1920);
+    scaler->matchWidthOrHeight = 1.0f;
+    h.RunFrames(1);
+    ExpectRect(bottom->ScreenRect(), {0, 0}, {1200, 200});
+}
+
+TEST_F(UiLayout, ScreenAndLocalPointsConvertBothWays) {
+    RectTransform* box = Box("box", {0.5f, 0.5f}, {100, 50}, {300, 200});
+    box->SetPivot({0, 0});
+    h.RunFrames(1);
+    glm::vec2 local;
+    ASSERT_TRUE(box->ScreenPointToLocal({640, 1010}, local));
+    EXPECT_NEAR(local.x, 0.0f, 0.01f);
+    EXPECT_NEAR(local.y, 0.0f, 0.01f);
+    const glm::vec2 back = box->LocalToScreen({300, 200});
+    EXPECT_NEAR(back.x, 940.0f, 0.01f);
+    EXPECT_NEAR(back.y, 1210.0f, 0.01f);
+    EXPECT_TRUE(box->ContainsScreenPoint({700, 1100}));
+    EXPECT_FALSE(box->ContainsScreenPoint({600, 1100}));
+}
+
+TEST_F(UiLayout, MovingTheTransformMovesTheAnchoredPositionAndKeepsZ) {
+    RectTransform* box = Box("box", {0, 0}, {10, 10}, {50, 50});
+    h.RunFrames(1);
+    box->SetLocalPosition(glm::vec3(box->localPosition().x + 5, box->localPosition().y, 5000));
+    EXPECT_FLOAT_EQ(box->anchoredPosition().x, 15.0f);
+    h.RunFrames(1);
+    EXPECT_FLOAT_EQ(box->localPosition().z, 5000.0f);
+    EXPECT_TRUE(box->ContainsScreenPoint({30, 30}))
+        << "z does not move an overlay rectangle on screen";
+}
+
+TEST_F(UiLayout, ImagesAreDrawnInHierarchyOrderAtTheirScreenCorners) {
+    Image* back = ImageBox("back", {0, 0}, {200, 100});
+    back->color = {1, 0, 0, 1};
+    Image* front = ImageBox("front", {0, 0}, {100, 100});
+    front->color = {0, 0, 1, 1};
+    h.RunFrames(1);
+    const auto& vertices = canvas->drawList().vertices();
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices[0].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(vertices[4].color, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(vertices[0].position, glm::vec2(440, 910));
+    EXPECT_EQ(vertices[6].position, glm::vec2(590, 1010));
+}

@@ -3,6 +3,11 @@
 # Warnings for our own code only.
 function(beadmerge_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 at -O3 reports std::string moves as maybe-uninitialized (a known false
+    # positive); keep the warning visible without failing optimised builds on it.
+    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
+  endif()
 endfunction()
 
 # beadmerge_layer(<name> DIRS <dir>... [DEPS <target>...] [INCLUDES <dir>...] [EXCLUDE <regex>])

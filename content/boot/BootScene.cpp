@@ -1,5 +1,6 @@
 #include "content/boot/BootScene.h"
 
+#include "content/audio/GameClips.h"
 #include "content/data/ConfigData.h"
 
 #include "Frame/02_Manager/01_Mono/MonoManager.h"
@@ -40,6 +41,7 @@ void PublishConfig(ConfigManager& config, ConfigData& data) {
 bool BootFailed() { return g_bootFailed; }
 
 void BuildBootScene(engine::Scene&) {
+    audio::RegisterAudioClips();  // the data names them
     std::unique_ptr<ConfigData> data = LoadConfigData();
     g_bootFailed = !data;
     if (!data) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -92,18 +93,28 @@ Delegate<void(Args...)> Bind(R* receiver, Ret (C::*member)(Args...) const) {
 }
 
 /// An ordered list of delegates: Add appends, Remove takes out the last equal entry.
+/// Copy-on-write: Invoke walks the list as it stood when the call began without copying
+/// it, and changes made by callbacks take effect from the next Invoke.
 template <class... Args>
 class MulticastList {
 public:
     using DelegateType = Delegate<void(Args...)>;
 
-    void Add(DelegateType d) { entries_.push_back(std::move(d)); }
+    void Add(DelegateType d) {
+        auto next = Copy();
+        next->push_back(std::move(d));
+        entries_ = std::move(next);
+    }
 
     /// Removes the last entry equal to `d`; nothing happens when there is none.
     bool Remove(const DelegateType& d) {
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if (*it == d) {
-                entries_.erase(std::next(it).base());
+        if (!entries_) return false;
+        const auto& list = *entries_;
+        for (size_t i = list.size(); i-- > 0;) {
+            if (list[i] == d) {
+                auto next = Copy();
+                next->erase(next->begin() + static_cast<long>(i));
+                entries_ = next->empty() ? nullptr : std::move(next);
                 return true;
             }
         }
@@ -111,27 +122,25 @@ public:
     }
 
     bool Contains(const DelegateType& d) const {
-        return std::find(entries_.begin(), entries_.end(), d) != entries_.end();
+        return entries_ && std::find(entries_->begin(), entries_->end(), d) != entries_->end();
     }
-    void Clear() { entries_.clear(); }
-    bool Empty() const { return entries_.empty(); }
-    size_t Size() const { return entries_.size(); }
+    void Clear() { entries_.reset(); }
+    bool Empty() const { return !entries_; }
+    size_t Size() const { return entries_ ? entries_->size() : 0; }
 
-    /// Calls every entry in order of addition, over a snapshot: entries added or removed by
-    /// a callback take effect from the next Invoke.
     void Invoke(Args... args) const {
-        if (entries_.empty()) return;
-        if (entries_.size() == 1) {
-            DelegateType only = entries_.front();
-            only(args...);
-            return;
-        }
-        std::vector<DelegateType> snapshot = entries_;
-        for (const DelegateType& d : snapshot) d(args...);
+        if (!entries_) return;
+        std::shared_ptr<const std::vector<DelegateType>> snapshot = entries_;
+        for (const DelegateType& d : *snapshot) d(args...);
     }
 
 private:
-    std::vector<DelegateType> entries_;
+    std::shared_ptr<std::vector<DelegateType>> Copy() const {
+        return entries_ ? std::make_shared<std::vector<DelegateType>>(*entries_)
+                        : std::make_shared<std::vector<DelegateType>>();
+    }
+
+    std::shared_ptr<const std::vector<DelegateType>> entries_;
 };
 
 }  // namespace engine

@@ -1,0 +1,89 @@
+// The board's frame cost with beads resting in the container, and a burst of merges.
+
+#include "content/Content.h"
+#include "content/game/GamePrefabs.h"
+#include "content/game/GameScene.h"
+
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameOverManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/Harness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+using VeskStudio::Frame::_02_Manager::PoolManager;
+
+struct Board {
+    engine::testing::Harness h;
+    BallManager* balls = nullptr;
+
+    Board() {
+        content::RegisterScenes(h.engine().scenes());
+        h.LoadScene(content::kBootScene);
+        h.RunFor(0.5f);
+        h.LoadScene("02Game");
+        h.RunFrames(2);
+        engine::GameObject* managers = h.Find("Board/Managers");
+        balls = managers->GetComponent<BallManager>();
+        managers->GetComponent<GameOverManager>()->SetEnabled(false);
+    }
+    Ball* Place(BallType kind, glm::vec3 p) {
+        Ball* b = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(kind));
+        b->transform()->SetParent(balls->ballParent.Get());
+        b->MoveTo(p);
+        b->EnablePhysics();
+        b->rb->SetVelocity(glm::vec3(0.0f));
+        return b;
+    }
+    /// Rows of beads whose neighbours differ in kind, so nothing merges while they settle.
+    void FillResting(int count) {
+        const float r = 0.35f * std::pow(1.182f, 2.0f);
+        int perRow = static_cast<int>(11.0f / (2.0f * r));
+        for (int i = 0; i < count; ++i) {
+            int row = i / perRow, col = i % perRow;
+            BallType kind = static_cast<BallType>(1 + (row * 2 + col) % 6);
+            Place(kind, {-5.4f + r + col * 2.0f * r + (row % 2) * r * 0.5f, -7.0f + row * 2.0f * r * 0.9f, 0.0f});
+        }
+        h.RunFor(4.0f);
+    }
+};
+
+void BM_BoardFrame(benchmark::State& state) {
+    Board board;
+    board.FillResting(static_cast<int>(state.range(0)));
+    for (auto _ : state) board.h.RunFrames(1);
+    state.counters["beads"] = board.balls->GetBallNum();
+}
+BENCHMARK(BM_BoardFrame)->Arg(50)->Arg(100)->Arg(150)->Arg(250)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeBurst(benchmark::State& state) {
+    Board board;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 20; ++i) {
+            float x = -5.0f + (i % 10) * 1.0f, y = -6.5f + (i / 10) * 1.2f;
+            board.Place(BallType::ZISHIYING, {x - 0.34f, y, 0.0f});
+            board.Place(BallType::ZISHIYING, {x + 0.34f, y, 0.0f});
+        }
+        state.ResumeTiming();
+        board.h.RunFrames(2);  // the pairs touch and merge in the next fixed step
+        state.PauseTiming();
+        for (engine::GameObject* go : [&] {
+                 std::vector<engine::GameObject*> all;
+                 for (const auto& c : board.balls->ballParent->gameObject()->children()) all.push_back(c.get());
+                 return all;
+             }())
+            PoolManager::Instance->PushGameObject(go);
+        board.h.RunFrames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MergeBurst)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "content/autoplay/AutoPlayer.h"
+
+#include "content/game/GameScene.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameOverManager.h"
+#include "Scripts/ProjectConst.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Time.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace content {
+
+namespace {
+
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+
+constexpr int kDragFrames = 4;
+constexpr float kWallFace = BoardLayout::kCameraSize * 1080.0f / 1920.0f;  // inner faces at the screen edges
+
+template <class T>
+T* FindInActiveScene(const char* path) {
+    for (const auto& root : engine::Engine::Current().scenes().active().rootObjects()) {
+        std::string_view p(path);
+        size_t slash = p.find('/');
+        if (root->name != p.substr(0, slash)) continue;
+        engine::GameObject* go = slash == std::string_view::npos ? root.get() : root->Find(p.substr(slash + 1));
+        if (T* t = go ? go->GetComponent<T>() : nullptr) return t;
+    }
+    return nullptr;
+}
+
+float BeadRadius(const Ball& ball) {
+    float scale = ball.transform()->lossyScale().x;
+    return ball.col ? ball.col->radius() * scale : scale;
+}
+
+}  // namespace
+
+bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < BoardLayout::kFloorTop; }
+
+std::string FormatGameLine(int index, const GameSummary& g) {
+    return fmt::format("game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f}",
+                       index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds);
+}
+
+std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
+    double sum = 0;
+    int escaped = 0;
+    for (const GameSummary& g : games) {
+        sum += g.score;
+        escaped += g.escaped;
+    }
+    double mean = games.empty() ? 0.0 : sum / static_cast<double>(games.size());
+    return fmt::format("autoplay: {} games, mean score {:.1f}, escaped {}", games.size(), mean, escaped);
+}
+
+void AutoPlayer::OnStart() {
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &AutoPlayer::OnMerge));
+    EventManager::Instance->AddListener(ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
+    subscribed_ = true;
+}
+
+void AutoPlayer::OnDestroy() {
+    if (!subscribed_ || !EventManager::Instance) return;
+    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &AutoPlayer::OnMerge));
+    EventManager::Instance->RemoveListener(ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
+}
+
+void AutoPlayer::OnUpdate() {
+    if (finished()) return;
+    switch (state_) {
+        case State::WaitingForMenu:
+            if (engine::Engine::Current().scenes().active().name() == "03Menu") StartBoard();
+            break;
+        case State::LoadingBoard:
+            if (auto* balls = FindInActiveScene<BallManager>("Board/Managers")) {
+                state_ = State::Playing;
+                startFrame_ = engine::Time::frameCount();
+                startTime_ = engine::Time::timeAsDouble();
+                nextDropAt_ = startTime_ + 0.2;
+                Play(*balls);
+            }
+            break;
+        case State::Playing:
+            if (auto* balls = FindInActiveScene<BallManager>("Board/Managers")) {
+                WatchBeads(*balls);
+                auto* over = balls->gameObject()->GetComponent<GameOverManager>();
+                if (over && over->gameEnded) {
+                    current_.beadsLeft = balls->GetBallNum();
+                    if (games_.empty() && onScreenshotMoment) onScreenshotMoment("board-late");
+                    state_ = State::GameEnding;
+                } else {
+                    Play(*balls);
+                }
+            }
+            break;
+        case State::GameEnding: break;  // until "OnGameOver"
+    }
+}
+
+void AutoPlayer::StartBoard() {
+    current_ = {};
+    escapedIds_.clear();
+    drops_ = 0;
+    state_ = State::LoadingBoard;
+    LoadSceneManager::Instance->LoadSceneAsync("02Game");
+}
+
+void AutoPlayer::Play(BallManager& balls) {
+    if (engine::Time::timeAsDouble() < nextDropAt_ || !balls.playerCanInput || balls.isControlling || input_->busy())
+        return;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    float x = ChooseX(balls);
+    float startX = std::clamp(x + engine::Engine::Current().random().Range(-1.5f, 1.5f), -5.0f, 5.0f);
+    float screenY = camera->WorldToScreenPoint({0.0f, BoardLayout::kSpawnY - 1.0f, 0.0f}).y;
+    glm::vec2 from{camera->WorldToScreenPoint({startX, 0.0f, 0.0f}).x, screenY};
+    glm::vec2 to{camera->WorldToScreenPoint({x, 0.0f, 0.0f}).x, screenY};
+    input_->Drag(from, to, kDragFrames);
+    const BallTemplate& next = balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)];
+    current_.maxKind = std::max(current_.maxKind, static_cast<int>(next.ballType));
+    nextDropAt_ = engine::Time::timeAsDouble() + dropInterval + (kDragFrames + 2) / 60.0;
+    if (++drops_ == 6 && games_.empty() && onScreenshotMoment) onScreenshotMoment("board-early");
+}
+
+float AutoPlayer::ChooseX(BallManager& balls) const {
+    if (!aim) return engine::Engine::Current().random().Range(-5.0f, 5.0f);
+    BallType kind = balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballType;
+    std::vector<const Ball*> settled;
+    for (const auto& child : balls.ballParent->gameObject()->children())
+        if (const Ball* b = child->GetComponent<Ball>(); b && b->HasCollided()) settled.push_back(b);
+
+    // Above the highest bead of the same kind, when there is one.
+    const Ball* match = nullptr;
+    for (const Ball* b : settled)
+        if (b->ballType == kind && (!match || b->transform()->position().y > match->transform()->position().y))
+            match = b;
+    if (match) return std::clamp(match->transform()->position().x, -5.0f, 5.0f);
+
+    // Otherwise the lowest column of the pile.
+    float best = 0.0f, bestHeight = std::numeric_limits<float>::max();
+    for (int i = 0; i <= 20; ++i) {
+        float x = -5.0f + 0.5f * static_cast<float>(i);
+        float height = BoardLayout::kFloorTop;
+        for (const Ball* b : settled) {
+            glm::vec3 p = b->transform()->position();
+            float r = BeadRadius(*b);
+            if (std::abs(p.x - x) < r + 0.35f) height = std::max(height, p.y + r);
+        }
+        height += engine::Engine::Current().random().Range(0.0f, 0.3f);  // break ties, vary games
+        if (height < bestHeight) {
+            bestHeight = height;
+            best = x;
+        }
+    }
+    return best;
+}
+
+void AutoPlayer::WatchBeads(BallManager& balls) {
+    for (const auto& child : balls.ballParent->gameObject()->children()) {
+        const Ball* b = child->GetComponent<Ball>();
+        if (b && b->CanBeMerged() && OutsideContainer(child->transform()->position()) &&
+            escapedIds_.insert(child->Id()).second)
+            ++current_.escaped;
+    }
+}
+
+void AutoPlayer::OnMerge(BallType kind, glm::vec3) {
+    if (state_ != State::Playing) return;
+    ++current_.merges;
+    int k = static_cast<int>(kind);
+    if (k <= 12) current_.maxKind = std::max(current_.maxKind, k);
+}
+
+void AutoPlayer::OnGameOver(int32_t score) {
+    if (state_ != State::GameEnding) return;
+    current_.score = score;
+    current_.frames = engine::Time::frameCount() - startFrame_;
+    current_.gameSeconds = engine::Time::timeAsDouble() - startTime_;
+    games_.push_back(current_);
+    if (games_.size() == 1 && onScreenshotMoment) onScreenshotMoment("menu");
+    state_ = State::WaitingForMenu;
+}
+
+}  // namespace content

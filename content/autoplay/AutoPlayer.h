@@ -1,0 +1,83 @@
+#pragma once
+// AutoPlayer: a bot that plays whole games through the same input path as a finger
+// (press at a chosen x, drag, release, wait out the input delay) and reports each game.
+
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
+
+#include "Scripts/BallType.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class InputSimulator;
+}
+class BallManager;
+
+namespace content {
+
+struct GameSummary {
+    int32_t score = 0;
+    int merges = 0;
+    int maxKind = 0;
+    int beadsLeft = 0;
+    int escaped = 0;
+    uint64_t frames = 0;
+    double gameSeconds = 0.0;
+};
+
+/// One summary line, exactly as the app prints it.
+std::string FormatGameLine(int index, const GameSummary& game);
+std::string FormatAutoplayTotal(const std::vector<GameSummary>& games);
+
+/// True when a bead centre is outside the container (beyond a wall face or under the floor).
+bool OutsideContainer(const glm::vec3& position);
+
+class AutoPlayer : public engine::Behaviour {
+public:
+    AutoPlayer(engine::InputSimulator* input, int games) : input_(input), gamesWanted_(games) {}
+
+    bool finished() const { return static_cast<int>(games_.size()) >= gamesWanted_; }
+    const std::vector<GameSummary>& games() const { return games_; }
+    /// Called at moments worth a picture: "board-early", "board-late", "menu".
+    std::function<void(const std::string& moment)> onScreenshotMoment;
+    /// Seconds after a release before the next take (lets the pile settle a little).
+    float dropInterval = 0.55f;
+    /// Off: drops at random places (short games, for tests).
+    bool aim = true;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    enum class State { WaitingForMenu, LoadingBoard, Playing, GameEnding };
+
+    void StartBoard();
+    void Play(BallManager& balls);
+    float ChooseX(BallManager& balls) const;
+    void WatchBeads(BallManager& balls);
+    void OnMerge(BallType kind, glm::vec3 position);
+    void OnGameOver(int32_t score);
+
+    engine::InputSimulator* input_;
+    int gamesWanted_;
+    std::vector<GameSummary> games_;
+    GameSummary current_;
+    State state_ = State::WaitingForMenu;
+    uint64_t startFrame_ = 0;
+    double startTime_ = 0.0;
+    double nextDropAt_ = 0.0;
+    int drops_ = 0;
+    std::set<uint32_t> escapedIds_;
+    bool subscribed_ = false;
+};
+
+}  // namespace content

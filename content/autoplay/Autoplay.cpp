@@ -1,0 +1,44 @@
+#include "content/autoplay/Autoplay.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace content {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kGameLimitSeconds = 45.0 * 60.0;
+}  // namespace
+
+AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options) {
+    engine::GameObject* host = engine::GameObject::Create("AutoPlayer");
+    host->KeepAcrossScenes();
+    auto* bot = host->AddComponent<AutoPlayer>(&input, options.games);
+    bot->onScreenshotMoment = options.screenshot;
+    bot->aim = options.aim;
+    engine::Ref<AutoPlayer> ref(bot);
+
+    AutoplayRun run;
+    size_t reported = 0;
+    double gameStart = engine.time().time;
+    while (ref && !ref->finished() && !engine.quitRequested()) {
+        engine.clock().SleepUntil(engine.clock().Now() + kFrame);
+        engine.Frame();
+        if (ref->games().size() != reported) {
+            reported = ref->games().size();
+            gameStart = engine.time().time;
+        }
+        if (engine.time().time - gameStart > kGameLimitSeconds) {
+            engine::Log::Error("autoplay: game {} lasted over {} minutes; stopping", reported + 1, kGameLimitSeconds / 60);
+            run.timedOut = true;
+            break;
+        }
+    }
+    if (ref) run.games = ref->games();
+    engine::DestroyImmediate(host);
+    return run;
+}
+
+}  // namespace content

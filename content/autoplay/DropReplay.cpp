@@ -1,0 +1,162 @@
+#include "content/autoplay/DropReplay.h"
+
+#include "content/autoplay/AutoPlayer.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/ProjectConst.h"
+#include "engine/app/Engine.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace content {
+
+namespace {
+
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+
+constexpr int kSettleFrames = 300;    // 5 s still after the last drop
+constexpr int kMaxTailFrames = 3600;  // a pile that never settles still ends
+constexpr float kStillSpeed = 0.05f;
+
+BallManager* FindBallManager(engine::Engine& engine) {
+    for (const auto& root : engine.scenes().active().rootObjects())
+        if (root->name == "Board")
+            if (engine::GameObject* m = root->Find("Managers")) return m->GetComponent<BallManager>();
+    return nullptr;
+}
+
+bool PileIsStill(BallManager& balls) {
+    for (const auto& child : balls.ballParent->gameObject()->children()) {
+        const Ball* b = child->GetComponent<Ball>();
+        if (b && b->CanBeMerged() && b->rb && glm::length(b->rb->velocity()) > kStillSpeed) return false;
+    }
+    return true;
+}
+
+/// One 60 Hz frame: on the headless virtual clock, sleeping is what advances time.
+void StepFrame(engine::Engine& engine) {
+    engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
+    engine.Frame();
+}
+
+}  // namespace
+
+std::optional<std::vector<Drop>> ParseDrops(const std::string& text, std::string& error) {
+    std::vector<Drop> drops;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+        std::istringstream fields(line);
+        Drop d;
+        int kind = 0;
+        std::string rest;
+        if (!(fields >> d.frame >> d.x >> kind) || (fields >> rest) || kind < 1 || kind > 12) {
+            error = fmt::format("line {}: expected 'frame x kind' with kind 1..12, got '{}'", number, line);
+            return std::nullopt;
+        }
+        if (!drops.empty() && d.frame < drops.back().frame) {
+            error = fmt::format("line {}: frames must not go back in time", number);
+            return std::nullopt;
+        }
+        d.kind = static_cast<BallType>(kind);
+        drops.push_back(d);
+    }
+    return drops;
+}
+
+std::optional<std::vector<Drop>> ReadDrops(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseDrops(text.str(), error);
+}
+
+ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops) {
+    ReplayResult result;
+    std::vector<double> frameMs;
+    auto frame = [&] {
+        auto t0 = std::chrono::steady_clock::now();
+        StepFrame(engine);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    };
+
+    engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) { ++result.merges; };
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
+    LoadSceneManager::Instance->LoadSceneAsync("02Game");
+    BallManager* balls = nullptr;
+    for (int i = 0; i < 120 && !balls; ++i) {
+        StepFrame(engine);
+        balls = FindBallManager(engine);
+    }
+    if (!balls) return result;
+    StepFrame(engine);  // the board's first frame: its managers start
+
+    std::set<uint32_t> escaped;
+    auto watch = [&] {
+        for (const auto& child : balls->ballParent->gameObject()->children())
+            if (const Ball* b = child->GetComponent<Ball>(); b && b->CanBeMerged() &&
+                                                              OutsideContainer(child->transform()->position()))
+                escaped.insert(child->Id());
+    };
+
+    frameMs.clear();
+    size_t next = 0;
+    uint64_t f = 0;
+    for (; next < drops.size(); ++f) {
+        while (next < drops.size() && drops[next].frame == f) {
+            const Drop& d = drops[next++];
+            for (size_t i = 0; i < balls->ballPrefabs.size(); ++i)
+                if (balls->ballPrefabs[i].ballType == d.kind) balls->nextBallIndex = static_cast<int32_t>(i);
+            glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint({d.x, 0.0f, 0.0f});
+            input.Tap({screen.x, 1500.0f});
+            ++result.drops;
+        }
+        frame();
+        watch();
+    }
+    int still = 0;
+    for (int tail = 0; tail < kMaxTailFrames && still < kSettleFrames; ++tail, ++f) {
+        frame();
+        watch();
+        still = PileIsStill(*balls) ? still + 1 : 0;
+    }
+    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
+
+    result.frames = f;
+    result.beadsEnd = balls->GetBallNum();
+    result.escaped = static_cast<int>(escaped.size());
+    if (!frameMs.empty()) {
+        double sum = 0;
+        for (double ms : frameMs) sum += ms;
+        result.frameMsMean = sum / static_cast<double>(frameMs.size());
+        std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<long>(frameMs.size() / 2), frameMs.end());
+        result.frameMsMedian = frameMs[frameMs.size() / 2];
+    }
+    return result;
+}
+
+std::string FormatReplayLine(const ReplayResult& r) {
+    return fmt::format("replay: frames {} drops {} merges {} beads_end {} escaped {} frame_ms_median {:.3f} frame_ms_mean {:.3f}",
+                       r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean);
+}
+
+}  // namespace content

@@ -1,0 +1,148 @@
+#include "content/game/GamePrefabs.h"
+
+#include "content/art/BeadKinds.h"
+#include "content/art/Painter.h"
+#include "content/game/GameScene.h"
+
+#include "Scripts/Ball.h"
+#include "Scripts/InGameRewardItem.h"
+#include "Scripts/VFX/MergeVFX.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+GameArtSet MakeArt() {
+    GameArtSet art;
+    art.background = WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f);
+    art.roundedBox = WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f);
+    art.glowDot = WholeSprite(PaintGlow(64), 100.0f);
+    art.cat = WholeSprite(PaintCat(256), 128.0f);
+    art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
+    for (const BeadKind& kind : BeadKinds()) {
+        size_t i = static_cast<size_t>(kind.type) - 1;
+        art.beads[i] = WholeSprite(PaintBead(kind.base, kind.highlight, 128), 128.0f);
+        auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
+        material->SetColor(kind.base);
+        material->SetVector(engine::Material::kHighlightColor, kind.highlight);
+        art.beadMaterials[i] = std::move(material);
+    }
+    return art;
+}
+
+void BuildBead(engine::GameObject& go, const BeadKind& kind) {
+    const GameArtSet& art = GameArt();
+    size_t i = static_cast<size_t>(kind.type) - 1;
+    go.SetLayer(BoardLayout::kBallLayer);
+    go.transform()->SetLocalScale(glm::vec3(kind.radius));
+    go.AddComponent<engine::MeshFilter>(art.beadMesh);
+    go.AddComponent<engine::MeshRenderer>(art.beadMaterials[i]);
+
+    // Authored kinematic with the collider off: a held bead neither falls nor collides.
+    auto* rb = go.AddComponent<engine::Rigidbody>();
+    rb->SetMass(kind.radius * kind.radius / (0.35f * 0.35f));
+    rb->SetKinematic(true);
+    rb->SetLinearFactor({1.0f, 1.0f, 0.0f});
+    rb->SetAngularFactor({0.0f, 0.0f, 1.0f});
+    rb->SetDamping(0.05f, 0.2f);
+    auto* col = go.AddComponent<engine::CapsuleCollider>();
+    col->SetRadius(1.0f);  // scaled by the bead's scale, the kind's radius
+    col->SetHeight(2.0f);
+    col->SetAxis(engine::CapsuleCollider::Axis::Z);
+    col->SetMaterial(BeadMaterial());
+    col->SetEnabled(false);
+
+    auto* ball = go.AddComponent<Ball>();
+    ball->ballType = kind.type;
+    ball->ballSprite = art.beads[i].get();
+    ball->InitialSpawnRate = kind.spawnWeight;
+}
+
+std::vector<engine::Prefab> MakeBallPrefabs() {
+    std::vector<engine::Prefab> prefabs;
+    for (const BeadKind& kind : BeadKinds())
+        prefabs.push_back({"Ball_" + std::to_string(static_cast<int>(kind.type)),
+                           [&kind](engine::GameObject& go) { BuildBead(go, kind); }});
+    return prefabs;
+}
+
+const std::vector<engine::Prefab>& BallPrefabs() {
+    static const std::vector<engine::Prefab> prefabs = MakeBallPrefabs();
+    return prefabs;
+}
+
+}  // namespace
+
+const GameArtSet& GameArt() {
+    static const GameArtSet art = MakeArt();
+    return art;
+}
+
+engine::PhysicsMaterial BeadMaterial() { return {0.4f, 0.05f}; }
+
+const engine::Prefab& BallPrefab(BallType kind) {
+    return BallPrefabs()[static_cast<size_t>(BeadKindOf(kind).type) - 1];
+}
+
+const std::vector<BallTemplate>& BallTemplates() {
+    static const std::vector<BallTemplate> templates = [] {
+        std::vector<BallTemplate> out;
+        for (const BeadKind& kind : BeadKinds())
+            out.push_back({&BallPrefab(kind.type), kind.type, GameArt().beads[static_cast<size_t>(kind.type) - 1].get(),
+                           kind.spawnWeight, kind.highlight});
+        return out;
+    }();
+    return templates;
+}
+
+const engine::Prefab& MergeVfxPrefab() {
+    static const engine::Prefab prefab{"MergeVFX", [](engine::GameObject& go) {
+        auto* particles = go.AddComponent<engine::ParticleSystem>();
+        particles->playOnAwake = false;
+        particles->duration = 0.5f;
+        particles->bursts = {{0.0f, 24}};
+        particles->startLifetime = 0.5f;
+        particles->startSpeedMin = 0.6f;  // scaled with the merged bead (x5 of its scale)
+        particles->startSpeedMax = 1.6f;
+        particles->startSize = 0.09f;
+        particles->startColor = {1.0f, 0.97f, 0.9f, 1.0f};
+        particles->endColor = {1.0f, 0.9f, 0.8f, 0.0f};
+        particles->gravity = {0.0f, -2.0f, 0.0f};
+        particles->sortingOrder = 20;
+        go.AddComponent<MergeVFX>()->particleSystem = particles;
+    }};
+    return prefab;
+}
+
+const engine::Prefab& RewardItemPrefab() {
+    static const engine::Prefab prefab{"InGameRewardItem", [](engine::GameObject& go) {
+        auto* sprite = go.AddComponent<engine::SpriteRenderer>(GameArt().glowDot);
+        sprite->color = {1.0f, 0.85f, 0.35f, 1.0f};
+        sprite->sortingOrder = 30;
+        auto* trail = go.AddComponent<engine::TrailRenderer>();
+        trail->time = 0.25f;
+        trail->sortingOrder = 29;
+        auto* item = go.AddComponent<InGameRewardItem>();
+        item->spriteRenderer = sprite;
+        item->trailRenderer = trail;
+        item->controlPointOffset = 4.0f;
+        item->moveSpeed = 20.0f;
+    }};
+    return prefab;
+}
+
+}  // namespace content

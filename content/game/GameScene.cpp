@@ -1,0 +1,163 @@
+#include "content/game/GameScene.h"
+
+#include "content/game/GamePrefabs.h"
+
+#include "Scripts/Cat.h"
+#include "Scripts/GameOverLineDisplayCheck.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameOverManager.h"
+#include "Scripts/Managers/InGameRewardManager.h"
+#include "Scripts/Managers/MergeManager.h"
+#include "Scripts/WallFixer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using L = BoardLayout;
+
+GameObject* Sprite(const char* name, std::shared_ptr<engine::Sprite> sprite, glm::vec3 position, glm::vec3 scale,
+                   int order, engine::Transform* parent = nullptr, glm::vec4 color = glm::vec4(1.0f)) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(scale);
+    auto* r = go->AddComponent<engine::SpriteRenderer>(std::move(sprite));
+    r->sortingOrder = order;
+    r->color = color;
+    return go;
+}
+
+engine::Camera* BuildCamera() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition({0.0f, 0.0f, L::kCameraZ});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->projection = engine::Camera::Projection::Orthographic;
+    camera->orthographicSize = L::kCameraSize;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 100.0f;
+    camera->clearColor = GameArt().clearColor;
+    return camera;
+}
+
+void BuildBackdrop() {
+    const GameArtSet& art = GameArt();
+    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100);
+    // The container: a floor slab and faint glass edges at the screen sides.
+    Sprite("FloorSlab", art.roundedBox, {0.0f, L::kFloorTop - 1.1f, 1.0f}, {12.4f / 2.56f, 2.2f / 1.28f, 1.0f}, -50,
+           nullptr, art.floorColor);
+}
+
+void BuildContainer(GameObject* board) {
+    GameObject* floor = GameObject::Create("Floor", board->transform());
+    floor->transform()->SetPosition({0.0f, L::kFloorTop - 1.0f, 0.0f});
+    auto* floorBox = floor->AddComponent<engine::BoxCollider>();
+    floorBox->SetSize({40.0f, 2.0f, 4.0f});
+    floorBox->SetMaterial(BeadMaterial());
+
+    GameObject* walls = GameObject::Create("Walls", board->transform());
+    auto* fixer = walls->AddComponent<WallFixer>();
+    for (const char* side : {"LeftWall", "RightWall"}) {
+        GameObject* wall = GameObject::Create(side, walls->transform());
+        auto* box = wall->AddComponent<engine::BoxCollider>();
+        box->SetSize({L::kWallThickness, 60.0f, 4.0f});
+        box->SetMaterial(BeadMaterial());
+        (std::string(side) == "LeftWall" ? fixer->leftWall : fixer->rightWall) = wall->transform();
+    }
+}
+
+engine::LineRenderer* BuildDropLine(GameObject* board) {
+    GameObject* go = GameObject::Create("DropLine", board->transform());
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->SetWidth(0.06f);
+    line->startColor = {1.0f, 1.0f, 1.0f, 0.75f};
+    line->endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    line->sortingOrder = 5;
+    line->positions = {{0.0f, L::kSpawnY, -10.0f}, {0.0f, L::kSpawnY - 50.0f, -10.0f}};
+    return line;
+}
+
+void BuildGameOverLine(GameObject* board) {
+    const GameArtSet& art = GameArt();
+    GameObject* go = GameObject::Create("GameOverLine", board->transform());
+    go->transform()->SetPosition({0.0f, L::kGameOverLineY, 0.0f});
+    GameObject* bar = Sprite("LineSprite", art.roundedBox, {0.0f, 0.0f, -1.0f}, {11.2f / 2.56f, 0.09f / 1.28f, 1.0f},
+                             10, go->transform(), art.lineColor);
+    auto* check = go->AddComponent<GameOverLineDisplayCheck>();
+    check->checkDistance = {12.0f, 2.4f, 4.0f};
+    check->gameOverLineRender = bar->GetComponent<engine::SpriteRenderer>();
+    check->whatIsBall = 1u << L::kBallLayer;
+    check->griginalColor = art.lineColor;
+    check->flashColor = art.lineFlashColor;
+}
+
+void BuildCat(GameObject* board) {
+    const GameArtSet& art = GameArt();
+    GameObject* cat = Sprite("Cat", art.cat, {-4.1f, 8.45f, 2.0f}, {1.0f, 1.0f, 1.0f}, 2, board->transform());
+    auto* behaviour = cat->AddComponent<Cat>();
+    behaviour->eyeMoveDistance = 0.07f;
+    behaviour->lerpSpeed = 8.0f;
+    // Eye sockets at the painted eye whites; the pupils move inside them.
+    for (auto [name, x] : {std::pair{"LeftEyeSocket", -0.26f}, std::pair{"RightEyeSocket", 0.26f}}) {
+        GameObject* socket = GameObject::Create(name, cat->transform());
+        socket->transform()->SetLocalPosition({x, 0.30f, -0.1f});
+        GameObject* pupil = Sprite("Pupil", art.glowDot, {0.0f, 0.0f, 0.0f}, {0.16f, 0.2f, 1.0f}, 3,
+                                   socket->transform(), art.pupilColor);
+        (std::string(name) == "LeftEyeSocket" ? behaviour->leftEye : behaviour->rightEye) = pupil->transform();
+    }
+}
+
+void BuildScoreBoard() {
+    // Where reward items fly; the in-game panel's score text sits over it.
+    GameObject* board = GameObject::Create("ScoreBoard");
+    board->tag = "ScoreBoard";
+    board->transform()->SetPosition({0.0f, 8.6f, 0.0f});
+}
+
+void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
+    GameObject* ballsParent = GameObject::Create("Balls", board->transform());
+    GameObject* managers = GameObject::Create("Managers", board->transform());
+
+    auto* balls = managers->AddComponent<BallManager>();
+    balls->ballPrefabs = BallTemplates();
+    balls->SpawnYPos = L::kSpawnY;
+    balls->dropLine = dropLine;
+    balls->spawnDelay = 0.3f;
+    balls->ballParent = ballsParent->transform();
+    balls->ballMergeParticle = &MergeVfxPrefab();
+    balls->whatisBallLayer = 1u << L::kBallLayer;
+
+    managers->AddComponent<MergeManager>();
+
+    auto* rewards = managers->AddComponent<InGameRewardManager>();
+    rewards->rewardItemGenerateInterval = 10;
+    rewards->InGameRewardItem = &RewardItemPrefab();
+
+    auto* gameOver = managers->AddComponent<GameOverManager>();
+    gameOver->gameOverLine = board->Find("GameOverLine")->transform();
+    gameOver->ballsParent = ballsParent->transform();
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene&) {
+    engine::Physics::SetGravity({0.0f, -30.0f, 0.0f});
+    BuildCamera();
+    BuildBackdrop();
+    GameObject* board = GameObject::Create("Board");
+    BuildContainer(board);
+    engine::LineRenderer* dropLine = BuildDropLine(board);
+    BuildGameOverLine(board);
+    BuildCat(board);
+    BuildScoreBoard();
+    BuildManagers(board, dropLine);
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+// "02Game": the board. Camera, container, the twelve bead templates, the spawner and
+// every gameplay manager, the game-over line, the cat, the reward item and the score board.
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+/// Authored board values.
+struct BoardLayout {
+    static constexpr float kCameraSize = 10.0f;
+    static constexpr float kCameraZ = -20.0f;
+    static constexpr float kFloorTop = -7.4f;
+    static constexpr float kWallThickness = 1.4f;
+    static constexpr float kSpawnY = 7.0f;
+    static constexpr float kGameOverLineY = 5.2f;
+    static constexpr int kBallLayer = 8;
+};
+
+void BuildGameScene(engine::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,215 @@
+#include "Scripts/Managers/BallManager.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/AudioClipConfigSo.h"
+#include "Scripts/VFX/MergeVFX.h"
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+using namespace VeskStudio::Frame::_02_Manager;
+
+namespace {
+
+engine::Random& Rng() { return engine::Engine::Current().random(); }
+
+void PlayClip(engine::AudioClip* clip) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip);
+}
+
+AudioClipConfigSo* Clips() {
+    return ConfigManager::Instance ? ConfigManager::Instance->AudioClipConfig : nullptr;
+}
+
+}  // namespace
+
+void BallManager::OnStart() {
+    Init();
+    if (dropLine) dropLine->SetEnabled(false);
+    mainCamera = engine::Camera::Main();
+    playerCanInput = true;
+    isUseAcc002 = false;
+}
+
+void BallManager::OnDestroy() { UnInit(); }
+
+void BallManager::Init() {
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
+                                        engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
+    EventManager::Instance->AddListener(ProjectConst::OnAcc002Unuse, engine::Bind(this, &BallManager::OnAcc002Unuse));
+    subscribed_ = true;
+    nextBallIndex = NextIndex();
+}
+
+void BallManager::UnInit() {
+    if (!subscribed_ || !EventManager::Instance) return;
+    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge,
+                                           engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
+    EventManager::Instance->RemoveListener(ProjectConst::OnAcc002Unuse, engine::Bind(this, &BallManager::OnAcc002Unuse));
+}
+
+void BallManager::OnUpdate() {
+    if (!playerCanInput) return;
+    if (isUseAcc002)
+        BallPickingInput();
+    else
+        NormalInput();
+}
+
+void BallManager::NormalInput() {
+    if (engine::Input::TouchCount() == 0) return;
+    engine::Touch touch = engine::Input::GetTouch(0);
+    if (engine::Input::IsPointerOverUI(touch.fingerId)) return;
+    switch (touch.phase) {
+        case engine::TouchPhase::Began: OnPlayerClick(touch.position); break;
+        case engine::TouchPhase::Moved:
+            if (currentBall)
+                OnPlayerDrag(touch.position);
+            else
+                OnPlayerClick(touch.position);
+            break;
+        case engine::TouchPhase::Ended:
+            if (currentBall) OnPlayerUp();
+            break;
+        default: break;
+    }
+}
+
+void BallManager::BallPickingInput() {
+    if (engine::Input::TouchCount() == 0 || !mainCamera) return;
+    engine::Touch touch = engine::Input::GetTouch(0);
+    if (engine::Input::IsPointerOverUI(touch.fingerId) || touch.phase != engine::TouchPhase::Began) return;
+    auto hit = engine::Physics::Raycast(mainCamera->ScreenPointToRay(touch.position), engine::Physics::kInfinity,
+                                        whatisBallLayer);
+    if (!hit) return;
+    engine::GameObject* go = hit->collider ? hit->collider->gameObject() : nullptr;
+    Ball* ball = go ? go->GetComponent<Ball>() : nullptr;
+    EventManager::Instance->EventTrigger<Ball*>(ProjectConst::OnAcc002DoEffect, ball);
+}
+
+float BallManager::PointerWorldX(glm::vec2 screen) const {
+    engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).x : 0.0f;
+}
+
+void BallManager::OnPlayerClick(glm::vec2 screen) {
+    if (currentBall || ballPrefabs.empty()) return;
+    const BallTemplate& t = ballPrefabs[static_cast<size_t>(nextBallIndex)];
+    Ball* ball = PoolManager::Instance->GetGameObject<Ball>(*t.prefab);
+    if (!ball) return;
+    if (ballParent) ball->transform()->SetParent(ballParent.Get());
+    float x = PointerWorldX(screen);
+    ball->MoveTo({x, SpawnYPos, 0.0f});
+    currentBall = ball;
+    if (dropLine) dropLine->SetEnabled(true);
+    PlaceDropLine(x);
+    isControlling = true;
+    EventManager::Instance->EventTrigger<Ball*>(ProjectConst::OnNewBallSpawn, ball);
+}
+
+void BallManager::OnPlayerDrag(glm::vec2 screen) {
+    float x = PointerWorldX(screen);
+    currentBall->MoveTo({x, SpawnYPos, 0.0f});
+    PlaceDropLine(x);
+}
+
+void BallManager::PlaceDropLine(float worldX) {
+    if (!dropLine) return;
+    float r = 0.0f;
+    if (currentBall && currentBall->col) {
+        glm::vec3 scale = currentBall->transform()->lossyScale();
+        r = currentBall->col->radius() * std::max(scale.x, scale.y);
+    }
+    dropLine->positions = {{worldX, SpawnYPos - r, -10.0f}, {worldX, SpawnYPos - 50.0f, -10.0f}};
+}
+
+void BallManager::OnPlayerUp() {
+    if (dropLine) dropLine->SetEnabled(false);
+    currentBall->EnablePhysics();
+    nextBallIndex = NextIndex();
+    EventManager::Instance->EventTrigger<engine::Sprite*>(ProjectConst::OnNextBallPreview,
+                                                          ballPrefabs[static_cast<size_t>(nextBallIndex)].ballSprite);
+    playerCanInput = false;
+    CallLater(spawnDelay, [self = engine::Ref<BallManager>(this)] {
+        if (self) self->playerCanInput = true;
+    });
+    isControlling = false;
+    if (AudioClipConfigSo* clips = Clips()) PlayClip(clips->dropBallClip);
+    currentBall = nullptr;
+}
+
+int32_t BallManager::BallIndexForDraw(float v) const {
+    float sum = 0.0f;
+    for (size_t i = 0; i < ballPrefabs.size(); ++i) {
+        sum += ballPrefabs[i].InitialSpawnRate;
+        if (v <= sum) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t BallManager::GetRandomBallIndex() { return BallIndexForDraw(Rng().Value()); }
+
+int32_t BallManager::NextIndex() {
+    int32_t index = GetRandomBallIndex();
+    return index < 0 ? 0 : index;
+}
+
+void BallManager::OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position) {
+    auto it = std::find_if(ballPrefabs.begin(), ballPrefabs.end(),
+                           [kind](const BallTemplate& t) { return t.ballType == kind; });
+    if (it == ballPrefabs.end()) return;
+    Ball* ball = PoolManager::Instance->GetGameObject<Ball>(*it->prefab);
+    if (!ball) return;
+    ball->transform()->SetPosition(position);
+    ball->EnablePhysics();
+    if (ballParent) ball->transform()->SetParent(ballParent.Get(), true);
+    if (ballMergeParticle) {
+        if (auto* vfx = PoolManager::Instance->GetGameObject<MergeVFX>(*ballMergeParticle)) {
+            vfx->transform()->SetPosition(position);
+            vfx->transform()->SetLocalScale(ball->transform()->localScale() * 5.0f);
+            vfx->SetColor(it->mergeColor);
+            vfx->PlayVFX();
+        }
+    }
+    AudioClipConfigSo* clips = Clips();
+    if (clips && !clips->MergePopClips.empty())
+        PlayClip(clips->MergePopClips[static_cast<size_t>(Rng().Range(0, static_cast<int>(clips->MergePopClips.size())))]);
+}
+
+void BallManager::StartUseAcc003() {
+    if (!ballParent) return;
+    std::vector<engine::Ref<Ball>> balls;
+    for (const auto& child : ballParent->gameObject()->children())
+        if (Ball* b = child->GetComponent<Ball>()) balls.emplace_back(b);
+    for (const engine::Ref<Ball>& ref : balls) {
+        Ball* ball = ref.Get();
+        if (!ball) continue;
+        glm::vec2 c = Rng().InsideUnitCircle();
+        float len = glm::length(c);
+        c = len > 0.00001f ? c / len : glm::vec2(0.0f);
+        glm::vec3 dir = glm::normalize(glm::vec3(c.x, 1.0f, c.y));
+        float magnitude = Rng().Range(25.0f, 50.0f);
+        if (ball->rb) ball->rb->AddImpulse(dir * magnitude);
+        ball->SetIsUnderAcc003Effect(true);
+        // On the manager, not the bead: a bead parked meanwhile must still lose its mark.
+        CallLater(5.0f, [ref] {
+            if (ref) ref->SetIsUnderAcc003Effect(false);
+        });
+    }
+}
+
+int BallManager::GetBallNum() const {
+    return ballParent ? static_cast<int>(ballParent->gameObject()->children().size()) : 0;
+}

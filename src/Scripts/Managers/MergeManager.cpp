@@ -1,0 +1,33 @@
+#include "Scripts/Managers/MergeManager.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/ProjectConst.h"
+#include "Tools/03_Extension/VeskExtention.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Tools::VeskExtention;
+
+void MergeManager::Init() {
+    EventManager::Instance->AddListener(ProjectConst::OnBallCollision, engine::Bind(this, &MergeManager::OnBallCollision));
+    subscribed_ = true;
+}
+
+void MergeManager::UnInit() {
+    if (subscribed_ && EventManager::Instance)
+        EventManager::Instance->RemoveListener(ProjectConst::OnBallCollision,
+                                               engine::Bind(this, &MergeManager::OnBallCollision));
+}
+
+void MergeManager::OnBallCollision(Ball* sender, Ball* other) { ProcessMerge(sender, other); }
+
+void MergeManager::ProcessMerge(Ball* sender, Ball* other) {
+    auto next = static_cast<BallType>(static_cast<int32_t>(sender->ballType) + 1);  // 13 after ZUMULV
+    glm::vec3 mid = (sender->transform()->position() + other->transform()->position()) * 0.5f;
+    EventManager::Instance->EventTrigger<BallType, glm::vec3>(ProjectConst::OnNewBallSpawnAfterMerge, next, mid);
+    VeskExtention::GameObjectPushPool(sender);
+    VeskExtention::GameObjectPushPool(other);
+    engine::Application::Vibrate(30);
+}

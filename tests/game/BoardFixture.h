@@ -1,0 +1,90 @@
+#pragma once
+// The real game booted in the harness and switched to the board, with helpers to place
+// beads and to listen to the bus.
+
+#include "content/Content.h"
+#include "content/game/GamePrefabs.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/InGameRewardItem.h"
+#include "Scripts/So/InGameRewardSo.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameOverManager.h"
+#include "Scripts/Managers/InGameRewardManager.h"
+#include "Scripts/ProjectConst.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace gametest {
+
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::PoolManager;
+
+struct Merge {
+    BallType kind;
+    glm::vec3 position;
+};
+
+class BoardTest : public testing::Test {
+protected:
+    std::vector<Merge> merges;
+    engine::testing::Harness h;
+    BallManager* balls = nullptr;
+    GameOverManager* gameOver = nullptr;
+
+    void SetUp() override {
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        h.RunFor(0.5f);  // the menu loads
+        ASSERT_TRUE(h.LoadScene("02Game"));
+        h.RunFrames(2);
+        engine::GameObject* managers = h.Find("Board/Managers");
+        ASSERT_NE(managers, nullptr);
+        balls = managers->GetComponent<BallManager>();
+        gameOver = managers->GetComponent<GameOverManager>();
+        EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
+    }
+    void TearDown() override {
+        if (EventManager::Instance) EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
+    }
+
+    /// A bead of `kind` in play at `position`, at rest.
+    Ball* Place(BallType kind, glm::vec3 position) {
+        Ball* ball = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(kind));
+        ball->transform()->SetParent(balls->ballParent.Get());
+        ball->MoveTo(position);
+        ball->EnablePhysics();
+        ball->rb->SetVelocity({0.0f, 0.0f, 0.0f});
+        return ball;
+    }
+    /// A settled bead that stays where it is put (for the game-over rule).
+    Ball* Pin(BallType kind, glm::vec3 position) {
+        Ball* ball = Place(kind, position);
+        ball->rb->SetKinematic(true);
+        ball->hasCollided = true;
+        return ball;
+    }
+    static float Radius(BallType kind) { return 0.35f * std::pow(1.182f, static_cast<float>(kind) - 1.0f); }
+    glm::vec2 ScreenOf(float worldX, float worldY = 0.0f) const {
+        glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint({worldX, worldY, 0.0f});
+        return {s.x, s.y};
+    }
+    std::vector<Ball*> BallsInPlay() const {
+        std::vector<Ball*> out;
+        for (const auto& child : balls->ballParent->gameObject()->children())
+            if (Ball* b = child->GetComponent<Ball>(); b && b->CanBeMerged()) out.push_back(b);
+        return out;
+    }
+
+    engine::Delegate<void(BallType, glm::vec3)> onMerge = [this](BallType k, glm::vec3 p) { merges.push_back({k, p}); };
+};
+
+}  // namespace gametest

@@ -2,9 +2,11 @@
 
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/06_Localization/L_Image.h"
 #include "Frame/02_Manager/06_Localization/L_Text.h"
 #include "Frame/02_Manager/06_Localization/LocalizationManager.h"
+#include "Frame/02_Manager/07_UI/UICollectiveItemTween.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -176,4 +178,34 @@ TEST_F(UIManagerTest, ContentIsLookedUpForTheCurrentLanguageAndOfItsKind) {
     localization->SetCurrLanguageType(LanguageType::English);
     EXPECT_THROW(localization->GetContent<L_Text>("UI", "start"), LocalizationLookupError)
         << "no fall-back";
+}
+
+TEST_F(UIManagerTest, CollectIconsFlyToTheTargetOneAfterAnotherAndReturnToThePool) {
+    auto* pool = root->AddComponent<PoolManager>();
+    pool->Init();
+    static const engine::Prefab icon{"collectItem", [](engine::GameObject& go) {
+                                         go.ReplaceTransform<engine::ui::RectTransform>();
+                                         go.AddComponent<engine::ui::Image>();
+                                         go.AddComponent<UICollectiveItemTween>();
+                                     }};
+    ui->collectivItemPrefab = &icon;
+    ui->itemRandNum = {3, 4};
+    ui->tweenDelay = 0.1f;
+    ui->Init();
+    auto* target = engine::ui::RectTransform::Create("coinIcon", canvas);
+    target->SetAnchoredPosition({300, 800});
+    engine::Sprite gem;
+    ui->ShowCollectiveItem(target->gameObject(), {&gem});
+    ASSERT_EQ(ui->itemNum, 3);
+    ASSERT_EQ(ui->itemList.size(), 3u);
+    EXPECT_EQ(ui->itemList[2]->sprite.get(), &gem);
+    h.RunFor(0.3f + 0.1f + 0.3f);
+    EXPECT_GT(ui->itemList[0]->rectTransform()->anchoredPosition().y,
+              ui->itemList[2]->rectTransform()->anchoredPosition().y)
+        << "the first icon set off earlier";
+    h.RunFor(1.0f);
+    for (const auto& item : ui->itemList) {
+        EXPECT_FALSE(item->gameObject()->activeSelf()) << "parked in the pool";
+        EXPECT_EQ(item->transform()->localScale(), glm::vec3(0.0f));
+    }
 }

@@ -1,5 +1,8 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/07_UI/UICollectiveItemTween.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifecycle.h"
@@ -160,6 +163,51 @@ void UIManager::HidePrivacyPanel() {
 
 void UIManager::SetObjToWordCanvas(engine::GameObject* targetobj, engine::Transform* Wlayer) {
     if (targetobj) targetobj->transform()->SetParent(Wlayer, true);
+}
+
+void UIManager::SpawnCollectiveItems() {
+    itemList.clear();
+    itemNum = 0;
+    if (!collectivItemPrefab || !PoolManager::Instance) return;
+    const int n = engine::Engine::Current().random().Range(itemRandNum.first, itemRandNum.second);
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject* item =
+            PoolManager::Instance->GetGameObject(*collectivItemPrefab, _canvas.Get());
+        if (!item) continue;
+        item->transform()->SetPosition(glm::vec3(0.0f));
+        itemList.emplace_back(item->GetComponent<engine::ui::Image>());
+    }
+    itemNum = n;
+}
+
+void UIManager::LaunchCollectiveItems(engine::GameObject* targetobj) {
+    auto* target =
+        targetobj ? dynamic_cast<engine::ui::RectTransform*>(targetobj->transform()) : nullptr;
+    for (size_t i = 0; i < itemList.size(); ++i) {
+        engine::ui::Image* image = itemList[i].Get();
+        auto* fly = image ? image->gameObject()->GetComponent<UICollectiveItemTween>() : nullptr;
+        if (fly) fly->PlayTween(static_cast<float>(i) * tweenDelay, target);
+    }
+}
+
+void UIManager::ShowCollectiveItem(engine::GameObject* targetobj) {
+    SpawnCollectiveItems();
+    LaunchCollectiveItems(targetobj);
+}
+
+void UIManager::ShowCollectiveItem(engine::GameObject* targetobj,
+                                   const std::vector<const engine::Sprite*>& sprites) {
+    SpawnCollectiveItems();
+    if (!sprites.empty()) {
+        for (const engine::Ref<engine::ui::Image>& image : itemList) {
+            const int pick =
+                engine::Engine::Current().random().Range(0, static_cast<int>(sprites.size()));
+            if (auto* fly =
+                    image ? image->gameObject()->GetComponent<UICollectiveItemTween>() : nullptr)
+                fly->SetSprite(sprites[static_cast<size_t>(pick)]);
+        }
+    }
+    LaunchCollectiveItems(targetobj);
 }
 
 }  // namespace VeskStudio::Frame::_02_Manager

@@ -60,10 +60,19 @@ class UIManager : public ManagerBase<UIManager> {
     void HidePrivacyPanel();
     void SetObjToWordCanvas(engine::GameObject* targetobj, engine::Transform* Wlayer);
 
+    /// Flies a random number (itemRandNum, max excluded) of collect icons to `targetobj`,
+    /// each tweenDelay later than the one before.
+    void ShowCollectiveItem(engine::GameObject* targetobj);
+    /// The same, each icon showing a sprite drawn at random from `sprites`.
+    void ShowCollectiveItem(engine::GameObject* targetobj,
+                            const std::vector<const engine::Sprite*>& sprites);
+
   private:
     void CanvasInit();
     engine::Transform* ScreenLayer(PanelDisplayLayer layer) const;
     engine::Transform* WorldLayer(PanelDisplayLayer layer) const;
+    void SpawnCollectiveItems();
+    void LaunchCollectiveItems(engine::GameObject* targetobj);
 };
 
 }  // namespace VeskStudio::Frame::_02_Manager

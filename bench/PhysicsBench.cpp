@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kSettleSteps = 600;
 constexpr float kFloorTop = -7.4f;
 constexpr float kInnerWall = 5.625f;
 constexpr int kPerRow = 8;
@@ -49,14 +49,21 @@ std::vector<Bead> PilePattern(int n) {
     return beads;
 }
 
-float MassOf(float radius) { return radius * radius / (0.35f * 0.35f); }
+// Tall piles take longer to fall and settle.
+int SettleSteps(int n) {
+    return std::max(600, n * 3 / 2);
+}
+
+float MassOf(float radius) {
+    return radius * radius / (0.35f * 0.35f);
+}
 
 // ---- our engine ----------------------------------------------------------------------------
 
 struct ContactCounter : engine::Behaviour {
     int contacts = 0;
 
-protected:
+  protected:
     void OnContactEnter(const engine::Contact&) override { ++contacts; }
     void OnContactStay(const engine::Contact&) override { ++contacts; }
 };
@@ -97,13 +104,14 @@ void BM_PhysicsPile(benchmark::State& state) {
     options.framesPerSecond = 50;
     engine::testing::Harness h(options);
     BuildEnginePile(static_cast<int>(state.range(0)));
-    h.RunFrames(kSettleSteps);
+    h.RunFrames(SettleSteps(static_cast<int>(state.range(0))));
     for (auto _ : state) FixedStep(h.engine());
     auto* world = engine::PhysicsWorld::Current();
     state.counters["bodies"] = static_cast<double>(world->bodyCount());
     state.counters["pairs"] = static_cast<double>(world->contactPairCount());
     int awake = 0;
-    for (auto* rb : h.Find("balls")->GetComponentsInChildren<engine::Rigidbody>()) awake += !rb->IsSleeping();
+    for (auto* rb : h.Find("balls")->GetComponentsInChildren<engine::Rigidbody>())
+        awake += !rb->IsSleeping();
     state.counters["awake"] = awake;
 }
 BENCHMARK(BM_PhysicsPile)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
@@ -143,9 +151,9 @@ void BuildRawPile(RawWorld& w, int n) {
         w.Add(std::make_unique<btBoxShape>(half), 0, btVector3(b.center.x, b.center.y, b.center.z));
     }
     for (const Bead& bead : PilePattern(n)) {
-        btRigidBody* body = w.Add(std::make_unique<btCapsuleShapeZ>(bead.radius, 0.0f),
-                                  MassOf(bead.radius),
-                                  btVector3(bead.position.x, bead.position.y, 0));
+        btRigidBody* body =
+            w.Add(std::make_unique<btCapsuleShapeZ>(bead.radius, 0.0f), MassOf(bead.radius),
+                  btVector3(bead.position.x, bead.position.y, 0));
         body->setLinearFactor(btVector3(1, 1, 0));
         body->setAngularFactor(btVector3(0, 0, 1));
         body->setDamping(0.05f, 0.2f);
@@ -159,7 +167,8 @@ void BuildRawPile(RawWorld& w, int n) {
 void BM_RawBulletPile(benchmark::State& state) {
     RawWorld w;
     BuildRawPile(w, static_cast<int>(state.range(0)));
-    for (int i = 0; i < kSettleSteps; ++i) w.world.stepSimulation(kStep, 0);
+    for (int i = 0; i < SettleSteps(static_cast<int>(state.range(0))); ++i)
+        w.world.stepSimulation(kStep, 0);
     for (auto _ : state) w.world.stepSimulation(kStep, 0);
     state.counters["bodies"] = static_cast<double>(w.bodies.size());
     state.counters["manifolds"] = static_cast<double>(w.dispatcher.getNumManifolds());

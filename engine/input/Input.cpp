@@ -5,7 +5,9 @@
 
 namespace engine {
 
-InputBackend* Input::Backend() { return dynamic_cast<InputBackend*>(&Engine::Current().input()); }
+InputBackend* Input::Backend() {
+    return dynamic_cast<InputBackend*>(&Engine::Current().input());
+}
 
 int Input::TouchCount() {
     InputBackend* backend = Backend();
@@ -23,12 +25,14 @@ Touch Input::GetTouch(int index) {
 
 namespace {
 bool PrimaryIn(InputBackend* backend, int button, auto&& test) {
-    return button == 0 && backend && !backend->touches().empty() && test(backend->touches().front());
+    return button == 0 && backend && !backend->touches().empty() &&
+           test(backend->touches().front());
 }
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-    return PrimaryIn(Backend(), button, [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    return PrimaryIn(Backend(), button,
+                     [](const Touch& t) { return t.phase == TouchPhase::Began; });
 }
 
 bool Input::GetMouseButtonUp(int button) {

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     static int TouchCount();
     /// The i-th touch of this frame, in order of pressing; a default touch (with a log
     /// line) when out of range.
@@ -34,7 +34,7 @@ public:
     /// Text typed this frame (commits and compositions), for a focused input field.
     static const std::vector<TextInputEvent>& textEvents();
 
-private:
+  private:
     /// The current engine's backend; null while the null input is installed.
     static InputBackend* Backend();
 };

@@ -11,7 +11,9 @@ bool InputBackend::IsPointerOverUI(int pointerId) const {
     return overUi_(pointerId, pointerPosition_);
 }
 
-void InputBackend::StartRecording() { recording_.emplace(); }
+void InputBackend::StartRecording() {
+    recording_.emplace();
+}
 
 InputRecording InputBackend::StopRecording() {
     InputRecording out = recording_ ? std::move(*recording_) : InputRecording{};

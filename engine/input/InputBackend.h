@@ -20,7 +20,7 @@ namespace engine {
 using PointerOverUiTest = std::function<bool(int pointerId, glm::vec2 position)>;
 
 class InputBackend : public InputSystem {
-public:
+  public:
     const std::vector<Touch>& touches() const { return touches_; }
     /// The primary pointer's last known position (it stays when the finger lifts).
     glm::vec2 pointerPosition() const { return pointerPosition_; }
@@ -35,7 +35,7 @@ public:
     InputRecording StopRecording();
     bool recording() const { return recording_.has_value(); }
 
-protected:
+  protected:
     void FeedFinger(const FingerEvent& event);
     void FeedText(TextInputEvent event) { textEvents_.push_back(std::move(event)); }
     /// Clears last frame's text; call at the start of Poll.
@@ -46,7 +46,7 @@ protected:
     void SetHoverPosition(glm::vec2 position) { pointerPosition_ = position; }
     bool IsFingerDown(int finger) const { return tracker_.IsDown(finger); }
 
-private:
+  private:
     TouchTracker tracker_;
     std::vector<Touch> touches_;
     std::vector<TextInputEvent> textEvents_;

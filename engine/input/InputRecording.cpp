@@ -13,10 +13,14 @@ constexpr const char* kHeader = "# beadmerge input v1";
 
 const char* ActionName(FingerAction action) {
     switch (action) {
-        case FingerAction::Press: return "press";
-        case FingerAction::Move: return "move";
-        case FingerAction::Release: return "release";
-        case FingerAction::Cancel: return "cancel";
+        case FingerAction::Press:
+            return "press";
+        case FingerAction::Move:
+            return "move";
+        case FingerAction::Release:
+            return "release";
+        case FingerAction::Cancel:
+            return "cancel";
     }
     return "?";
 }
@@ -56,7 +60,8 @@ std::optional<InputRecording> InputRecording::FromText(const std::string& text) 
             entry.event.position.y;
         std::optional<FingerAction> parsed = ParseAction(action);
         if (fields.fail() || !parsed) {
-            Log::Error("input recording: line {} is not 'frame action finger x y': {}", number, line);
+            Log::Error("input recording: line {} is not 'frame action finger x y': {}", number,
+                       line);
             return std::nullopt;
         }
         entry.event.action = *parsed;

@@ -20,7 +20,7 @@
 namespace engine {
 
 class InputRecording {
-public:
+  public:
     struct Entry {
         uint64_t frame = 0;
         FingerEvent event;
@@ -41,7 +41,7 @@ public:
     bool Save(const std::filesystem::path& path) const;
     static std::optional<InputRecording> Load(const std::filesystem::path& path);
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

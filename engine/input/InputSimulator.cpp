@@ -104,6 +104,8 @@ void InputSimulator::Replay(const InputRecording& recording) {
     replayNext_ = 0;
 }
 
-bool InputSimulator::busy() const { return !planned_.empty() || replayNext_ < replay_.size(); }
+bool InputSimulator::busy() const {
+    return !planned_.empty() || replayNext_ < replay_.size();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 
 class InputSimulator final : public InputBackend {
-public:
+  public:
     void Poll(PlatformEvents& events) override;
 
     /// Next frame: finger down at `position` (screen pixels, origin bottom left).
@@ -46,7 +46,7 @@ public:
     /// True while planned or replayed events remain.
     bool busy() const;
 
-private:
+  private:
     /// Events for the frame `offset` polls from now (0 is the next).
     std::vector<FingerEvent>& PlanAt(size_t offset);
     void Plan(size_t offset, FingerAction action, int finger, glm::vec2 position);

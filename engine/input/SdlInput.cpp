@@ -29,7 +29,9 @@ void SdlInput::Poll(PlatformEvents& events) {
 
 void SdlInput::Handle(const SDL_Event& event, PlatformEvents& events) {
     switch (event.type) {
-        case SDL_QUIT: events.quitRequested = true; break;
+        case SDL_QUIT:
+            events.quitRequested = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             events.pauseChanged = true;
@@ -39,19 +41,28 @@ void SdlInput::Handle(const SDL_Event& event, PlatformEvents& events) {
             events.pauseChanged = true;
             events.paused = false;
             break;
-        case SDL_WINDOWEVENT: HandleWindow(event.window, events); break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window, events);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_MOUSEMOTION:
+            HandleMouse(event);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: HandleFinger(event); break;
-        case SDL_TEXTINPUT: FeedText({TextInputEvent::Kind::Commit, event.text.text, 0, 0}); break;
+        case SDL_FINGERMOTION:
+            HandleFinger(event);
+            break;
+        case SDL_TEXTINPUT:
+            FeedText({TextInputEvent::Kind::Commit, event.text.text, 0, 0});
+            break;
         case SDL_TEXTEDITING:
             FeedText({TextInputEvent::Kind::Composition, event.edit.text, event.edit.start,
                       event.edit.length});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -113,12 +124,14 @@ glm::vec2 SdlInput::WindowSize(uint32_t windowId) const {
     if (windowSize_) return *windowSize_;
     int w = 0, h = 0;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0) return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (w <= 0 || h <= 0)
+        return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 glm::vec2 SdlInput::ToScreen(glm::vec2 windowPixel, uint32_t windowId) const {
-    const glm::vec2 logical{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const glm::vec2 logical{static_cast<float>(Screen::width()),
+                            static_cast<float>(Screen::height())};
     return Letterbox::Fit(WindowSize(windowId), logical).WindowToScreen(windowPixel, logical);
 }
 

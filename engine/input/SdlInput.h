@@ -18,7 +18,7 @@
 namespace engine {
 
 class SdlInput final : public InputBackend {
-public:
+  public:
     /// `windowSize` overrides the size of the window events come from (for tests, where
     /// there is no window); otherwise SDL is asked.
     explicit SdlInput(std::optional<glm::vec2> windowSize = std::nullopt);
@@ -28,7 +28,7 @@ public:
 
     void Poll(PlatformEvents& events) override;
 
-private:
+  private:
     void Handle(const SDL_Event& event, PlatformEvents& events);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);

@@ -49,8 +49,8 @@ Touch TouchTracker::Report(Finger& f) {
             touch.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             f.gone = true;
         } else {
-            touch.phase = touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary
-                                                                 : TouchPhase::Moved;
+            touch.phase =
+                touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
         }
     }
     f.reported = f.position;
@@ -58,9 +58,9 @@ Touch TouchTracker::Report(Finger& f) {
 }
 
 const std::vector<Touch>& TouchTracker::Advance() {
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
-                                  [](const Finger& f) { return f.gone; }),
-                   fingers_.end());
+    fingers_.erase(
+        std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.gone; }),
+        fingers_.end());
     for (const FingerEvent& e : queued_) Apply(e);
     queued_.clear();
     touches_.clear();

@@ -19,7 +19,7 @@ struct FingerEvent {
 };
 
 class TouchTracker {
-public:
+  public:
     void Queue(const FingerEvent& event) { queued_.push_back(event); }
     /// Applies the queued events and returns this frame's touches, in order of pressing.
     const std::vector<Touch>& Advance();
@@ -27,7 +27,7 @@ public:
     /// Fingers that are down or still to be reported as lifted.
     size_t fingerCount() const { return fingers_.size(); }
 
-private:
+  private:
     struct Finger {
         int id = 0;
         glm::vec2 position{0.0f};

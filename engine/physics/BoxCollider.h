@@ -6,16 +6,16 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     const glm::vec3& size() const { return size_; }
     void SetSize(const glm::vec3& size);
 
     float MinimumHalfExtent() const override;
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
 
-private:
+  private:
     glm::vec3 size_{1.0f};
 };
 

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-int AxisIndex(CapsuleCollider::Axis axis) { return static_cast<int>(axis); }
+int AxisIndex(CapsuleCollider::Axis axis) {
+    return static_cast<int>(axis);
+}
 }  // namespace
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -44,9 +46,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& 
     const float total = height_ * std::abs(scale[AxisIndex(axis_)]);
     const float straight = std::max(total - 2.0f * r, 0.0f);
     switch (axis_) {
-        case Axis::X: return std::make_unique<btCapsuleShapeX>(r, straight);
-        case Axis::Y: return std::make_unique<btCapsuleShape>(r, straight);
-        case Axis::Z: return std::make_unique<btCapsuleShapeZ>(r, straight);
+        case Axis::X:
+            return std::make_unique<btCapsuleShapeX>(r, straight);
+        case Axis::Y:
+            return std::make_unique<btCapsuleShape>(r, straight);
+        case Axis::Z:
+            return std::make_unique<btCapsuleShapeZ>(r, straight);
     }
     return nullptr;
 }

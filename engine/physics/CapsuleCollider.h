@@ -7,7 +7,7 @@
 namespace engine {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Axis { X, Y, Z };
 
     float radius() const { return radius_; }
@@ -20,10 +20,10 @@ public:
 
     float MinimumHalfExtent() const override;
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
 
-private:
+  private:
     float ScaledRadius(const glm::vec3& scale) const;
 
     float radius_ = 0.5f;

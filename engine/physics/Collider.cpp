@@ -166,7 +166,8 @@ const std::vector<Ref<Behaviour>>& Collider::ContactListeners() {
     listeners_.clear();
     for (const auto& c : components) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b)) listeners_.emplace_back(b);
+        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b))
+            listeners_.emplace_back(b);
     }
     return listeners_;
 }

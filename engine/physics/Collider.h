@@ -34,7 +34,7 @@ struct ParentFrame {
 };
 
 class Collider : public Behaviour {
-public:
+  public:
     ~Collider() override;
 
     const PhysicsMaterial& material() const { return material_; }
@@ -49,7 +49,7 @@ public:
     /// Half the smallest extent of the scaled shape; sizes the swept test of fast bodies.
     virtual float MinimumHalfExtent() const = 0;
 
-protected:
+  protected:
     Collider();
 
     /// The Bullet shape for the object's world scale.
@@ -60,7 +60,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Rigidbody;
     friend class ContactTracker;
@@ -92,7 +92,7 @@ private:
     Ref<Rigidbody> rigidbody_;       ///< the body's settings, looked up when configured
     size_t worldIndex_ = 0;
     uint64_t transformStamp_ = 0;  ///< the transform chain's state last synchronised
-    int layer_ = 0;                 ///< the layer the body was filtered with
+    int layer_ = 0;                ///< the layer the body was filtered with
     // Cached against the object's component list, which only grows at its end.
     std::vector<Ref<Behaviour>> listeners_;
     size_t listenerCheckSize_ = 0;

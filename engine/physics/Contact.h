@@ -16,9 +16,9 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-    glm::vec3 point{0.0f};   ///< world position, halfway between the two surfaces
-    glm::vec3 normal{0.0f};  ///< unit, from the other collider towards the receiver
-    float separation = 0.0f; ///< negative while the shapes overlap
+    glm::vec3 point{0.0f};    ///< world position, halfway between the two surfaces
+    glm::vec3 normal{0.0f};   ///< unit, from the other collider towards the receiver
+    float separation = 0.0f;  ///< negative while the shapes overlap
 };
 
 struct Contact {

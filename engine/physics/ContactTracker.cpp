@@ -31,7 +31,9 @@ Contact ContactWith(Collider* other) {
     return contact;
 }
 
-bool CanReceive(Collider* c) { return c && c->isInWorld(); }
+bool CanReceive(Collider* c) {
+    return c && c->isInWorld();
+}
 
 // Lifecycle::DeliverContact gathers an object's behaviours on the heap for every call; a
 // pile of 200 beads makes about a thousand calls a step, so each collider keeps its
@@ -68,9 +70,7 @@ void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contac
     }
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 bool Touching(const btPersistentManifold& manifold) {
@@ -176,8 +176,7 @@ void ContactTracker::Deliver(const Event& event) {
     DeliverTouch(pairs_[event.pair], touches_[event.touch], event.phase, false);
 }
 
-void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch,
-                                  ContactPhase phase, bool toA) {
+void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, ContactPhase phase, bool toA) {
     if (pair.dead) return;
     Collider* receiver = toA ? pair.a.Get() : pair.b.Get();
     Collider* other = toA ? pair.b.Get() : pair.a.Get();

@@ -23,7 +23,7 @@ namespace engine {
 class Collider;
 
 class ContactTracker {
-public:
+  public:
     /// Reads this step's manifolds. Nothing may run between this and Dispatch.
     void Collect(btDispatcher& dispatcher);
     /// Compares with the previous step's pairs and delivers the events.
@@ -37,7 +37,7 @@ public:
     size_t pairCount() const { return pairs_.size(); }
     void Clear();
 
-private:
+  private:
     struct Pair {
         uint64_t key = 0;  ///< lower collider Id in the high half
         Ref<Collider> a;   ///< the collider with the lower Id
@@ -78,7 +78,7 @@ private:
     std::vector<Pair> pairs_;  ///< committed, sorted by key
     std::vector<Pair> scratch_;
     std::vector<Pair> ended_;
-    std::vector<Touch> touches_;                       ///< in manifold order
+    std::vector<Touch> touches_;                        ///< in manifold order
     std::vector<std::pair<uint64_t, uint32_t>> order_;  ///< (key, touch), sorted, unique
     std::vector<Event> events_;
     std::vector<PendingExit> pendingExits_;

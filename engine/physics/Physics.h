@@ -19,7 +19,7 @@ namespace engine {
 class Collider;
 
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 

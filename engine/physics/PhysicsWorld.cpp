@@ -67,7 +67,8 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject* probe, uint32_t mask) : probe(probe), layerMask(mask) {}
+    OverlapCallback(const btCollisionObject* probe, uint32_t mask)
+        : probe(probe), layerMask(mask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & layerMask) != 0;
     }
@@ -86,11 +87,15 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() { collisionMatrix_.fill(0xFFFFFFFFu); }
+PhysicsWorld::PhysicsWorld() {
+    collisionMatrix_.fill(0xFFFFFFFFu);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : std::vector<Collider*>(colliders_)) {
@@ -154,7 +159,8 @@ void PhysicsWorld::Extract(Collider& collider, bool keepVelocity) {
     bullet_->world.removeRigidBody(collider.body_.get());
     // Keep the order of the rest: it is the order Bullet sees, which keeps runs repeatable.
     colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(collider.worldIndex_));
-    for (size_t i = collider.worldIndex_; i < colliders_.size(); ++i) colliders_[i]->worldIndex_ = i;
+    for (size_t i = collider.worldIndex_; i < colliders_.size(); ++i)
+        colliders_[i]->worldIndex_ = i;
     collider.world_ = nullptr;
 }
 

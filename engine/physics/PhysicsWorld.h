@@ -28,7 +28,7 @@ namespace engine {
 class Collider;
 
 class PhysicsWorld final : public PhysicsSystem {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -59,7 +59,7 @@ public:
     /// Removes and re-adds with fresh settings, without contact events.
     void Rebuild(Collider& collider, bool keepVelocity = true);
 
-private:
+  private:
     struct Bullet;
 
     void EnsureBullet();

@@ -36,7 +36,9 @@ void Rigidbody::Reconfigure() {
     if (c && c->world_) c->world_->Rebuild(*c);
 }
 
-void Rigidbody::OnCreate() { Reconfigure(); }
+void Rigidbody::OnCreate() {
+    Reconfigure();
+}
 
 void Rigidbody::OnDestroy() {
     detaching_ = true;

@@ -16,7 +16,7 @@ namespace engine {
 class Collider;
 
 class Rigidbody : public Behaviour {
-public:
+  public:
     float mass() const { return mass_; }
     /// Kilograms; values <= 0 are refused.
     void SetMass(float mass);
@@ -61,11 +61,11 @@ public:
     /// The collider that carries this body in the world (null when there is none).
     Collider* collider() const;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class Collider;
     void Reconfigure();
     /// The Bullet body while the collider is in the world as a dynamic body.

@@ -6,16 +6,16 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
     float MinimumHalfExtent() const override;
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -58,7 +58,7 @@ struct Picker : Behaviour {
     uint32_t mask = Physics::kAllLayers;
     std::vector<std::string> picked;
 
-protected:
+  protected:
     void OnUpdate() override {
         if (Input::TouchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began) return;
         Ray ray = Camera::Main()->ScreenPointToRay(Input::GetTouch(0).position);

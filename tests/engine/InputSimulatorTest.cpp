@@ -37,10 +37,28 @@ TEST(InputSimulator, PressHoldMoveReleaseFrameByFrame) {
         bool down, held, up;
     };
     const std::vector<Frame> frames = {
-        {[&] { sim.Press({100, 200}); }, {TouchPhase::Began, {100, 200}, {0, 0}}, true, true, false},
+        {[&] {
+             sim.Press({100, 200});
+         },
+         {TouchPhase::Began, {100, 200}, {0, 0}},
+         true,
+         true,
+         false},
         {[] {}, {TouchPhase::Stationary, {100, 200}, {0, 0}}, false, true, false},
-        {[&] { sim.MoveTo({150, 180}); }, {TouchPhase::Moved, {150, 180}, {50, -20}}, false, true, false},
-        {[&] { sim.MoveTo({150, 180}); }, {TouchPhase::Stationary, {150, 180}, {0, 0}}, false, true, false},
+        {[&] {
+             sim.MoveTo({150, 180});
+         },
+         {TouchPhase::Moved, {150, 180}, {50, -20}},
+         false,
+         true,
+         false},
+        {[&] {
+             sim.MoveTo({150, 180});
+         },
+         {TouchPhase::Stationary, {150, 180}, {0, 0}},
+         false,
+         true,
+         false},
         {[&] { sim.Release(); }, {TouchPhase::Ended, {150, 180}, {0, 0}}, false, false, true},
     };
     for (size_t i = 0; i < frames.size(); ++i) {

@@ -47,13 +47,12 @@ TEST_P(ContainerDrop, BeadsComeToRestInside) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, ContainerDrop,
-    ::testing::Values(DropCase{"FromRest", {0, 0, 0}, 0.35f},
-                      DropCase{"AtDropSpeed", {0, -25, 0}, 0.35f},
-                      DropCase{"SidewaysIntoWalls", {25, -25, 0}, 0.35f},
-                      DropCase{"LargeBeadsAtDropSpeed", {0, -25, 0}, 0.58f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, ContainerDrop,
+                         ::testing::Values(DropCase{"FromRest", {0, 0, 0}, 0.35f},
+                                           DropCase{"AtDropSpeed", {0, -25, 0}, 0.35f},
+                                           DropCase{"SidewaysIntoWalls", {25, -25, 0}, 0.35f},
+                                           DropCase{"LargeBeadsAtDropSpeed", {0, -25, 0}, 0.58f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsBody, SingleBeadAtDropSpeedStopsOnTheFloor) {
     Harness h(OneStepPerFrame());

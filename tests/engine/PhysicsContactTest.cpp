@@ -102,14 +102,22 @@ enum class Leave { Deactivate, DisableCollider, DestroyObject, DestroyCollider }
 struct LeaveOnEnter : ContactLog {
     Leave how = Leave::Deactivate;
 
-protected:
+  protected:
     void OnContactEnter(const Contact& c) override {
         ContactLog::OnContactEnter(c);
         switch (how) {
-            case Leave::Deactivate: gameObject()->SetActive(false); break;
-            case Leave::DisableCollider: gameObject()->GetComponent<Collider>()->SetEnabled(false); break;
-            case Leave::DestroyObject: DestroyImmediate(gameObject()); break;
-            case Leave::DestroyCollider: DestroyImmediate(gameObject()->GetComponent<Collider>()); break;
+            case Leave::Deactivate:
+                gameObject()->SetActive(false);
+                break;
+            case Leave::DisableCollider:
+                gameObject()->GetComponent<Collider>()->SetEnabled(false);
+                break;
+            case Leave::DestroyObject:
+                DestroyImmediate(gameObject());
+                break;
+            case Leave::DestroyCollider:
+                DestroyImmediate(gameObject()->GetComponent<Collider>());
+                break;
         }
     }
 };

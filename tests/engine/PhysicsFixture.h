@@ -88,9 +88,10 @@ struct ContactLog : Behaviour {
         return n;
     }
 
-protected:
+  protected:
     void Record(ContactPhase phase, const Contact& c) {
-        entries.push_back({phase, Time::frameCount(), c.gameObject ? c.gameObject->name : "<gone>"});
+        entries.push_back(
+            {phase, Time::frameCount(), c.gameObject ? c.gameObject->name : "<gone>"});
     }
     void OnContactEnter(const Contact& c) override { Record(ContactPhase::Enter, c); }
     void OnContactStay(const Contact& c) override { Record(ContactPhase::Stay, c); }

@@ -9,10 +9,12 @@
 namespace physics_test {
 namespace {
 
-constexpr uint32_t Bit(int layer) { return 1u << layer; }
+constexpr uint32_t Bit(int layer) {
+    return 1u << layer;
+}
 
 class PhysicsQuery : public ::testing::Test {
-protected:
+  protected:
     PhysicsQuery() : h(OneStepPerFrame()) {
         near = MakeBox("near", {0, 0, 0}, {1, 1, 1}, 0);
         far = MakeBox("far", {0, 0, 5}, {1, 1, 1}, 3);

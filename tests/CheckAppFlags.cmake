@@ -17,6 +17,22 @@ if(NOT rc EQUAL 0 OR NOT err MATCHES "ran 30 frames")
   message(FATAL_ERROR "headless run failed (rc=${rc}): ${out}${err}")
 endif()
 
+# The window size flag, and a headless run that asks for screenshots draws on the
+# offscreen GL driver and writes the last frame.
+execute_process(COMMAND ${APP} --window 540 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0 OR NOT err MATCHES "--window needs a size like 540x960")
+  message(FATAL_ERROR "bad window size not refused (rc=${rc}): ${err}")
+endif()
+set(shots "${CMAKE_CURRENT_BINARY_DIR}/app-shots-${tag}")
+execute_process(COMMAND ${APP} --headless --frames 3 --data ${dir} --screenshots ${shots}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+file(REMOVE_RECURSE "${dir}")
+if(NOT rc EQUAL 0 OR NOT EXISTS "${shots}/last-frame.png")
+  file(REMOVE_RECURSE "${shots}")
+  message(FATAL_ERROR "headless screenshot run failed (rc=${rc}): ${out}${err}")
+endif()
+file(REMOVE_RECURSE "${shots}")
+
 # A drop replay runs headless and reports in its one-line format.
 execute_process(COMMAND ${APP} --headless --replay-drops ${SOURCE}/content/replays/drops-160.txt --data ${dir}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)

@@ -37,6 +37,7 @@ void InstallBackends(engine::Engine& engine, const AppOptions& options) {
     bool window = device && device->drawsPixels() && !options.headless;
     auto renderer = std::make_unique<engine::SceneRenderer>(std::move(device));
     if (options.screenshotsDir) renderer->SetScreenshotDirectory(*options.screenshotsDir);
+    renderer->drawOnlyForScreenshots = options.headless;
     engine.Install(std::move(renderer));
     if (options.autoplay || options.replayDrops)
         engine.Install(std::make_unique<engine::InputSimulator>());  // the bot's finger
@@ -124,8 +125,10 @@ int main(int argc, char** argv) {
     engine::LoopOptions loop;
     loop.maxFrames = options->frames;
     int64_t frames = engine::RunMainLoop(engine, loop);
-    if (options->screenshotsDir)
-        engine::SceneRenderer::Current()->Screenshot(*options->screenshotsDir / "last-frame.png");
+    if (options->screenshotsDir) {
+        engine::SceneRenderer::Current()->RequestScreenshot("last-frame");
+        engine::SceneRenderer::Current()->Render();
+    }
     engine::Log::Info("beadmerge: ran {} frames ({:.2f} s of game time), data in {}", frames,
                       engine.time().time, settings.dataDir.string());
     return 0;

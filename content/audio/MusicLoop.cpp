@@ -145,10 +145,18 @@ void AddMelody(const MusicStyle& style, NoteCache& notes, Samples& bus, float ei
 }
 
 void AddHarmony(const MusicStyle& style, NoteCache& notes, Samples& bus, float bar) {
+    // Each chord's pad is summed once and reused: a third of the adds at every boot.
+    std::vector<Samples> chordPads(style.chords.size());
     for (int b = 0; b < style.bars; ++b) {
-        const auto& chord = style.chords[static_cast<size_t>(b) % style.chords.size()];
+        const size_t index = static_cast<size_t>(b) % style.chords.size();
+        const auto& chord = style.chords[index];
+        if (chordPads[index].empty()) {
+            chordPads[index] = Samples(notes.pad(style.rootMidi).size(), 0.0f);
+            for (int c : chord)
+                AddWrapped(chordPads[index], notes.pad(style.rootMidi - 12 + c), 0, 1.0f);
+        }
         const int64_t at = std::lround(static_cast<float>(b) * bar * R);
-        for (int c : chord) AddWrapped(bus, notes.pad(style.rootMidi - 12 + c), at, 0.16f);
+        AddWrapped(bus, chordPads[index], at, 0.16f);
         const int root = style.rootMidi - 24 + chord[0];
         AddWrapped(bus, notes.bass(root), at, 0.35f);
         AddWrapped(bus, notes.bass(root), at + std::lround(bar * 0.5f * R), 0.22f);

@@ -8,7 +8,7 @@
 // Nothing clicks: a voice that starts fades in over kEdgeFrames, a voice that stops or is
 // replaced fades out over kEdgeFrames (within the same call, so the clip it reads is still
 // held by the main thread), and gain changes ramp over one buffer. The sum goes through a
-// soft clipper: unity below 0.8, then a smooth knee that never passes 1.
+// soft clipper: unchanged below 0.8, then a smooth knee that never passes 1.
 
 #include "engine/audio/MixSnapshot.h"
 

@@ -90,11 +90,11 @@ void SdlAudioDevice::AssignSlots(const std::vector<AudioSource*>& playing,
         if (has != slots_.end()) continue;
         auto free =
             std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.source; });
+        // More voices than the mixer has: the extra ones keep time, unheard, until a slot frees.
         if (free != slots_.end())
             free->source = ref;
         else
-            source->AdvanceBy(
-                unscaledDeltaTime);  // more voices than the mixer has: kept in time, unheard
+            source->AdvanceBy(unscaledDeltaTime);
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The engine's shaders, compiled by the device on first use:
+// GemImage paints the Gem look on the CPU; change both together.
 //   Gem      lit polished bead: soft key light, specular highlight, rim, and an inner
 //            gradient from the main colour to "_HighlightColor"; "_Iridescence" 0..1
 //            adds an opal's shifting film.
 //   Bracelet the gem look revealed from the bottom up to object-space y = "_FillAmount"
 //            (-5.5 shows nothing of a ring of radius 5, 5 shows it all); the rest is a
 //            pale ghost of the beads, and a soft glowing band marks the fill line.
+//            Draw a bracelet as one mesh (Mesh::Combine of its beads and cord, each bead's
+//            base and highlight colours in the parts' colours) so y is the ring's own.
 //   Unlit    texture times colour, alpha blended: sprites, lines, trails, particles.
 //   Ui       the UI draw list: tinted sprites, glyphs from the font atlas, and rounded
 //            rectangles and shadows drawn as signed distances.

@@ -49,6 +49,7 @@ std::unique_ptr<RenderDevice> SceneRenderer::CreateDevice(const GlesSettings& se
 }
 
 void SceneRenderer::Render() {
+    if (drawOnlyForScreenshots && screenshotRequests_.empty()) return;
     device_->BeginFrame({Screen::width(), Screen::height()});
     std::vector<Camera*> cameras = Camera::AllEnabled();
     bool screenCleared = false;

@@ -36,6 +36,10 @@ class Image : public Graphic, public FillTarget {
     /// Clamped to [0, 1].
     void SetFillAmount(float amount);
     void SetSprite(std::shared_ptr<const Sprite> s) { sprite = std::move(s); }
+    /// A sprite owned elsewhere for the whole run (a configuration asset): not kept alive here.
+    void SetSprite(const Sprite* s) {
+        sprite = std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), s);
+    }
 
     float tweenFill() const override { return fillAmount_; }
     void SetTweenFill(float amount) override { SetFillAmount(amount); }

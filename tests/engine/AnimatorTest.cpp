@@ -114,3 +114,23 @@ TEST_F(AnimatorTest, CurvesDriveChildrenAlphaAndActiveByPath) {
     EXPECT_FALSE(badge->gameObject()->activeSelf()) << "active steps at its key";
     EXPECT_EQ(animator->currentStateName(), "Pulse") << "the first state plays by default";
 }
+
+TEST_F(AnimatorTest, CrossFadeBlendsFromTheOldPoseIntoTheNewState) {
+    auto still = [](float scale) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->loop = true;
+        clip->AddCurve("", AnimatedProperty::LocalScale,
+                       {{0.0f, glm::vec4(scale)}, {1.0f, glm::vec4(scale)}});
+        return clip;
+    };
+    animator = go->AddComponent<Animator>();
+    animator->AddState("Small", still(1.0f));
+    animator->AddState("Large", still(3.0f));
+    h.RunFrames(2);
+    animator->CrossFade("Large", 1.0f);
+    EXPECT_EQ(animator->currentStateName(), "Large");
+    h.RunFor(0.5f);
+    EXPECT_NEAR(go->transform()->localScale().x, 2.0f, 0.05f);
+    h.RunFor(0.6f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 3.0f);
+}

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Lifecycle.h"
+
 using namespace engine;
 using namespace engine::ui;
 
@@ -110,4 +113,42 @@ TEST_F(UiLayout, ImagesAreDrawnInHierarchyOrderAtTheirScreenCorners) {
     EXPECT_EQ(vertices[4].color, glm::vec4(0, 0, 1, 1));
     EXPECT_EQ(vertices[0].position, glm::vec2(440, 910));
     EXPECT_EQ(vertices[6].position, glm::vec2(590, 1010));
+}
+
+TEST_F(UiLayout, ACameraCanvasFillsTheCamerasViewAndTapsHitThroughIt) {
+    auto* eye = GameObject::Create("MainCamera")->AddComponent<Camera>();
+    eye->gameObject()->tag = "MainCamera";
+    eye->transform()->SetPosition({3, 4, -20});
+    for (auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
+        SCOPED_TRACE(projection == Camera::Projection::Perspective ? "perspective"
+                                                                   : "orthographic");
+        eye->projection = projection;
+        canvas->renderMode = RenderMode::ScreenCamera;
+        canvas->worldCamera = eye;
+        canvas->planeDistance = 50.0f;
+        RectTransform* corner = Box("corner", {1, 1}, {-20, -30}, {200, 100});
+        h.RunFrames(1);
+        EXPECT_FALSE(canvas->isOverlay());
+        ExpectRect(root->ScreenRect(), {0, 0}, {1080, 1920});
+        ExpectRect(corner->ScreenRect(), {860, 1790}, {1060, 1890});
+        EXPECT_TRUE(corner->ContainsScreenPoint({960, 1840}));
+        EXPECT_NEAR(root->position().z, 30.0f, 1e-3f) << "planeDistance in front of the camera";
+        DestroyImmediate(corner->gameObject());
+    }
+}
+
+TEST_F(UiLayout, AWorldCanvasIsARectangleInTheSceneSeenThroughTheMainCamera) {
+    auto* eye = GameObject::Create("MainCamera")->AddComponent<Camera>();
+    eye->gameObject()->tag = "MainCamera";
+    canvas->renderMode = RenderMode::World;
+    root->SetSizeDelta({200, 200});
+    root->SetPosition({0, 0, 10});
+    root->SetLocalScale(glm::vec3(0.01f));
+    h.RunFrames(1);
+    EXPECT_EQ(canvas->eventCamera(), eye);
+    const Rect onScreen = root->ScreenRect();
+    EXPECT_NEAR(onScreen.center().x, 540.0f, 0.5f);
+    EXPECT_NEAR(onScreen.center().y, 960.0f, 0.5f);
+    EXPECT_TRUE(root->ContainsScreenPoint({540, 960}));
+    EXPECT_FALSE(root->ContainsScreenPoint({10, 10}));
 }

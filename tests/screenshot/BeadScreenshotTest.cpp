@@ -1,8 +1,10 @@
 #include "BeadLook.h"
 #include "ScreenshotScene.h"
 
+#include "engine/render/GemImage.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,32 @@ TEST(BeadScreenshot, TwelveLitBeadsInARow) {
         EXPECT_GE(std::min({glint.r, glint.g, glint.b}), 200)
             << glint.r << "," << glint.g << "," << glint.b;
     }
+}
+
+TEST(BeadScreenshot, PaintedPictureMatchesTheShadedBead) {
+    constexpr int kSize = 128;
+    ScreenshotScene scene(kSize, kSize);
+    if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
+    scene.AddCamera(1.0f, Color(0x000000));
+    const int kind = 9;  // amber
+    GameObject* bead = GameObject::Create("Bead");
+    bead->AddComponent<MeshFilter>(Mesh::Sphere(1.0f, 96, 64));
+    bead->AddComponent<MeshRenderer>(GemMaterial(kind));
+    scene.Capture("bead_shaded");
+
+    auto picture =
+        GemImage::Paint(kSize, Color(kBeadKinds[kind].base), Color(kBeadKinds[kind].highlight));
+    EXPECT_TRUE(PngEncoder::WriteFile(std::string(BEADMERGE_TEST_OUTPUT) + "/bead_painted.png",
+                                      picture->pixels(), kSize, kSize));
+    auto painted = [&](int x, int y) {
+        const uint8_t* p = &picture->pixels()[(y * kSize + x) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    const int points[][2] = {{64, 64}, {44, 38}, {84, 90}, {30, 64}, {64, 110}};
+    for (const auto& at : points) {
+        SCOPED_TRACE(::testing::Message() << at[0] << "," << at[1]);
+        EXPECT_LE(Distance(painted(at[0], at[1]), scene.At(at[0], at[1])), 16);
+    }
+    EXPECT_EQ(painted(2, 2).a, 0);  // transparent outside the bead
+    EXPECT_EQ(painted(64, 64).a, 255);
 }

@@ -1,96 +1,120 @@
-// The board late in a seeded game, rendered offscreen: a picture people can look at, and
-// a check that the scene draws what it should where it should.
+// A whole board-like frame at the phone's 1080x1920: a backdrop, a pile of beads in the
+// container, the aim line under a held bead, a merge burst, and a score panel on top.
 
-#include "content/Content.h"
-#include "content/game/GamePrefabs.h"
+#include "BeadLook.h"
+#include "ScreenshotScene.h"
 
-#include "Frame/02_Manager/04_Pool/PoolManager.h"
-#include "Scripts/Ball.h"
-#include "Scripts/Managers/BallManager.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/text/Font.h"
 
-#include "engine/testing/Harness.h"
-
-#include <glm/vec4.hpp>
 #include <gtest/gtest.h>
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 #include <cmath>
-#include <filesystem>
+
+using namespace engine;
+using namespace screenshot;
 
 namespace {
-
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    glm::ivec4 At(int x, int y) const {  // y from the top
-        const uint8_t* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-Pixels Load(const std::filesystem::path& file) {
-    Pixels px;
-    int n = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &px.w, &px.h, &n, 4);
-    if (data) px.rgba.assign(data, data + px.w * px.h * 4);
-    stbi_image_free(data);
-    return px;
+float Radius(int kind) {
+    return 0.35f * std::pow(1.182f, static_cast<float>(kind));
 }
 
-TEST(BoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackground) {
-    engine::testing::HarnessOptions options;
-    options.renderWithGl = true;
-    engine::testing::Harness h(options);
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
-    h.RunFor(0.5f);
-    h.LoadScene("02Game");
-    h.RunFrames(1);
-    auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
-    // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
-    const int kinds[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2, 5, 3, 1, 4, 2, 3, 1, 2, 5, 1, 3, 2, 4, 1};
-    float x = -5.0f, y = -6.0f;
-    for (int k : kinds) {
-        auto* ball = VeskStudio::Frame::_02_Manager::PoolManager::Instance->GetGameObject<Ball>(
-            content::BallPrefab(static_cast<BallType>(k)));
-        ball->transform()->SetParent(balls->ballParent.Get());
-        float r = 0.35f * std::pow(1.182f, static_cast<float>(k - 1));
-        if (x + r > 5.4f) {
-            x = -5.0f;
-            y += 2.0f;
-        }
-        ball->MoveTo({x + r, y, 0.0f});
-        ball->EnablePhysics();
-        ball->rb->SetVelocity(glm::vec3(0.0f));
-        x += 2.0f * r + 0.1f;
+/// A vertical gradient from `top` to `bottom`, 1 pixel wide.
+std::shared_ptr<Texture> Gradient(uint32_t top, uint32_t bottom) {
+    auto texture = std::make_shared<Texture>(1, 256);
+    std::vector<uint8_t>& px = texture->EditPixels();
+    for (int y = 0; y < 256; ++y) {
+        glm::vec4 c = glm::mix(Color(top), Color(bottom), y / 255.0f);
+        for (int i = 0; i < 4; ++i) px[y * 4 + i] = static_cast<uint8_t>(c[i] * 255.0f + 0.5f);
     }
-    h.RunFor(2.5f);
-    h.input().Press({540.0f, 1500.0f});  // a held bead and its aim line
-    h.RunFrames(2);
-    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "board-late.png";
-    ASSERT_TRUE(h.Screenshot(file));
-    Pixels px = Load(file);
-    ASSERT_EQ(px.w, 1080);
-    ASSERT_EQ(px.h, 1920);
-    glm::ivec4 sky = px.At(900, 120);
-    EXPECT_GT(sky.r, 200) << "the soft warm background at the top";
-    EXPECT_GT(sky.r, sky.b);
-    // The bottom rows of the container hold beads: many pixels differ from the background.
-    int coloured = 0;
-    for (int x = 40; x < 1040; x += 8) {
-        glm::ivec4 p = px.At(x, 1600);
-        if (std::abs(p.r - sky.r) + std::abs(p.g - sky.g) + std::abs(p.b - sky.b) > 60) ++coloured;
-    }
-    EXPECT_GT(coloured, 30) << "beads rest on the floor";
-    h.input().Release();
-    h.RunFrames(1);
+    return texture;
 }
 
+void AddBead(const std::shared_ptr<Mesh>& sphere, int kind, glm::vec2 at) {
+    GameObject* bead = GameObject::Create(kBeadKinds[kind].name);
+    bead->transform()->SetPosition({at, 0.0f});
+    bead->transform()->SetLocalScale(glm::vec3(Radius(kind)));
+    bead->AddComponent<MeshFilter>(sphere);
+    bead->AddComponent<MeshRenderer>(GemMaterial(kind));
+}
 }  // namespace
+
+TEST(BoardScreenshot, APhoneFrameOfTheBoard) {
+    ScreenshotScene scene(1080, 1920);
+    if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
+    std::shared_ptr<Font> font = Font::Default();
+    ASSERT_NE(font, nullptr);
+    scene.AddCamera(10.0f, Color(0xF6EEE3));
+
+    auto backdrop = std::make_shared<Sprite>(Gradient(0xFBF3E9, 0xE9D9C6), glm::vec4(0, 0, 1, 256),
+                                             glm::vec2(0.5f), 12.8f);
+    GameObject* back = GameObject::Create("Backdrop");
+    back->transform()->SetPosition({0, 0, 10});
+    back->transform()->SetLocalScale({12.0f * 12.8f, 1.0f, 1.0f});
+    back->AddComponent<SpriteRenderer>(backdrop)->sortingOrder = -10;
+    auto floor = std::make_shared<Sprite>(Gradient(0xC9A57E, 0xA9825B), glm::vec4(0, 0, 1, 256),
+                                          glm::vec2(0.5f, 1.0f), 100.0f);
+    GameObject* ground = GameObject::Create("Floor");
+    ground->transform()->SetPosition({0, -7.4f, 5});
+    ground->transform()->SetLocalScale({1200.0f, 0.01f * 100.0f, 1.0f});
+    ground->AddComponent<SpriteRenderer>(floor)->sortingOrder = -5;
+
+    auto sphere = Mesh::Sphere();
+    // Kinds 1-8 side by side on the floor, 9-11 resting on them.
+    float x = -5.6f;
+    for (int kind = 0; kind < 8; ++kind) {
+        AddBead(sphere, kind, {x + Radius(kind), -7.4f + Radius(kind)});
+        x += 2 * Radius(kind) + 0.02f;
+    }
+    const float upperX[3] = {-4.2f, -1.0f, 3.2f};
+    for (int i = 0; i < 3; ++i) AddBead(sphere, 8 + i, {upperX[i], -7.4f + 2.1f + Radius(8 + i)});
+    AddBead(sphere, 1, {0.8f, 7.0f});  // held at the drop height
+    auto* aim = GameObject::Create("AimLine")->AddComponent<LineRenderer>();
+    aim->positions = {{0.8f, 6.5f, 0}, {0.8f, -1.0f, 0}};
+    aim->SetWidth(0.08f);
+    aim->startColor = Color(0xFFFFFF, 0.9f);
+    aim->endColor = Color(0xFFFFFF, 0.0f);
+    GameObject* burst = GameObject::Create("MergeVFX");
+    burst->transform()->SetPosition({1.8f, -2.6f, -3.0f});
+    auto* fx = burst->AddComponent<ParticleSystem>();
+    fx->bursts = {{0.0f, 24}};
+    fx->startColor = Color(0xFF8A80);
+    fx->endColor = Color(0xFF8A80, 0.0f);
+    fx->startSize = 0.45f;
+    fx->SetSeed(3);
+    scene.harness().RunFrames(8);
+
+    UiDrawList ui;
+    ui.AddRoundedRect({.rect = {60, 1640, 960, 220},
+                       .radius = 48,
+                       .color = Color(0xFFFFFF, 0.94f),
+                       .shadow = 22,
+                       .shadowOffset = {0, -10},
+                       .shadowColor = {0.35f, 0.25f, 0.2f, 0.25f}});
+    ui.AddRoundedRect({.rect = {100, 1675, 420, 28}, .radius = 14, .color = Color(0xEDE4F7)});
+    ui.AddRoundedRect({.rect = {100, 1675, 260, 28}, .radius = 14, .color = Color(0x7B4FC2)});
+    TextLayout score = font->Layout("得分 <b>1234</b>", {420, 100},
+                                    TextStyle{.fontSize = 64, .color = Color(0x3A3152)});
+    ui.AddText(score, {100, 1840});
+    TextLayout next = font->Layout(
+        "下一颗：<color=#4F9FD8>天青石</color>", {400, 60},
+        TextStyle{.fontSize = 40, .color = Color(0x6B6180), .horizontal = TextAlignH::Right});
+    ui.AddText(next, {580, 1820});
+    scene.Capture("board_frame");
+
+    EXPECT_GT(scene.DistinctColors(), 900);
+    EXPECT_LE(scene.renderer().stats().drawCalls, 15);
+    // The amber bead (kind 10) in the upper row, in screen rows from the top.
+    auto toScreen = [](glm::vec2 world) {
+        return glm::ivec2(540 + world.x * 96, 960 - world.y * 96);
+    };
+    glm::ivec2 amber = toScreen({-1.0f, -7.4f + 2.1f + Radius(9)});
+    EXPECT_LE(Distance(scene.At(amber.x, amber.y), FromHex(kBeadKinds[9].base)), 90);
+    EXPECT_LE(Distance(scene.At(540, 1900), FromHex(0xA9825B)), 40);  // the floor
+    EXPECT_LE(Distance(scene.At(540, 215), FromHex(0xFFFFFF)), 12);   // the panel
+}

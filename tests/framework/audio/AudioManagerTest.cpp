@@ -1,5 +1,7 @@
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/GameRoot/GameRoot.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,18 @@ TEST_F(AudioManagerTest, InitPublishesInstanceAndBuildsTheControllersInOrder) {
     }
     EXPECT_EQ(manager->msController->GetComponent<AudioSource>(), nullptr);
     EXPECT_TRUE(manager->msController->children().empty());
+}
+
+TEST(AudioManagerStartUp, GameRootInitialisesItWithTheOtherManagers) {
+    engine::testing::Harness h;
+    engine::Prefab boot{"GameRoot", [](GameObject& go) {
+                            go.AddComponent<VeskStudio::Frame::GameRoot>();
+                            go.AddComponent<AudioManager>();
+                        }};
+    GameObject* root = engine::Instantiate(boot);
+    ASSERT_TRUE(AudioManager::Instance);
+    EXPECT_EQ(AudioManager::Instance->gameObject(), root);
+    EXPECT_NE(root->Find("SoundController/soundPool2D"), nullptr);
 }
 
 TEST_F(AudioManagerTest, TwoSoundsInOneFrameTakeTwoPooledObjects) {

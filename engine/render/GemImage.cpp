@@ -1,0 +1,76 @@
+#include "engine/render/GemImage.h"
+
+#include <glm/common.hpp>
+#include <glm/exponential.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec3.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+float Saturate(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Smoothstep(float a, float b, float x) {
+    float t = Saturate((x - a) / (b - a));
+    return t * t * (3 - 2 * t);
+}
+
+// Keep in step with GemColor in BuiltinShaders.cpp: the same light, weights and exponents.
+glm::vec3 GemColor(glm::vec3 n, glm::vec3 v, glm::vec3 base, glm::vec3 highlight,
+                   float iridescence) {
+    const glm::vec3 light = glm::normalize(glm::vec3(-0.45f, 0.6f, -0.65f));
+    float ndv = Saturate(glm::dot(n, v));
+    float wrap = Saturate(glm::dot(n, light) * 0.5f + 0.5f);
+    float glow =
+        std::pow(Saturate(glm::dot(n, glm::normalize(glm::vec3(0.5f, -0.62f, -0.6f)))), 2.4f);
+    float core = Smoothstep(0.05f, 0.95f, ndv);
+    glm::vec3 body = glm::mix(base * 0.42f, base, core);
+    body = glm::mix(body, highlight, 0.42f * glow * core + 0.2f * core * core);
+    glm::vec3 color = body * (0.58f + 0.52f * wrap);
+    float ndh = std::max(glm::dot(n, glm::normalize(light + v)), 0.0f);
+    color += glm::vec3(std::pow(ndh, 110.0f) * 1.2f + std::pow(ndh, 18.0f) * 0.14f);
+    glm::vec3 h2 = glm::normalize(glm::normalize(glm::vec3(0.55f, -0.35f, -0.75f)) + v);
+    color += highlight * std::pow(std::max(glm::dot(n, h2), 0.0f), 36.0f) * 0.22f;
+    float rim = std::pow(1.0f - ndv, 3.0f);
+    color += glm::mix(highlight, glm::vec3(1.0f), 0.3f) * rim * 0.4f;
+    if (iridescence > 0.0f) {
+        glm::vec3 phase = glm::vec3(0.0f, 0.33f, 0.67f) + ndv * 0.9f + n.x * 0.2f - n.y * 0.15f;
+        glm::vec3 film = 0.5f + 0.5f * glm::cos(6.2832f * phase);
+        float amount = iridescence * (0.25f + 0.35f * (1.0f - ndv));
+        color = glm::mix(color, color * (0.8f + 0.4f * film), amount);
+    }
+    return glm::clamp(color, 0.0f, 1.0f);
+}
+}  // namespace
+
+std::shared_ptr<Texture> GemImage::Paint(int size, glm::vec4 base, glm::vec4 highlight,
+                                         float iridescence) {
+    size = std::max(size, 2);
+    auto texture = std::make_shared<Texture>(size, size);
+    std::vector<uint8_t>& px = texture->EditPixels();
+    const float radius = size * 0.5f;
+    const glm::vec3 toViewer(0.0f, 0.0f, -1.0f);  // the camera looks down +z
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // Pixel centre relative to the middle, y up (row 0 is the top).
+            float dx = (x + 0.5f - radius) / radius, dy = (radius - y - 0.5f) / radius;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float coverage = Saturate((1.0f - r) * radius + 0.5f);
+            uint8_t* p = &px[(static_cast<size_t>(y) * size + x) * 4];
+            if (coverage <= 0.0f) continue;
+            float rc = std::min(r, 0.999f);
+            glm::vec3 n(dx * rc / std::max(r, 1e-6f), dy * rc / std::max(r, 1e-6f),
+                        -std::sqrt(1.0f - rc * rc));
+            glm::vec3 c = GemColor(n, toViewer, glm::vec3(base), glm::vec3(highlight), iridescence);
+            for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(c[i] * 255.0f + 0.5f);
+            p[3] = static_cast<uint8_t>(coverage * base.a * 255.0f + 0.5f);
+        }
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// GemImage: a gem bead painted on the CPU with the same lighting as the Gem shader, as a
+// texture with a transparent, anti-aliased edge. For pictures of beads in the UI (the
+// next-bead preview, shop and workshop items): it needs no GL and no frame, so it works
+// the same on the null device.
+//
+//   auto picture = std::make_shared<engine::Sprite>(engine::GemImage::Paint(128, base, highlight));
+
+#include "engine/render/Texture.h"
+
+#include <glm/vec4.hpp>
+
+#include <memory>
+
+namespace engine {
+
+class GemImage {
+  public:
+    /// A `size` x `size` picture of a bead filling it; `iridescence` as the shader's.
+    static std::shared_ptr<Texture> Paint(int size, glm::vec4 base, glm::vec4 highlight,
+                                          float iridescence = 0.0f);
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "Frame/02_Manager/07_UI/UIPanel.h"
+
+#include "Frame/01_Base/GameConst.h"
+#include "Frame/02_Manager/02_Event/EventManager.h"
+
+namespace VeskStudio::Frame::_02_Manager {
+
+void UIPanel::OnStart() {
+    if (EventManager::Instance)
+        EventManager::Instance->AddListener<>(_01_Base::GameConst::UpdateLanguage,
+                                              engine::Bind(this, &UIPanel::OnLanguageChange));
+}
+
+void UIPanel::OnDestroy() {
+    if (EventManager::Instance)
+        EventManager::Instance->RemoveListener<>(_01_Base::GameConst::UpdateLanguage,
+                                                 engine::Bind(this, &UIPanel::OnLanguageChange));
+}
+
+}  // namespace VeskStudio::Frame::_02_Manager

@@ -1,0 +1,212 @@
+#include "Frame/02_Manager/11_Timer/TimerManager.h"
+
+#include "Frame/01_Base/GameConst.h"
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/serialization/Json.h"
+#include "engine/time/Clock.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace VeskStudio::Frame::_02_Manager {
+
+using _01_Base::GameConst;
+using engine::Log;
+using engine::json::Json;
+
+namespace {
+
+void Raise(const std::string& eventName, const std::string& timerId) {
+    if (EventManager::Instance)
+        EventManager::Instance->EventTrigger<std::string>(eventName, timerId);
+}
+
+/// The file is a few hundred bytes per timer; a bigger one is not ours.
+constexpr uint64_t kMaxTimersFileBytes = 1u << 20;
+
+}  // namespace
+
+// ---- operations ----------------------------------------------------------------------
+
+void TimerManager::SetTimer(const std::string& timerId, float duration) {
+    auto [it, fresh] = timers.try_emplace(timerId);
+    if (fresh) creationOrder_.push_back(timerId);
+    TimerData& timer = it->second;
+    timer.targetTime = duration;
+    timer.isRunning = true;
+    if (timer.routine) StopRoutine(timer.routine);
+    StartCountdown(timerId, timer);
+}
+
+void TimerManager::PauseTimer(const std::string& timerId) {
+    TimerData* timer = Find(timerId);
+    if (!timer) return;
+    timer->isRunning = false;
+    if (timer->routine) {
+        StopRoutine(timer->routine);
+        timer->routine = {};
+    }
+}
+
+void TimerManager::ResumeTimer(const std::string& timerId) {
+    TimerData* timer = Find(timerId);
+    if (!timer || timer->isRunning) return;
+    timer->isRunning = true;
+    // A handle is kept after its routine ends by itself, so a timer that completed stays
+    // complete here.
+    if (!timer->routine) StartCountdown(timerId, *timer);
+}
+
+float TimerManager::GetRemainingTime(const std::string& timerId) const {
+    auto it = timers.find(timerId);
+    return it == timers.end() ? -1.0f : it->second.targetTime;
+}
+
+std::string TimerManager::GetRemainingTimeWithHmsFormat(const std::string& timerId) const {
+    // Capped so that a damaged timer cannot overflow the whole-number parts.
+    const double t = std::min<double>(GetRemainingTime(timerId), 1e15);
+    if (t <= 0) return "00:00:00";
+    const auto hours = static_cast<int64_t>(std::floor(t / 3600.0));
+    const auto minutes = static_cast<int64_t>(std::floor(std::fmod(t, 3600.0) / 60.0));
+    const auto seconds = static_cast<int64_t>(std::floor(std::fmod(t, 60.0)));
+    return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+}
+
+// ---- countdown -----------------------------------------------------------------------
+
+void TimerManager::StartCountdown(const std::string& timerId, TimerData& timer) {
+    // A timer of 0 s or less completes inside StartRoutine and still keeps the handle.
+    timer.routine = StartRoutine(TimerCoroutine(timerId));
+}
+
+engine::Routine TimerManager::TimerCoroutine(std::string timerId) {
+    TimerData* timer = Find(timerId);  // map nodes stay put, and timers are never removed
+    if (!timer) co_return;
+    while (timer->targetTime > 0 && timer->isRunning) {
+        co_await engine::NextFrame{};
+        timer->targetTime -= engine::Time::deltaTime();
+        Raise(GameConst::TimerTick, timerId);
+    }
+    if (timer->targetTime <= 0) {
+        timer->targetTime = 0;
+        timer->isRunning = false;
+        Raise(GameConst::TimerComplete, timerId);
+    }
+}
+
+TimerData* TimerManager::Find(const std::string& timerId) {
+    auto it = timers.find(timerId);
+    return it == timers.end() ? nullptr : &it->second;
+}
+
+// ---- saving --------------------------------------------------------------------------
+
+std::string TimerManager::ToJson(const Wrapper<TimerSaveData>& wrapper) {
+    Json items = Json::array();
+    for (const TimerSaveData& t : wrapper.Items)
+        items.push_back({{"timerId", t.timerId},
+                         {"targetTime", engine::json::FloatNumber(t.targetTime)},
+                         {"isRunning", t.isRunning},
+                         {"saveTimestamp", t.saveTimestamp}});
+    return engine::json::Dump(Json{{"Items", std::move(items)}});
+}
+
+void TimerManager::SaveTimers() {
+    Wrapper<TimerSaveData> wrapper;
+    for (const std::string& id : creationOrder_) {
+        const TimerData& timer = timers.at(id);
+        if (timer.targetTime > 0)
+            wrapper.Items.push_back(
+                {id, timer.targetTime, timer.isRunning, engine::Clock::UtcNowTicks()});
+    }
+    // Replaced whole: a failed or interrupted write leaves the previous file as it was.
+    const auto path = engine::Application::persistentDataPath() / TimersFileName;
+    if (engine::IoStatus status = engine::WriteFileAtomically(path, ToJson(wrapper)); !status)
+        Log::Error("Failed to save timers: {}", status.message);
+}
+
+// ---- loading -------------------------------------------------------------------------
+
+void TimerManager::LoadTimers() {
+    const auto path = engine::Application::persistentDataPath() / TimersFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    engine::IoStatus status;
+    const std::optional<std::string> text =
+        engine::ReadFileText(path, &status, kMaxTimersFileBytes);
+    if (!text) return Log::Error("Failed to load timers: {}", status.message);
+    if (text->empty()) return Log::Error("Timers file is empty.");
+
+    std::optional<Json> json = engine::json::Parse(*text, &status.message);
+    if (!json) return Log::Error("Failed to load timers: {}", status.message);
+    const auto items = json->is_object() ? json->find("Items") : json->end();
+    if (!json->is_object() || items == json->end() || !items->is_array())
+        return Log::Error("Failed to deserialize timers data.");
+
+    Wrapper<TimerSaveData> wrapper;
+    std::string error;
+    if (!ParseTimers(*items, wrapper, error)) return Log::Error("Failed to load timers: {}", error);
+    const int64_t now = engine::Clock::UtcNowTicks();
+    for (const TimerSaveData& saved : wrapper.Items) {
+        if (saved.targetTime <= 0) continue;
+        if (timers.count(saved.timerId))
+            return Log::Error("Failed to load timers: a timer with the id '{}' is already loaded",
+                              saved.timerId);
+        AddLoadedTimer(saved, now);
+    }
+}
+
+bool TimerManager::ParseTimers(const Json& items, Wrapper<TimerSaveData>& out,
+                               std::string& error) const {
+    size_t index = 0;
+    for (const Json& item : items) {
+        auto fail = [&](std::string_view why) {
+            error = fmt::format("item {}: {}", index, why);
+            return false;
+        };
+        if (!item.is_object()) return fail("not an object");
+        TimerSaveData saved;
+        if (auto it = item.find("timerId"); it != item.end()) {
+            if (!it->is_string()) return fail("timerId is not a string");
+            saved.timerId = it->get<std::string>();
+        }
+        if (auto it = item.find("targetTime"); it != item.end()) {
+            const double seconds = it->is_number() ? it->get<double>() : NAN;
+            if (!(std::abs(seconds) <= std::numeric_limits<float>::max()))
+                return fail("targetTime is not a number of seconds");
+            saved.targetTime = static_cast<float>(seconds);
+        }
+        if (auto it = item.find("isRunning"); it != item.end()) {
+            if (!it->is_boolean()) return fail("isRunning is not true or false");
+            saved.isRunning = it->get<bool>();
+        }
+        if (auto it = item.find("saveTimestamp"); it != item.end()) {
+            if (!it->is_number_integer()) return fail("saveTimestamp is not an integer");
+            saved.saveTimestamp = it->get<int64_t>();
+        }
+        out.Items.push_back(std::move(saved));
+        ++index;
+    }
+    return true;
+}
+
+void TimerManager::AddLoadedTimer(const TimerSaveData& saved, int64_t nowTicks) {
+    // In doubles: a timestamp from a damaged file must not overflow the subtraction.
+    const double elapsed =
+        (static_cast<double>(nowTicks) - static_cast<double>(saved.saveTimestamp)) /
+        engine::TimeSpan::TicksPerSecond;
+    TimerData& timer = timers[saved.timerId];
+    creationOrder_.push_back(saved.timerId);
+    timer.targetTime = static_cast<float>(saved.targetTime - elapsed);
+    timer.isRunning = saved.isRunning;
+    if (timer.isRunning) StartCountdown(saved.timerId, timer);
+}
+
+}  // namespace VeskStudio::Frame::_02_Manager

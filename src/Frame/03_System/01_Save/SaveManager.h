@@ -1,0 +1,184 @@
+#pragma once
+// SaveManager: save slots, record files, the record cache and the preference pass-through.
+//
+//   persistent data directory/
+//     saveData/SlotManagerData     the slot index (SaveSlotManagerData)
+//     saveData/N/TypeName          one record of slot N, named after its class
+//     settingData/fileName         named setting records, outside any slot
+//
+// Every file is one MS-NRBF stream, replaced whole and atomically on each save (a crash
+// leaves the old file or the new one). Loads and saves of slot records go through a cache,
+// so every load of a record returns the one live object.
+//
+// Errors: a slot number that is not in the index throws SaveSlotNotFound; file and format
+// failures are one log line, and the load gives null. A caller that is about to replace a
+// record it could not read sets the old file aside first (SetAsideSaveFile), so that what
+// it held is never overwritten.
+
+#include "Frame/03_System/01_Save/SaveFormat.h"
+#include "Frame/03_System/01_Save/SaveRecord.h"
+#include "Frame/03_System/01_Save/SaveSlot.h"
+#include "Frame/03_System/01_Save/SaveSlotManagerData.h"
+#include "engine/core/Log.h"
+#include "engine/serialization/Nrbf.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace VeskStudio::Frame::_03_System::_01_Save {
+
+class SaveSlotNotFound : public std::runtime_error {
+  public:
+    SaveSlotNotFound() : std::runtime_error("VeskFramewokr: SaveID 存档不存在") {}
+};
+
+class SaveManager {
+  public:
+    using SlotList = std::vector<std::shared_ptr<SaveSlot>>;
+
+    static inline const std::string saveDirName = "saveData";
+    static inline const std::string settingDirName = "settingData";
+    static inline const std::string slotIndexFileName = "SlotManagerData";
+
+    // ---- slots --------------------------------------------------------------------
+    /// The live index list itself.
+    static SlotList& GetAllSaveSlots();
+    /// Newest created first.
+    static SlotList GetAllSaveSlotsByCreateTime();
+    /// Most recently saved first.
+    static SlotList GetAllSaveSlotsByUpdateTime();
+    /// Ordered by `orderFunc`'s key, keeping the index order among equal keys.
+    template <class T>
+    static SlotList GetAllSaveItem(const std::function<T(const SaveSlot&)>& orderFunc,
+                                   bool isDescending) {
+        SlotList slots = GetAllSaveSlots();
+        std::stable_sort(slots.begin(), slots.end(), [&](const auto& a, const auto& b) {
+            return isDescending ? orderFunc(*b) < orderFunc(*a) : orderFunc(*a) < orderFunc(*b);
+        });
+        return slots;
+    }
+    static std::shared_ptr<SaveSlot> GetSaveSlot(int32_t id);
+    static std::shared_ptr<SaveSlot> CreateSaveSlot();
+    static void DeleteSaveSlot(int32_t saveID);
+    static void DeleteSaveSlot(const SaveSlot& saveSlot) { DeleteSaveSlot(saveSlot.saveID); }
+
+    // ---- slot records -------------------------------------------------------------
+    /// Saved under the record's unqualified class name.
+    static void SaveObject(const SaveRecord& saveObject, int32_t saveID);
+    static void SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
+                           int32_t saveID);
+    static void SaveObject(const SaveRecord& saveObject, const SaveSlot& saveSlot) {
+        SaveObject(saveObject, saveSlot.saveID);
+    }
+    static void SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
+                           const SaveSlot& saveSlot) {
+        SaveObject(saveObject, saveFileName, saveSlot.saveID);
+    }
+
+    template <class T>
+    static std::shared_ptr<T> LoadObject(int32_t saveID) {
+        return LoadObject<T>(std::string(UnqualifiedName(SaveFormat<T>::ClassName)), saveID);
+    }
+    template <class T>
+    static std::shared_ptr<T> LoadObject(const std::string& saveFileName, int32_t saveID) {
+        if (auto cached = GetCache(saveID, saveFileName, typeid(T)))
+            return std::static_pointer_cast<T>(cached);
+        const std::optional<std::filesystem::path> folder = GetSavePath(saveID, true);
+        std::shared_ptr<T> record = folder ? ReadRecord<T>(*folder, saveFileName) : nullptr;
+        SetCache(saveID, saveFileName, record, typeid(T));
+        return record;
+    }
+    template <class T>
+    static std::shared_ptr<T> LoadObject(const std::string& saveFileName,
+                                         const SaveSlot& saveSlot) {
+        return LoadObject<T>(saveFileName, saveSlot.saveID);
+    }
+
+    /// True when slot `saveID` has a file of that name (readable or not).
+    static bool HasSaveFile(const std::string& saveFileName, int32_t saveID);
+    /// Renames the file to "<name>.unreadable-<UTC ticks>" and logs `why`.
+    static void SetAsideSaveFile(const std::string& saveFileName, int32_t saveID,
+                                 const std::string& why);
+
+    // ---- settings -----------------------------------------------------------------
+    static void SaveSetting(const SaveRecord& saveObject, const std::string& fileName);
+    template <class T>
+    static std::shared_ptr<T> LoadSetting(const std::string& fileName) {
+        EnsureInit();
+        return ReadRecord<T>(settingDirPath_, fileName);
+    }
+
+    // ---- preference store ---------------------------------------------------------
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
+    static void SetInt(const std::string& key, int32_t value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetFloat(const std::string& key, float value);
+
+    // ---- state --------------------------------------------------------------------
+    static const std::filesystem::path& saveDirPath();
+    static const std::filesystem::path& settingDirPath();
+    /// Forgets the index and the cache; the next call reads the disk again. The state also
+    /// starts over by itself when the persistent data directory changes.
+    static void Reset();
+
+  private:
+    struct CacheEntry {
+        std::shared_ptr<void> object;
+        std::type_index type;
+    };
+
+    static void EnsureInit();
+    static void LoadIndex();
+    static std::shared_ptr<SaveSlotManagerData> RebuildIndex();
+    static void SaveIndex();
+    /// saveData/N; throws SaveSlotNotFound for a slot not in the index; empty when the
+    /// folder is missing and createDir is false, or cannot be made.
+    static std::optional<std::filesystem::path> GetSavePath(int32_t saveID, bool createDir);
+    static bool WriteFile(const SaveRecord& saveObject, const std::filesystem::path& folder,
+                          const std::string& fileName);
+    static std::optional<engine::nrbf::Graph> ReadGraph(
+        const std::filesystem::path& folder, const std::string& fileName,
+        const std::vector<std::string>& expectedClasses);
+    static void SetAside(const std::filesystem::path& path, const std::string& why);
+    static bool IsSafeFileName(const std::string& fileName);
+
+    template <class T>
+    static std::shared_ptr<T> ReadRecord(const std::filesystem::path& folder,
+                                         const std::string& fileName) {
+        std::optional<engine::nrbf::Graph> graph =
+            ReadGraph(folder, fileName, SaveFormat<T>::ExpectedClasses());
+        if (!graph || !graph->root) return nullptr;
+        std::string error;
+        std::shared_ptr<T> record = SaveFormat<T>::Read(*graph, error);
+        if (!record)
+            engine::Log::Error("VeskFramework: cannot read {}: {}", (folder / fileName).string(),
+                               error);
+        return record;
+    }
+
+    static std::shared_ptr<void> GetCache(int32_t saveID, const std::string& fileName,
+                                          std::type_index type);
+    static void SetCache(int32_t saveID, const std::string& fileName, std::shared_ptr<void> object,
+                         std::type_index type);
+    static void RemoveCache(int32_t saveID) { cacheDic.erase(saveID); }
+
+    static inline std::filesystem::path dataPath_;
+    static inline std::filesystem::path saveDirPath_;
+    static inline std::filesystem::path settingDirPath_;
+    static inline bool initialised_ = false;
+    static inline std::shared_ptr<SaveSlotManagerData> saveSlotManagerData;
+    static inline std::map<int32_t, std::map<std::string, CacheEntry>> cacheDic;
+};
+
+}  // namespace VeskStudio::Frame::_03_System::_01_Save

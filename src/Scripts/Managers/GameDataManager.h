@@ -1,0 +1,83 @@
+#pragma once
+// GameDataManager: owns the one live PlayerData and PlayerSetting for the whole run. It
+// creates them on the first start, loads them later (migrating the record when the game
+// version changed), and offers the economy operations several features share. Features
+// change the record's fields directly and then call SavePlayerData.
+//
+// Lives on the same object as the save facade DataManager.
+
+#include "Frame/01_Base/01_SingleTon/SingletonMono.h"
+#include "Frame/03_System/01_Save/DataManager.h"
+#include "Scripts/Managers/MigrationStep.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/PlayerSetting.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDataManager> {
+  public:
+    /// The player record's slot.
+    static constexpr int32_t PlayerDataSaveID = 0;
+
+    engine::Ref<VeskStudio::Frame::_03_System::_01_Save::DataManager> _dataManager;
+    int32_t maxDailyRewardTimes = 30;
+    std::shared_ptr<::PlayerSetting> PlayerSetting;
+
+    /// Where the purchase tips go until the UI manager takes them; without it they are
+    /// logged. The UI manager's ShowTips is meant to be plugged in here.
+    static inline std::function<void(const std::string&)> showTipsSeam;
+
+    // ---- queries ----------------------------------------------------------------------
+    const std::shared_ptr<::PlayerData>& PlayerData() const { return _playerData; }
+    /// Loads slot 0's record through the facade (the save cache returns the live one).
+    std::shared_ptr<::PlayerData> GetPlayerData();
+    int32_t GetBallCoinNum() const;
+    /// Today's claims; 0 on a new day (the day check resets the count then).
+    int32_t GetDailyRewardClaimedCountToday();
+    bool IsDailyRewardInSameDay();
+    int32_t GetDailyRewardNormalRewardResult() const;
+    int32_t GetDailyRewardSpecialRewardResult() const;
+    std::shared_ptr<::PlayerSetting> GetPlayerSetting() const { return PlayerSetting; }
+
+    // ---- saving -----------------------------------------------------------------------
+    void SavePlayerData(const std::shared_ptr<::PlayerData>& playerData);
+    void SavePlayerData() { SavePlayerData(_playerData); }
+    void SavePlayerSetting(const std::shared_ptr<::PlayerSetting>& playerSetting);
+
+    // ---- economy ----------------------------------------------------------------------
+    void AddBallCoinNum(int32_t addNum);
+    /// Never below 0; callers check the balance first.
+    void SubBallCoinNum(int32_t subNum);
+    void SendNormalDailyReward();
+    void SendSpecialDailyReward();
+    /// Buys one booster ("booster001".."booster003") for `price` coins.
+    void SendBoosterToPlayer(const std::string& id, int32_t price);
+
+    // ---- migration --------------------------------------------------------------------
+    /// Makes the live record a deep copy of `oldData`, then runs the steps after
+    /// `oldVersionStr` up to `currentVersionStr`. False (logged) when a version does not
+    /// parse; the copy is live then, but nothing is saved.
+    bool MigrateData(const std::shared_ptr<::PlayerData>& oldData, const std::string& oldVersionStr,
+                     const std::string& currentVersionStr);
+
+  protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+  private:
+    void LoadOrCreateData();
+    void LoadSettings();
+    void StartNewRecord();
+    std::vector<MigrationStep> BuildMigrationSteps();
+    bool HasRecord(const char* operation) const;
+    void ShowTips(const std::string& text) const;
+    template <class... A>
+    void Raise(const std::string& eventName, A... payload) const;
+
+    std::shared_ptr<::PlayerData> _playerData;
+};

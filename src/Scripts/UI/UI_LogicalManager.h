@@ -1,0 +1,54 @@
+#pragma once
+// UI_LogicalManager: the game's registry of panel templates, and the three events that
+// open panels by themselves: the main panel once the main scene has loaded, the game-over
+// panel when a game ends, the bracelet card when a bracelet unlocks. Lives on the
+// persistent root for the whole run.
+
+#include "Frame/01_Base/01_SingleTon/SingletonMono.h"
+#include "engine/scene/Prefab.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_LogicalManager> {
+  public:
+    const engine::Prefab* UI_MainPanel = nullptr;
+    const engine::Prefab* UI_LoadingPanel = nullptr;
+    const engine::Prefab* UI_InGamePanel = nullptr;
+    const engine::Prefab* UI_GameOverPanel = nullptr;
+    const engine::Prefab* UI_SCCardPanel = nullptr;
+    const engine::Prefab* UI_PCPanel = nullptr;
+    const engine::Prefab* UI_GFPanel = nullptr;
+    const engine::Prefab* UI_ShopPanel = nullptr;
+    const engine::Prefab* UI_SettingPanel = nullptr;
+    const engine::Prefab* UI_LoginPanel = nullptr;
+    const engine::Prefab* UI_NewUserGiftPanel = nullptr;
+    const engine::Prefab* UI_ProgressBarRewardPanel = nullptr;
+
+    const engine::Prefab* GetMainPanel() const { return UI_MainPanel; }
+    const engine::Prefab* GetLoadingPanel() const { return UI_LoadingPanel; }
+    const engine::Prefab* GetInGamePanel() const { return UI_InGamePanel; }
+    const engine::Prefab* GetGameOverPanel() const { return UI_GameOverPanel; }
+    const engine::Prefab* GetSCCardPanel() const { return UI_SCCardPanel; }
+    const engine::Prefab* GetPCPanel() const { return UI_PCPanel; }
+    const engine::Prefab* GetGFPanel() const { return UI_GFPanel; }
+    const engine::Prefab* GetShopPanel() const { return UI_ShopPanel; }
+    const engine::Prefab* GetSettingPanel() const { return UI_SettingPanel; }
+    const engine::Prefab* GetLoginPanel() const { return UI_LoginPanel; }
+    const engine::Prefab* GetNewUserGiftPanel() const { return UI_NewUserGiftPanel; }
+    const engine::Prefab* GetProgressBarRewardPanel() const { return UI_ProgressBarRewardPanel; }
+
+    void OnGameSceneLoaded();
+    /// Opens the game-over panel with the score (wired with that panel).
+    void OnGameOver(int32_t currentScore);
+    /// Opens the bracelet card (wired with that panel).
+    void OnSCUnlocked(std::string name, engine::Sprite* sprite);
+
+  protected:
+    void OnStart() override;
+    void OnDestroy() override;
+};

@@ -32,3 +32,15 @@ if(NOT rc EQUAL 0 OR NOT EXISTS "${shots}/last-frame.png")
   message(FATAL_ERROR "headless screenshot run failed (rc=${rc}): ${out}${err}")
 endif()
 file(REMOVE_RECURSE "${shots}")
+
+# A drop replay runs headless and reports in its one-line format.
+execute_process(COMMAND ${APP} --headless --replay-drops ${SOURCE}/content/replays/drops-160.txt --data ${dir}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+file(REMOVE_RECURSE "${dir}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "replay: frames [0-9]+ drops 160 merges [0-9]+ beads_end [0-9]+ escaped 0 frame_ms_median [0-9.]+ frame_ms_mean [0-9.]+")
+  message(FATAL_ERROR "replay failed (rc=${rc}): ${out}${err}")
+endif()
+execute_process(COMMAND ${APP} --autoplay RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0 OR NOT err MATCHES "add --headless")
+  message(FATAL_ERROR "windowed autoplay not refused (rc=${rc}): ${err}")
+endif()

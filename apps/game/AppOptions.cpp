@@ -4,7 +4,7 @@
 
 const char* const kUsage =
     "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
-    "                 [--window WIDTHxHEIGHT] [--help]";
+    "                 [--window WIDTHxHEIGHT] [--autoplay [--games N]] [--replay-drops FILE] [--help]";
 
 namespace {
 template <class T>
@@ -55,6 +55,19 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                 error = "--window needs a size like 540x960, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--games") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.games) || o.games < 1) {
+                error = "--games needs a whole number above 0, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--replay-drops") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.replayDrops = *v;
         } else if (a == "--seed") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -66,6 +79,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             error = "unknown flag '" + a + "'";
             return std::nullopt;
         }
+    }
+    if ((o.autoplay || o.replayDrops) && !o.headless) {
+        error = "--autoplay and --replay-drops run headless: add --headless";
+        return std::nullopt;
+    }
+    if (o.autoplay && o.replayDrops) {
+        error = "--autoplay and --replay-drops cannot be combined";
+        return std::nullopt;
     }
     return o;
 }

@@ -16,6 +16,11 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     uint32_t seed = 5489u;
+    /// Headless bot play: whole games through the simulated finger.
+    bool autoplay = false;
+    int games = 1;
+    /// Headless replay of "frame x kind" drops.
+    std::optional<std::filesystem::path> replayDrops;
     bool help = false;
 };
 

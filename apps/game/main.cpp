@@ -3,10 +3,13 @@
 #include "AppOptions.h"
 
 #include "content/Content.h"
+#include "content/autoplay/Autoplay.h"
+#include "content/autoplay/DropReplay.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
@@ -36,14 +39,50 @@ void InstallBackends(engine::Engine& engine, const AppOptions& options) {
     if (options.screenshotsDir) renderer->SetScreenshotDirectory(*options.screenshotsDir);
     renderer->drawOnlyForScreenshots = options.headless;
     engine.Install(std::move(renderer));
-    if (window)
+    if (options.autoplay || options.replayDrops)
+        engine.Install(std::make_unique<engine::InputSimulator>());  // the bot's finger
+    else if (window)
         engine.Install(std::make_unique<engine::SdlInput>());
     else if (!options.headless)
         engine::Log::Warning("beadmerge: no window could be opened; running without one");
 }
+engine::InputSimulator& Finger(engine::Engine& engine) {
+    return static_cast<engine::InputSimulator&>(engine.input());
+}
+
+void Screenshot(const AppOptions& options, const std::string& name) {
+    if (options.screenshotsDir && engine::SceneRenderer::Current())
+        engine::SceneRenderer::Current()->Screenshot(*options.screenshotsDir / (name + ".png"));
+}
+
+int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
+    content::AutoplayOptions autoplay;
+    autoplay.games = options.games;
+    autoplay.screenshot = [&options](const std::string& moment) { Screenshot(options, moment); };
+    content::AutoplayRun run = content::RunAutoplay(engine, Finger(engine), autoplay);
+    for (size_t i = 0; i < run.games.size(); ++i)
+        std::printf("%s\n", content::FormatGameLine(static_cast<int>(i) + 1, run.games[i]).c_str());
+    std::printf("%s\n", content::FormatAutoplayTotal(run.games).c_str());
+    return run.timedOut ? 1 : 0;
+}
+
+int RunReplay(engine::Engine& engine, const AppOptions& options) {
+    std::string error;
+    auto drops = content::ReadDrops(*options.replayDrops, error);
+    if (!drops) {
+        std::fprintf(stderr, "beadmerge: %s\n", error.c_str());
+        return 2;
+    }
+    content::ReplayResult result = content::RunDropReplay(engine, Finger(engine), *drops);
+    Screenshot(options, "replay-end");
+    std::printf("%s\n", content::FormatReplayLine(result).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Info);
     std::string error;
     auto options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -79,6 +118,9 @@ int main(int argc, char** argv) {
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadSceneNow(content::kBootScene);
     if (content::BootFailed()) return 1;
+
+    if (options->autoplay) return RunAutoplay(engine, *options);
+    if (options->replayDrops) return RunReplay(engine, *options);
 
     engine::LoopOptions loop;
     loop.maxFrames = options->frames;

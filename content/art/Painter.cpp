@@ -132,6 +132,18 @@ std::shared_ptr<engine::Texture> PaintRoundedRect(int width, int height, float r
     return canvas.ToTexture();
 }
 
+std::shared_ptr<engine::Texture> PaintFloor(int width, int height) {
+    Canvas canvas(width, height);
+    const glm::vec4 top{0.96f, 0.86f, 0.84f, 1.0f}, bottom{0.90f, 0.74f, 0.74f, 1.0f};
+    for (int y = 0; y < height; ++y) {
+        float t = static_cast<float>(y) / static_cast<float>(height - 1);
+        glm::vec4 c = glm::mix(top, bottom, t);
+        if (y < 6) c = glm::mix(glm::vec4(1.0f), c, static_cast<float>(y) / 6.0f);  // lit edge
+        for (int x = 0; x < width; ++x) canvas.At(x, y) = c;
+    }
+    return canvas.ToTexture();
+}
+
 std::shared_ptr<engine::Texture> PaintCat(int size) {
     Canvas c(size, size);
     const float s = static_cast<float>(size) / 256.0f;

@@ -22,6 +22,8 @@ std::shared_ptr<engine::Texture> PaintGlow(int size = 64);
 std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width, int height);
 /// A white rounded rectangle with soft edges, for tinted bars and boxes.
 std::shared_ptr<engine::Texture> PaintRoundedRect(int width, int height, float radius);
+/// The container's bottom: a soft slab with a lit top edge.
+std::shared_ptr<engine::Texture> PaintFloor(int width, int height);
 /// The cat sitting beside the container, without its pupils (they move).
 std::shared_ptr<engine::Texture> PaintCat(int size = 256);
 

@@ -32,6 +32,7 @@ GameArtSet MakeArt() {
     art.roundedBox = WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f);
     art.glowDot = WholeSprite(PaintGlow(64), 100.0f);
     art.cat = WholeSprite(PaintCat(256), 128.0f);
+    art.floor = WholeSprite(PaintFloor(1080, 280), 96.0f);
     art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
@@ -39,6 +40,7 @@ GameArtSet MakeArt() {
         auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
+        if (kind.type == BallType::DANBAISHI) material->SetFloat("_Iridescence", 1.0f);  // opal shimmers
         art.beadMaterials[i] = std::move(material);
     }
     return art;

@@ -50,9 +50,8 @@ engine::Camera* BuildCamera() {
 void BuildBackdrop() {
     const GameArtSet& art = GameArt();
     Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100);
-    // The container: a floor slab and faint glass edges at the screen sides.
-    Sprite("FloorSlab", art.roundedBox, {0.0f, L::kFloorTop - 1.1f, 1.0f}, {12.4f / 2.56f, 2.2f / 1.28f, 1.0f}, -50,
-           nullptr, art.floorColor);
+    // The container's bottom; its lit top edge is the floor beads rest on.
+    Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * 0.5f + 0.03f, 1.0f}, {1.0f, 1.0f, 1.0f}, -50);
 }
 
 void BuildContainer(GameObject* board) {

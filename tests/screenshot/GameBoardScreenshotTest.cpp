@@ -1,0 +1,96 @@
+// The board late in a seeded game, rendered offscreen: a picture people can look at, and
+// a check that the scene draws what it should where it should.
+
+#include "content/Content.h"
+#include "content/game/GamePrefabs.h"
+
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include "engine/testing/Harness.h"
+
+#include <glm/vec4.hpp>
+#include <gtest/gtest.h>
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    glm::ivec4 At(int x, int y) const {  // y from the top
+        const uint8_t* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+Pixels Load(const std::filesystem::path& file) {
+    Pixels px;
+    int n = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &px.w, &px.h, &n, 4);
+    if (data) px.rgba.assign(data, data + px.w * px.h * 4);
+    stbi_image_free(data);
+    return px;
+}
+
+TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackground) {
+    engine::testing::HarnessOptions options;
+    options.renderWithGl = true;
+    engine::testing::Harness h(options);
+    content::RegisterScenes(h.engine().scenes());
+    h.LoadScene(content::kBootScene);
+    h.RunFor(0.5f);
+    h.LoadScene("02Game");
+    h.RunFrames(1);
+    auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
+    // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
+    const int kinds[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2, 5, 3, 1, 4, 2, 3, 1, 2, 5, 1, 3, 2, 4, 1};
+    float x = -5.0f, y = -6.0f;
+    for (int k : kinds) {
+        auto* ball = VeskStudio::Frame::_02_Manager::PoolManager::Instance->GetGameObject<Ball>(
+            content::BallPrefab(static_cast<BallType>(k)));
+        ball->transform()->SetParent(balls->ballParent.Get());
+        float r = 0.35f * std::pow(1.182f, static_cast<float>(k - 1));
+        if (x + r > 5.4f) {
+            x = -5.0f;
+            y += 2.0f;
+        }
+        ball->MoveTo({x + r, y, 0.0f});
+        ball->EnablePhysics();
+        ball->rb->SetVelocity(glm::vec3(0.0f));
+        x += 2.0f * r + 0.1f;
+    }
+    h.RunFor(2.5f);
+    h.input().Press({540.0f, 1500.0f});  // a held bead and its aim line
+    h.RunFrames(2);
+    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "game-board-late.png";
+    ASSERT_TRUE(h.Screenshot(file));
+    Pixels px = Load(file);
+    ASSERT_EQ(px.w, 1080);
+    ASSERT_EQ(px.h, 1920);
+    glm::ivec4 sky = px.At(900, 120);
+    EXPECT_GT(sky.r, 200) << "the soft warm background at the top";
+    EXPECT_GT(sky.r, sky.b);
+    // The bottom rows of the container hold beads: many pixels differ from the background.
+    int coloured = 0;
+    for (int x = 40; x < 1040; x += 8) {
+        glm::ivec4 p = px.At(x, 1600);
+        if (std::abs(p.r - sky.r) + std::abs(p.g - sky.g) + std::abs(p.b - sky.b) > 60) ++coloured;
+    }
+    EXPECT_GT(coloured, 30) << "beads rest on the floor";
+    h.input().Release();
+    h.RunFrames(1);
+}
+
+}  // namespace

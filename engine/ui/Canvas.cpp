@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -90,6 +91,9 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     drawList_.visible = true;
     if (UiPhase* phase = UiPhase::Current()) enableOrder_ = phase->Register(this);
+    // Sized at once, so rectangles built this frame already know where they are on screen.
+    UpdateRootPlacement(
+        glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
 }
 
 void Canvas::OnDisable() {

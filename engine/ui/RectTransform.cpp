@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace engine::ui {
 
@@ -102,12 +103,20 @@ void RectTransform::ApplyLayout() {
     applying_ = false;
 }
 
+void RectTransform::SettleLayout() const {
+    std::vector<RectTransform*> chain;
+    for (Transform* t = const_cast<RectTransform*>(this); t; t = t->parent())
+        if (auto* rt = dynamic_cast<RectTransform*>(t)) chain.push_back(rt);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyLayout();
+}
+
 void RectTransform::OnTransformChanged() {
     if (applying_ || !gameObject()) return;
     anchoredPosition_ = glm::vec2(localPosition()) - AnchorReference(parentRect());
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    SettleLayout();
     const Rect r = rect();
     const glm::mat4 m = localToWorldMatrix();
     auto world = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
@@ -132,6 +141,7 @@ Rect RectTransform::ScreenRect() const {
 }
 
 bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const {
+    SettleLayout();
     Canvas* c = canvas();
     return c && ScreenPointToLocal(screen, local, *c);
 }
@@ -150,6 +160,7 @@ bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const
 }
 
 glm::vec2 RectTransform::LocalToScreen(glm::vec2 local) const {
+    SettleLayout();
     Canvas* c = canvas();
     if (!c) return local;
     return c->WorldToScreen(TransformPoint(glm::vec3(local, 0.0f)));

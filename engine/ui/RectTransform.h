@@ -68,6 +68,9 @@ class RectTransform : public Transform {
 
     /// Puts the local position where the anchors and parent size say (the UI phase calls it).
     void ApplyLayout();
+    /// ApplyLayout on every rectangle from the root down to this one, so positions asked
+    /// for before this frame's UI phase (a rectangle built this frame) are already right.
+    void SettleLayout() const;
 
   protected:
     void OnTransformChanged() override;

@@ -50,17 +50,17 @@ std::vector<Canvas*> UiPhase::CanvasesTopFirst() const {
 
 // ---- the walk -----------------------------------------------------------------------------
 
-std::vector<UiPhase::DrawItem> UiPhase::Collect(Canvas& canvas, bool applyLayout) const {
+std::vector<UiPhase::DrawItem> UiPhase::Collect(Canvas& canvas) const {
     std::vector<DrawItem> items;
-    CollectFrom(canvas.gameObject(), canvas, WalkState{}, applyLayout, items);
+    CollectFrom(canvas.gameObject(), canvas, WalkState{}, items);
     return items;
 }
 
-void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool applyLayout,
+void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
                           std::vector<DrawItem>& out) const {
     if (!go->activeInHierarchy() || go->isBeingDestroyed()) return;
     auto* rect = dynamic_cast<RectTransform*>(go->transform());
-    if (applyLayout && rect) rect->ApplyLayout();
+    if (rect) rect->ApplyLayout();
     // One pass over the components: groups first affect this object's own graphics.
     const RectMask* mask = nullptr;
     const size_t firstItem = out.size();
@@ -88,8 +88,7 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool 
     }
     // Index loop: children are not added or removed during the walk, but stay safe.
     const auto& children = go->children();
-    for (size_t i = 0; i < children.size(); ++i)
-        CollectFrom(children[i].get(), canvas, state, applyLayout, out);
+    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), canvas, state, out);
 }
 
 // ---- hit tests ----------------------------------------------------------------------------
@@ -105,7 +104,8 @@ bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas)
 
 Graphic* UiPhase::RaycastGraphic(glm::vec2 screen) const {
     for (Canvas* canvas : CanvasesTopFirst()) {
-        const std::vector<DrawItem> items = Collect(*canvas, false);
+        // Laid out first: the question may come before this frame's UI phase.
+        const std::vector<DrawItem> items = Collect(*canvas);
         for (auto it = items.rbegin(); it != items.rend(); ++it)
             if (Hits(*it, screen, *canvas)) return it->graphic.Get();
     }
@@ -127,13 +127,13 @@ void UiPhase::Layout() {
     std::vector<Ref<Canvas>> refs(canvases.begin(), canvases.end());
     for (Canvas* c : canvases) {
         c->UpdateRootPlacement(screen);
-        Collect(*c, true);
+        Collect(*c);
     }
     DeliverPointers();
     DeliverText();
     for (const Ref<Canvas>& ref : refs) {
         Canvas* c = ref.Get();
-        if (c && c->isActiveAndEnabled()) Emit(*c, Collect(*c, true));
+        if (c && c->isActiveAndEnabled()) Emit(*c, Collect(*c));
     }
 }
 

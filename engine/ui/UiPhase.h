@@ -71,9 +71,9 @@ class UiPhase final : public UiSystem {
         std::optional<Rect> clip;
     };
 
-    /// Walks a canvas in hierarchy order; with `applyLayout` also places its rectangles.
-    std::vector<DrawItem> Collect(Canvas& canvas, bool applyLayout) const;
-    void CollectFrom(GameObject* go, Canvas& canvas, WalkState state, bool applyLayout,
+    /// Walks a canvas in hierarchy order, placing its rectangles on the way.
+    std::vector<DrawItem> Collect(Canvas& canvas) const;
+    void CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
                      std::vector<DrawItem>& out) const;
     static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
     void DeliverPointers();

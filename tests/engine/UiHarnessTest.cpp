@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
@@ -84,4 +85,23 @@ TEST_F(UiHarness, TextAndVisibilityAreReadAsAPlayerSeesThem) {
     EXPECT_FALSE(h.IsVisible("Canvas/panel/JiFenText"));
     panel->gameObject()->SetActive(false);
     EXPECT_FALSE(h.IsVisible("Canvas/panel"));
+}
+
+TEST(UiHarnessBuild, AButtonBuiltThisFrameCanBeTappedAtOnce) {
+    engine::testing::Harness h;
+    static const Prefab menu{"Canvas", [](GameObject& go) {
+                                 go.ReplaceTransform<RectTransform>();
+                                 go.AddComponent<CanvasScaler>();
+                                 go.AddComponent<Canvas>();
+                                 auto* start =
+                                     RectTransform::Create("startGameBtn", go.transform());
+                                 start->Place({0.5f, 0.0f}, {0, 300}, {400, 150});
+                                 start->gameObject()->AddComponent<Image>();
+                                 start->gameObject()->AddComponent<Button>();
+                             }};
+    Instantiate(menu);
+    int clicks = 0;
+    h.Find("Canvas/startGameBtn")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    EXPECT_TRUE(h.Tap("Canvas/startGameBtn"));
+    EXPECT_EQ(clicks, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/time/TimeSpan.h"
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 

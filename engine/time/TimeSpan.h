@@ -1,6 +1,7 @@
 #pragma once
 // TimeSpan: a signed length of time in 100 ns ticks, the unit DateTime counts in.
 
+#include <compare>
 #include <cstdint>
 
 namespace engine {

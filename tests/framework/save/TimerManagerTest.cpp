@@ -2,6 +2,7 @@
 
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/11_Timer/TimerManager.h"
+#include "Frame/02_Manager/11_Timer/TimersFile.h"
 #include "SaveTestSupport.h"
 #include "engine/io/Files.h"
 #include "engine/serialization/Json.h"
@@ -14,6 +15,7 @@ using savetest::Utc;
 using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::TimerManager;
 using VeskStudio::Frame::_02_Manager::TimerSaveData;
+using VeskStudio::Frame::_02_Manager::TimersFile;
 using VeskStudio::Frame::_02_Manager::Wrapper;
 namespace fs = std::filesystem;
 
@@ -128,7 +130,7 @@ TEST_F(TimerManagerTest, TheFileIsCompactJsonInCreationOrder) {
             R"("saveTimestamp":{0}}},{{"timerId":"make","targetTime":120.5,"isRunning":false,)"
             R"("saveTimestamp":{0}}}]}})",
             ticks));
-    EXPECT_EQ(TimerManager::ToJson(Wrapper<TimerSaveData>{}), R"({"Items":[]})");
+    EXPECT_EQ(TimersFile::ToJson(Wrapper<TimerSaveData>{}), R"({"Items":[]})");
 }
 
 TEST_F(TimerManagerTest, TimersCatchUpWithTheTimeSpentAway) {

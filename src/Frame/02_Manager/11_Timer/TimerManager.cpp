@@ -2,11 +2,11 @@
 
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/11_Timer/TimersFile.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
-#include "engine/serialization/Json.h"
 #include "engine/time/Clock.h"
 
 #include <fmt/format.h>
@@ -19,7 +19,6 @@ namespace VeskStudio::Frame::_02_Manager {
 
 using _01_Base::GameConst;
 using engine::Log;
-using engine::json::Json;
 
 namespace {
 
@@ -108,16 +107,6 @@ TimerData* TimerManager::Find(const std::string& timerId) {
 
 // ---- saving --------------------------------------------------------------------------
 
-std::string TimerManager::ToJson(const Wrapper<TimerSaveData>& wrapper) {
-    Json items = Json::array();
-    for (const TimerSaveData& t : wrapper.Items)
-        items.push_back({{"timerId", t.timerId},
-                         {"targetTime", engine::json::FloatNumber(t.targetTime)},
-                         {"isRunning", t.isRunning},
-                         {"saveTimestamp", t.saveTimestamp}});
-    return engine::json::Dump(Json{{"Items", std::move(items)}});
-}
-
 void TimerManager::SaveTimers() {
     Wrapper<TimerSaveData> wrapper;
     for (const std::string& id : creationOrder_) {
@@ -128,7 +117,8 @@ void TimerManager::SaveTimers() {
     }
     // Replaced whole: a failed or interrupted write leaves the previous file as it was.
     const auto path = engine::Application::persistentDataPath() / TimersFileName;
-    if (engine::IoStatus status = engine::WriteFileAtomically(path, ToJson(wrapper)); !status)
+    if (engine::IoStatus status = engine::WriteFileAtomically(path, TimersFile::ToJson(wrapper));
+        !status)
         Log::Error("Failed to save timers: {}", status.message);
 }
 
@@ -142,17 +132,19 @@ void TimerManager::LoadTimers() {
     const std::optional<std::string> text =
         engine::ReadFileText(path, &status, kMaxTimersFileBytes);
     if (!text) return Log::Error("Failed to load timers: {}", status.message);
-    if (text->empty()) return Log::Error("Timers file is empty.");
-
-    std::optional<Json> json = engine::json::Parse(*text, &status.message);
-    if (!json) return Log::Error("Failed to load timers: {}", status.message);
-    const auto items = json->is_object() ? json->find("Items") : json->end();
-    if (!json->is_object() || items == json->end() || !items->is_array())
-        return Log::Error("Failed to deserialize timers data.");
 
     Wrapper<TimerSaveData> wrapper;
     std::string error;
-    if (!ParseTimers(*items, wrapper, error)) return Log::Error("Failed to load timers: {}", error);
+    switch (TimersFile::Parse(*text, wrapper, error)) {
+        case TimersFile::Status::Empty:
+            return Log::Error("Timers file is empty.");
+        case TimersFile::Status::NotAWrapper:
+            return Log::Error("Failed to deserialize timers data.");
+        case TimersFile::Status::Malformed:
+            return Log::Error("Failed to load timers: {}", error);
+        case TimersFile::Status::Ok:
+            break;
+    }
     const int64_t now = engine::Clock::UtcNowTicks();
     for (const TimerSaveData& saved : wrapper.Items) {
         if (saved.targetTime <= 0) continue;
@@ -161,40 +153,6 @@ void TimerManager::LoadTimers() {
                               saved.timerId);
         AddLoadedTimer(saved, now);
     }
-}
-
-bool TimerManager::ParseTimers(const Json& items, Wrapper<TimerSaveData>& out,
-                               std::string& error) const {
-    size_t index = 0;
-    for (const Json& item : items) {
-        auto fail = [&](std::string_view why) {
-            error = fmt::format("item {}: {}", index, why);
-            return false;
-        };
-        if (!item.is_object()) return fail("not an object");
-        TimerSaveData saved;
-        if (auto it = item.find("timerId"); it != item.end()) {
-            if (!it->is_string()) return fail("timerId is not a string");
-            saved.timerId = it->get<std::string>();
-        }
-        if (auto it = item.find("targetTime"); it != item.end()) {
-            const double seconds = it->is_number() ? it->get<double>() : NAN;
-            if (!(std::abs(seconds) <= std::numeric_limits<float>::max()))
-                return fail("targetTime is not a number of seconds");
-            saved.targetTime = static_cast<float>(seconds);
-        }
-        if (auto it = item.find("isRunning"); it != item.end()) {
-            if (!it->is_boolean()) return fail("isRunning is not true or false");
-            saved.isRunning = it->get<bool>();
-        }
-        if (auto it = item.find("saveTimestamp"); it != item.end()) {
-            if (!it->is_number_integer()) return fail("saveTimestamp is not an integer");
-            saved.saveTimestamp = it->get<int64_t>();
-        }
-        out.Items.push_back(std::move(saved));
-        ++index;
-    }
-    return true;
 }
 
 void TimerManager::AddLoadedTimer(const TimerSaveData& saved, int64_t nowTicks) {

@@ -12,7 +12,6 @@
 #include "Frame/02_Manager/11_Timer/Wrapper.h"
 #include "Frame/02_Manager/ManagerBase.h"
 #include "engine/routine/Routine.h"
-#include "engine/serialization/Json.h"
 
 #include <map>
 #include <string>
@@ -36,8 +35,6 @@ class TimerManager : public ManagerBase<TimerManager> {
 
     /// Writes the timers with time left to "timers.json" (also done on pause and quit).
     void SaveTimers();
-    /// The file's text for the given timers; exposed for tests and tools.
-    static std::string ToJson(const Wrapper<TimerSaveData>& wrapper);
 
   protected:
     void OnStart() override { LoadTimers(); }
@@ -51,8 +48,6 @@ class TimerManager : public ManagerBase<TimerManager> {
     void StartCountdown(const std::string& timerId, TimerData& timer);
     TimerData* Find(const std::string& timerId);
     void LoadTimers();
-    bool ParseTimers(const engine::json::Json& items, Wrapper<TimerSaveData>& out,
-                     std::string& error) const;
     void AddLoadedTimer(const TimerSaveData& saved, int64_t nowTicks);
 
     std::map<std::string, TimerData> timers;

@@ -7,6 +7,7 @@
 #include "content/autoplay/DropReplay.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine(std::move(clock), settings);
     InstallBackends(engine, *options);
+    // Headless runs keep the null device: their virtual clock runs faster than real time.
+    if (!options->headless) engine::InstallSdlAudio(engine);
     engine::Font::Default();  // a missing font is reported now, not at the first label
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadSceneNow(content::kBootScene);

@@ -8,6 +8,7 @@
 #include "Frame/02_Manager/03_Res/ResManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/GameRoot/GameRoot.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ void BuildBootScene(engine::Scene&) {
     root->AddComponent<PoolManager>()->PoolRoot = poolRoot;
     root->AddComponent<LoadSceneManager>();
     auto* config = root->AddComponent<ConfigManager>();
+    root->AddComponent<AudioManager>();
     root->AddComponent<MonoManager>();
 
     auto* holder = root->AddComponent<ConfigDataHolder>();

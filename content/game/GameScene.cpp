@@ -1,5 +1,6 @@
 #include "content/game/GameScene.h"
 
+#include "content/game/BoardHud.h"
 #include "content/game/GamePrefabs.h"
 
 #include "Scripts/Cat.h"
@@ -113,13 +114,6 @@ void BuildCat(GameObject* board) {
     }
 }
 
-void BuildScoreBoard() {
-    // Where reward items fly; the in-game panel's score text sits over it.
-    GameObject* board = GameObject::Create("ScoreBoard");
-    board->tag = "ScoreBoard";
-    board->transform()->SetPosition({0.0f, 8.6f, 0.0f});
-}
-
 void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
     GameObject* ballsParent = GameObject::Create("Balls", board->transform());
     GameObject* managers = GameObject::Create("Managers", board->transform());
@@ -155,7 +149,7 @@ void BuildGameScene(engine::Scene&) {
     engine::LineRenderer* dropLine = BuildDropLine(board);
     BuildGameOverLine(board);
     BuildCat(board);
-    BuildScoreBoard();
+    BuildBoardHud();
     BuildManagers(board, dropLine);
 }
 

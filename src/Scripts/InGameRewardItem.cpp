@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -42,7 +43,10 @@ void InGameRewardItem::FlyTo(const std::string& tag) {
     engine::GameObject* board = engine::GameObject::FindWithTag(tag);
     engine::Camera* camera = engine::Camera::Main();
     if (!board || !camera) return;
-    glm::vec3 screen = camera->WorldToScreenPoint(board->transform()->position());
+    // A UI target is converted by its own canvas (an overlay canvas is in screen pixels).
+    glm::vec3 target = board->transform()->position();
+    engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(board);
+    glm::vec2 screen = canvas ? canvas->WorldToScreen(target) : glm::vec2(camera->WorldToScreenPoint(target));
     glm::vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     glm::vec3 end{world.x, world.y, 0.0f};
     SetVisible(true);

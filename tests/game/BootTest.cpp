@@ -7,6 +7,7 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/GameRoot/GameRoot.h"
 #include "engine/testing/Harness.h"
@@ -37,6 +38,7 @@ TEST_F(BootTest, BootInitialisesTheManagersLoadsTheMenuAndAnnouncesItOnce) {
     ASSERT_TRUE(EventManager::Instance);
     EXPECT_TRUE(PoolManager::Instance);
     EXPECT_TRUE(ConfigManager::Instance);
+    EXPECT_TRUE(AudioManager::Instance);
     EXPECT_TRUE(h.device().vibrationInitialised);
     auto note = [this](const std::string& e) { return engine::Delegate<void()>([this, e] { events.push_back(e); }); };
     EventManager::Instance->AddListener(_01_Base::GameConst::LoadSceneSucceed, note("LoadSceneSucceed"));

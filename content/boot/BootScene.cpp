@@ -9,8 +9,11 @@
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/GameRoot/GameRoot.h"
+#include "Scripts/Managers/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -25,7 +28,7 @@ bool g_bootFailed = false;
 
 /// Keeps the configuration assets alive as long as the root that publishes them.
 class ConfigDataHolder : public engine::Behaviour {
-public:
+  public:
     std::unique_ptr<ConfigData> data;
 };
 
@@ -39,7 +42,9 @@ void PublishConfig(ConfigManager& config, ConfigData& data) {
 
 }  // namespace
 
-bool BootFailed() { return g_bootFailed; }
+bool BootFailed() {
+    return g_bootFailed;
+}
 
 void BuildBootScene(engine::Scene&) {
     audio::RegisterAudioClips();  // the data names them
@@ -67,6 +72,11 @@ void BuildBootScene(engine::Scene&) {
     auto* config = root->AddComponent<ConfigManager>();
     root->AddComponent<AudioManager>();
     root->AddComponent<MonoManager>();
+    root->AddComponent<TimerManager>();
+    // The player's data: the save facade, then its owner, which loads or creates the record
+    // when it is created (after GameRoot has initialised the managers above).
+    root->AddComponent<VeskStudio::Frame::_03_System::_01_Save::DataManager>();
+    root->AddComponent<GameDataManager>();
 
     auto* holder = root->AddComponent<ConfigDataHolder>();
     holder->data = std::move(data);

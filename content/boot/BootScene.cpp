@@ -28,7 +28,7 @@ bool g_bootFailed = false;
 
 /// Keeps the configuration assets alive as long as the root that publishes them.
 class ConfigDataHolder : public engine::Behaviour {
-  public:
+public:
     std::unique_ptr<ConfigData> data;
 };
 
@@ -42,9 +42,7 @@ void PublishConfig(ConfigManager& config, ConfigData& data) {
 
 }  // namespace
 
-bool BootFailed() {
-    return g_bootFailed;
-}
+bool BootFailed() { return g_bootFailed; }
 
 void BuildBootScene(engine::Scene&) {
     audio::RegisterAudioClips();  // the data names them

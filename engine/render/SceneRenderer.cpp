@@ -50,6 +50,11 @@ std::unique_ptr<RenderDevice> SceneRenderer::CreateDevice(const GlesSettings& se
 
 void SceneRenderer::Render() {
     if (drawOnlyForScreenshots && screenshotRequests_.empty()) return;
+    DrawFrame();
+    WriteRequestedScreenshots();
+}
+
+void SceneRenderer::DrawFrame() {
     device_->BeginFrame({Screen::width(), Screen::height()});
     std::vector<Camera*> cameras = Camera::AllEnabled();
     bool screenCleared = false;
@@ -66,7 +71,6 @@ void SceneRenderer::Render() {
     device_->BeginPass(overlay);
     DrawUiLists(nullptr, screen);
     device_->EndFrame();
-    WriteRequestedScreenshots();
 }
 
 void SceneRenderer::RequestScreenshot(const std::string& name) {
@@ -121,6 +125,8 @@ bool SceneRenderer::ReadScreen(std::vector<uint8_t>& rgba, int& width, int& heig
 }
 
 bool SceneRenderer::Screenshot(const std::filesystem::path& path) {
+    // Frames are not drawn unasked for: draw the present state now.
+    if (drawOnlyForScreenshots) DrawFrame();
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;
     if (!ReadScreen(rgba, width, height)) return false;

@@ -52,11 +52,13 @@ class SceneRenderer final : public RenderSystem {
     const std::filesystem::path& screenshotDirectory() const { return screenshotDir_; }
     /// Asks for <directory>/<name>.png of the frame drawn next (autoplay passing a screen).
     void RequestScreenshot(const std::string& name);
-    /// Draws only frames that a screenshot was asked for: headless runs on software GL
-    /// stay fast. Simulation (particles, trails, UI) does not depend on drawing.
+    /// Draws only frames that a screenshot was asked for (and, on a Screenshot call, the
+    /// present state): headless runs on software GL stay fast. Simulation (particles,
+    /// trails, UI) does not depend on drawing.
     bool drawOnlyForScreenshots = false;
 
   private:
+    void DrawFrame();
     void DrawCamera(Camera& camera);
     void DrawUiLists(const Camera* camera, glm::vec2 targetSize);
 

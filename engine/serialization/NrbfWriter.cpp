@@ -44,6 +44,17 @@ class Output {
     std::vector<uint8_t> bytes_;
 };
 
+/// Names the value being written, for messages; text is only made when one is needed.
+struct Where {
+    std::string_view owner;
+    std::string_view member;
+    int32_t arrayId = 0;
+    std::string Text() const {
+        return owner.empty() ? fmt::format("array {}", arrayId)
+                             : fmt::format("{}.{}", owner, member);
+    }
+};
+
 class StreamWriter {
   public:
     explicit StreamWriter(const Graph& graph) : graph_(graph) {}
@@ -146,8 +157,7 @@ class StreamWriter {
             if (known == metadata_.end()) metadata_.emplace(c.name, Metadata{id, &c});
         }
         for (const Member& m : c.members)
-            if (!WriteMemberValue(m.type, m.value, fmt::format("{}.{}", c.name, m.name)))
-                return false;
+            if (!WriteMemberValue(m.type, m.value, Where{c.name, m.name, 0})) return false;
         return true;
     }
 
@@ -183,9 +193,9 @@ class StreamWriter {
         }
     }
 
-    bool WritePrimitive(PrimitiveType type, const Value& v, const std::string& where) {
+    bool WritePrimitive(PrimitiveType type, const Value& v, const Where& where) {
         if (PrimitiveTypeOf(v) != type)
-            return Fail(fmt::format("{} is declared {} but holds {}", where,
+            return Fail(fmt::format("{} is declared {} but holds {}", where.Text(),
                                     PrimitiveTypeName(type), ValueTypeName(v)));
         std::visit(
             [this](const auto& x) {
@@ -205,14 +215,14 @@ class StreamWriter {
         return true;
     }
 
-    bool WriteMemberValue(const TypeInfo& type, const Value& v, const std::string& where) {
+    bool WriteMemberValue(const TypeInfo& type, const Value& v, const Where& where) {
         if (type.binaryType == BinaryType::Primitive)
             return WritePrimitive(type.primitive, v, where);
         return WriteValueRecord(v, where);
     }
 
     /// A value in record form: null, an inline string, a reference, or a boxed primitive.
-    bool WriteValueRecord(const Value& v, const std::string& where) {
+    bool WriteValueRecord(const Value& v, const Where& where) {
         if (std::holds_alternative<std::monostate>(v)) {
             out_.Record(RecordType::ObjectNull);
         } else if (const auto* s = std::get_if<std::string>(&v)) {
@@ -221,8 +231,8 @@ class StreamWriter {
             out_.String(*s);
         } else if (const auto* r = std::get_if<ObjectRef>(&v)) {
             if (!graph_.Find(*r))
-                return Fail(
-                    fmt::format("{} refers to object {}, which is not in the graph", where, r->id));
+                return Fail(fmt::format("{} refers to object {}, which is not in the graph",
+                                        where.Text(), r->id));
             const int32_t target = Schedule(*r);
             out_.Record(RecordType::MemberReference);
             out_.I32(target);
@@ -249,7 +259,7 @@ class StreamWriter {
     bool WriteArray(int32_t id, const ArrayObject& a) {
         const TypeInfo& e = a.elementType;
         const auto length = static_cast<int32_t>(a.items.size());
-        const std::string where = fmt::format("array {}", id);
+        const Where where{{}, {}, id};
         if (e.binaryType == BinaryType::Primitive) {
             out_.Record(RecordType::ArraySinglePrimitive);
             out_.I32(id);
@@ -277,7 +287,7 @@ class StreamWriter {
         return WriteElements(a.items, where);
     }
 
-    bool WriteElements(const std::vector<Value>& items, const std::string& where) {
+    bool WriteElements(const std::vector<Value>& items, const Where& where) {
         size_t nulls = 0;
         for (const Value& v : items) {
             if (std::holds_alternative<std::monostate>(v)) {

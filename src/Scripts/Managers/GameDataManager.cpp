@@ -1,6 +1,7 @@
 #include "Scripts/Managers/GameDataManager.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/PlayerDataFormat.h"
@@ -18,6 +19,7 @@
 using engine::Log;
 using VeskStudio::Frame::_02_Manager::AudioManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::UIManager;
 using VeskStudio::Frame::_03_System::_01_Save::DataManager;
 using VeskStudio::Frame::_03_System::_01_Save::SaveFormat;
 using VeskStudio::Frame::_03_System::_01_Save::SaveManager;
@@ -276,10 +278,10 @@ bool GameDataManager::HasRecord(const char* operation) const {
 }
 
 void GameDataManager::ShowTips(const std::string& text) const {
-    if (showTipsSeam)
-        showTipsSeam(text);
+    if (UIManager::Instance)
+        UIManager::Instance->ShowTips(text);
     else
-        Log::Info("VeskFramework: tip: {}", text);
+        Log::Info("VeskFramework: tip (no UI to show it on): {}", text);
 }
 
 template <class... A>

@@ -28,10 +28,6 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
     int32_t maxDailyRewardTimes = 30;
     std::shared_ptr<::PlayerSetting> PlayerSetting;
 
-    /// Where the purchase tips go until the UI manager takes them; without it they are
-    /// logged. The UI manager's ShowTips is meant to be plugged in here.
-    static inline std::function<void(const std::string&)> showTipsSeam;
-
     // ---- queries ----------------------------------------------------------------------
     const std::shared_ptr<::PlayerData>& PlayerData() const { return _playerData; }
     /// Loads slot 0's record through the facade (the save cache returns the live one).

@@ -29,12 +29,15 @@ class GameDataManagerTest : public ::testing::Test {
                                     engine::TimeSpan::FromHours(8)};  // 10:00 local
     engine::ScopedClockSource clockScope{clock};
     savetest::EventLog events;
-    std::vector<std::string> tips;
 
-    void SetUp() override {
-        GameDataManager::showTipsSeam = [this](const std::string& t) { tips.push_back(t); };
+    /// Tips shown so far; without a UI manager they go to the log.
+    std::vector<std::string> Tips() {
+        std::vector<std::string> tips;
+        const std::string prefix = "VeskFramework: tip (no UI to show it on): ";
+        for (const auto& r : h->log().Records())
+            if (r.message.rfind(prefix, 0) == 0) tips.push_back(r.message.substr(prefix.size()));
+        return tips;
     }
-    void TearDown() override { GameDataManager::showTipsSeam = nullptr; }
 
     /// The boot's objects: the event bus, then the data object with its facade first.
     GameDataManager& Boot() {
@@ -204,13 +207,13 @@ TEST_F(GameDataManagerTest, BoostersAreBoughtWithExactlyEnoughCoins) {
     GameDataManager& gdm = Boot();
     gdm.PlayerData()->ballCoins = 199;
     gdm.SendBoosterToPlayer("booster002", 200);
-    EXPECT_EQ(tips, (std::vector<std::string>{"资源不够，请获取资源后再购买！"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"资源不够，请获取资源后再购买！"}));
     EXPECT_EQ(gdm.PlayerData()->booster002, 0);
     EXPECT_EQ(gdm.GetBallCoinNum(), 199);
 
     gdm.PlayerData()->ballCoins = 200;
     gdm.SendBoosterToPlayer("booster002", 200);
-    EXPECT_EQ(tips.back(), "购买成功！");
+    EXPECT_EQ(Tips().back(), "购买成功！");
     EXPECT_EQ(gdm.PlayerData()->booster002, 1);
     EXPECT_EQ(gdm.GetBallCoinNum(), 0);
     EXPECT_EQ(events.entries.back(), "OnPlayerBallCoinNumChange:0");

@@ -41,16 +41,19 @@ struct Board {
         b->rb->SetVelocity(glm::vec3(0.0f));
         return b;
     }
-    /// Rows of beads whose neighbours differ in kind, so nothing merges while they settle.
+    /// A pile of the droppable kinds. Each bead gets a kind value of its own, so the pile
+    /// settles without merging while every contact is still evaluated as in play. Counts
+    /// beyond what the screen shows stand above it, inside the walls.
     void FillResting(int count) {
-        const float r = 0.35f * std::pow(1.182f, 2.0f);
-        int perRow = static_cast<int>(11.0f / (2.0f * r));
+        const float spacing = 1.4f;
+        const int perRow = 8;
         for (int i = 0; i < count; ++i) {
             int row = i / perRow, col = i % perRow;
-            BallType kind = static_cast<BallType>(1 + (row * 2 + col) % 6);
-            Place(kind, {-5.4f + r + col * 2.0f * r + (row % 2) * r * 0.5f, -7.0f + row * 2.0f * r * 0.9f, 0.0f});
+            auto kind = static_cast<BallType>(1 + (i * 7 + row) % 5);
+            Ball* b = Place(kind, {-4.9f + col * spacing + (row % 2) * 0.3f, -6.6f + row * spacing, 0.0f});
+            b->ballType = static_cast<BallType>(100 + i);
         }
-        h.RunFor(4.0f);
+        h.RunFor(8.0f);
     }
 };
 

@@ -51,9 +51,10 @@ engine::InputSimulator& Finger(engine::Engine& engine) {
     return static_cast<engine::InputSimulator&>(engine.input());
 }
 
+/// Asks for <screenshots>/<name>.png of the next frame drawn (headless draws only those).
 void Screenshot(const AppOptions& options, const std::string& name) {
     if (options.screenshotsDir && engine::SceneRenderer::Current())
-        engine::SceneRenderer::Current()->Screenshot(*options.screenshotsDir / (name + ".png"));
+        engine::SceneRenderer::Current()->RequestScreenshot(name);
 }
 
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
@@ -75,7 +76,11 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
         return 2;
     }
     content::ReplayResult result = content::RunDropReplay(engine, Finger(engine), *drops);
-    Screenshot(options, "replay-end");
+    if (options.screenshotsDir) {  // one more frame, drawn for the picture
+        Screenshot(options, "replay-end");
+        engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
+        engine.Frame();
+    }
     std::printf("%s\n", content::FormatReplayLine(result).c_str());
     return 0;
 }

@@ -73,32 +73,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> PaintBead(glm::vec4 base, glm::vec4 highlight, int size) {
-    Canvas canvas(size, size);
-    const glm::vec3 light = glm::normalize(glm::vec3(-0.45f, 0.6f, 0.75f));
-    const glm::vec3 half = glm::normalize(light + glm::vec3(0.0f, 0.0f, 1.0f));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            glm::vec2 p{(x + 0.5f) / size * 2.0f - 1.0f, 1.0f - (y + 0.5f) / size * 2.0f};
-            float d = glm::length(p);
-            float alpha = 1.0f - Smooth(1.0f - 2.5f / size, 1.0f, d);
-            if (alpha <= 0.0f) continue;
-            float dz = std::sqrt(std::max(0.0f, 1.0f - std::min(d, 1.0f) * std::min(d, 1.0f)));
-            glm::vec3 n{p.x, p.y, dz};
-            float diffuse = std::max(glm::dot(n, light), 0.0f);
-            float spec = std::pow(std::max(glm::dot(n, half), 0.0f), 48.0f);
-            float rim = std::pow(1.0f - dz, 2.5f);
-            glm::vec3 body = glm::mix(glm::vec3(base) * 0.62f, glm::vec3(highlight), std::pow(diffuse, 1.6f) * 0.85f);
-            // Light gathered inside the gem: a glow on the side away from the key light.
-            float inner = std::max(0.0f, 1.0f - glm::length(p - glm::vec2(0.25f, -0.35f)) * 1.6f);
-            body += glm::vec3(highlight) * inner * 0.25f;
-            body += glm::vec3(highlight) * rim * 0.35f;
-            body += glm::vec3(1.0f) * spec * 0.95f;
-            canvas.At(x, y) = glm::vec4(glm::min(body, glm::vec3(1.0f)), alpha);
-        }
-    return canvas.ToTexture();
-}
-
 std::shared_ptr<engine::Texture> PaintGlow(int size) {
     Canvas canvas(size, size);
     for (int y = 0; y < size; ++y)

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures painted on the CPU at boot: bead previews, glows, panels, the cat. They need no
+// Pictures painted on the CPU at boot: glows, gradients, panels, the cat (bead pictures
+// come from engine::GemImage, lit like the gem shader). They need no
 // render device, so headless runs and tests get the same pictures as the window.
 
 #include <glm/vec4.hpp>
@@ -13,9 +14,6 @@ class Texture;
 
 namespace content {
 
-/// A polished gem bead seen from the front: gradient from base to highlight, a soft key
-/// light, a specular spot and a rim. `size` pixels square.
-std::shared_ptr<engine::Texture> PaintBead(glm::vec4 base, glm::vec4 highlight, int size = 128);
 /// A round glow, white in the middle fading to clear; tint it with the renderer colour.
 std::shared_ptr<engine::Texture> PaintGlow(int size = 64);
 /// A vertical gradient, top to bottom.

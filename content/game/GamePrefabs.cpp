@@ -10,6 +10,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/GemImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -36,11 +37,12 @@ GameArtSet MakeArt() {
     art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
-        art.beads[i] = WholeSprite(PaintBead(kind.base, kind.highlight, 128), 128.0f);
+        float iridescence = kind.type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
+        art.beads[i] = WholeSprite(engine::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
         auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
-        if (kind.type == BallType::DANBAISHI) material->SetFloat("_Iridescence", 1.0f);  // opal shimmers
+        material->SetFloat("_Iridescence", iridescence);
         art.beadMaterials[i] = std::move(material);
     }
     return art;

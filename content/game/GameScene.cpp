@@ -105,10 +105,10 @@ void BuildCat(GameObject* board) {
     behaviour->eyeMoveDistance = 0.07f;
     behaviour->lerpSpeed = 8.0f;
     // Eye sockets at the painted eye whites; the pupils move inside them.
-    for (auto [name, x] : {std::pair{"LeftEyeSocket", -0.26f}, std::pair{"RightEyeSocket", 0.26f}}) {
+    for (auto [name, x] : {std::pair{"LeftEyeSocket", -0.203f}, std::pair{"RightEyeSocket", 0.203f}}) {
         GameObject* socket = GameObject::Create(name, cat->transform());
-        socket->transform()->SetLocalPosition({x, 0.30f, -0.1f});
-        GameObject* pupil = Sprite("Pupil", art.glowDot, {0.0f, 0.0f, 0.0f}, {0.16f, 0.2f, 1.0f}, 3,
+        socket->transform()->SetLocalPosition({x, 0.234f, -0.1f});
+        GameObject* pupil = Sprite("Pupil", art.glowDot, {0.0f, 0.0f, 0.0f}, {0.32f, 0.4f, 1.0f}, 3,
                                    socket->transform(), art.pupilColor);
         (std::string(name) == "LeftEyeSocket" ? behaviour->leftEye : behaviour->rightEye) = pupil->transform();
     }

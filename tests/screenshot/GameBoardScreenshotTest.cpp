@@ -94,3 +94,25 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackgroun
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameBoardScreenshot, TheMenuShowsTheTitleCatAndStartButton) {
+    engine::testing::HarnessOptions options;
+    options.renderWithGl = true;
+    engine::testing::Harness h(options);
+    content::RegisterScenes(h.engine().scenes());
+    h.LoadScene(content::kBootScene);
+    h.RunFor(0.5f);
+    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "menu.png";
+    ASSERT_TRUE(h.Screenshot(file));
+    Pixels px = Load(file);
+    ASSERT_EQ(px.w, 1080);
+    glm::ivec4 button = px.At(540 - 200, 1920 - 380 - 85);  // inside the start button, left of its label
+    EXPECT_GT(button.r, 200);
+    EXPECT_LT(button.g, 160) << "the start button is rose-coloured";
+    glm::ivec4 sky = px.At(60, 60);
+    EXPECT_GT(sky.r, 200);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "content/menu/MenuScene.h"
+
+#include "content/game/GamePrefabs.h"
+#include "content/game/GameScene.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Scripts/ProjectConst.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+namespace ui = engine::ui;
+
+ui::Text* Label(engine::Transform* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                float fontSize, glm::vec4 color, const std::string& text) {
+    ui::RectTransform* rect = ui::RectTransform::Create(name, parent);
+    rect->Place(anchor, position, size);
+    auto* label = rect->gameObject()->AddComponent<ui::Text>();
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = ui::TextAlignment::MiddleCenter;
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+void BuildBackdrop() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, BoardLayout::kCameraZ});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->projection = engine::Camera::Projection::Orthographic;
+    camera->orthographicSize = BoardLayout::kCameraSize;
+    camera->clearColor = GameArt().clearColor;
+
+    const GameArtSet& art = GameArt();
+    engine::GameObject* bg = engine::GameObject::Create("Background");
+    bg->transform()->SetPosition({0.0f, 0.0f, 30.0f});
+    bg->AddComponent<engine::SpriteRenderer>(art.background)->sortingOrder = -100;
+    engine::GameObject* cat = engine::GameObject::Create("Cat");
+    cat->transform()->SetPosition({0.0f, 1.6f, 0.0f});
+    cat->transform()->SetLocalScale(glm::vec3(2.2f));
+    cat->AddComponent<engine::SpriteRenderer>(art.cat);
+    for (float x : {-0.203f, 0.203f}) {  // pupils in the painted eye whites, glancing up
+        engine::GameObject* pupil = engine::GameObject::Create("Pupil", cat->transform());
+        pupil->transform()->SetLocalPosition({x, 0.254f, -0.1f});
+        pupil->transform()->SetLocalScale({0.32f, 0.4f, 1.0f});
+        auto* r = pupil->AddComponent<engine::SpriteRenderer>(art.glowDot);
+        r->color = art.pupilColor;
+        r->sortingOrder = 1;
+    }
+    // A few beads around the cat, as on the board.
+    const int kinds[] = {1, 4, 7, 9, 12, 3};
+    const glm::vec3 spots[] = {{-3.6f, 4.6f, 0}, {3.4f, 5.0f, 0}, {-3.9f, -1.6f, 0},
+                               {3.8f, -1.2f, 0}, {4.3f, 7.6f, 0}, {2.6f, 3.0f, 0}};
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* bead = engine::GameObject::Create("Bead");
+        bead->transform()->SetPosition(spots[i]);
+        bead->transform()->SetLocalScale(glm::vec3(0.9f + 0.12f * static_cast<float>(i % 3)));
+        bead->AddComponent<engine::SpriteRenderer>(art.beads[static_cast<size_t>(kinds[i] - 1)]);
+    }
+}
+
+}  // namespace
+
+void MenuStart::OnStart() {
+    EventManager::Instance->AddListener(ProjectConst::OnGameOver, engine::Bind(this, &MenuStart::OnGameOver));
+    subscribed_ = true;
+}
+
+void MenuStart::OnDestroy() {
+    if (subscribed_ && EventManager::Instance)
+        EventManager::Instance->RemoveListener(ProjectConst::OnGameOver, engine::Bind(this, &MenuStart::OnGameOver));
+}
+
+void MenuStart::OnGameOver(int32_t score) {
+    if (lastScoreText) lastScoreText->SetText("上局得分 " + std::to_string(score));
+}
+
+void MenuStart::StartGame() {
+    if (LoadSceneManager::Instance) LoadSceneManager::Instance->LoadSceneAsync("02Game");
+}
+
+void BuildMenuScene(engine::Scene&) {
+    BuildBackdrop();
+    engine::GameObject* canvasObject = ui::RectTransform::Create("MenuCanvas")->gameObject();
+    canvasObject->AddComponent<ui::Canvas>();
+    canvasObject->AddComponent<ui::CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
+    engine::Transform* root = canvasObject->transform();
+    const glm::vec4 ink{0.45f, 0.25f, 0.28f, 1.0f};
+
+    ui::Text* title = Label(root, "Title", {0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 150.0f}, 120.0f, ink, "珠光宝气");
+    title->bold = true;
+    ui::Text* last = Label(root, "LastScore", {0.5f, 0.0f}, {0.0f, 640.0f}, {800.0f, 70.0f}, 44.0f,
+                           {0.65f, 0.45f, 0.47f, 1.0f}, "");
+
+    ui::RectTransform* buttonRect = ui::RectTransform::Create("startGameBtn", root);
+    buttonRect->Place({0.5f, 0.0f}, {0.0f, 380.0f}, {560.0f, 170.0f});
+    auto* face = buttonRect->gameObject()->AddComponent<ui::Image>();
+    face->color = {0.94f, 0.47f, 0.52f, 1.0f};
+    face->cornerRadius = 85.0f;
+    face->shadow = 24.0f;
+    face->shadowColor = {0.6f, 0.25f, 0.3f, 0.35f};
+    auto* button = buttonRect->gameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = face;
+    Label(buttonRect->transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 120.0f}, 64.0f,
+          glm::vec4(1.0f), "开始游戏")->bold = true;
+
+    auto* start = canvasObject->AddComponent<MenuStart>();
+    start->lastScoreText = last;
+    button->onClick.Add(engine::Bind(start, &MenuStart::StartGame));
+}
+
+}  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
@@ -68,29 +69,35 @@ struct ContactCounter : engine::Behaviour {
     void OnContactStay(const engine::Contact&) override { ++contacts; }
 };
 
-void BuildEnginePile(int n) {
+// Built from prefabs, as the game builds beads: each body enters the world once, fully
+// set up, in the same order as the raw scene's.
+void BuildEnginePile(int n, std::vector<engine::Prefab>& prefabs) {
     using namespace engine;
     Physics::SetGravity({0, -30, 0});
+    const std::vector<Bead> pattern = PilePattern(n);
+    prefabs.reserve(std::size(kContainer) + pattern.size());
     for (const Box& b : kContainer) {
-        GameObject* go = GameObject::Create("wall");
-        go->transform()->SetPosition(b.center);
-        go->AddComponent<BoxCollider>()->SetSize(b.size);
+        prefabs.push_back({"wall", [size = b.size](GameObject& go) {
+                               go.AddComponent<BoxCollider>()->SetSize(size);
+                           }});
+        Instantiate(prefabs.back(), b.center, glm::quat(1, 0, 0, 0));
     }
     GameObject* parent = GameObject::Create("balls");
-    for (const Bead& bead : PilePattern(n)) {
-        GameObject* go = GameObject::Create("bead", parent->transform());
-        go->transform()->SetPosition(bead.position);
-        auto* rb = go->AddComponent<Rigidbody>();
-        rb->SetMass(MassOf(bead.radius));
-        rb->SetLinearFactor({1, 1, 0});
-        rb->SetAngularFactor({0, 0, 1});
-        rb->SetDamping(0.05f, 0.2f);
-        auto* col = go->AddComponent<CapsuleCollider>();
-        col->SetAxis(CapsuleCollider::Axis::Z);
-        col->SetRadius(bead.radius);
-        col->SetHeight(2.0f * bead.radius);
-        col->SetMaterial({0.4f, 0.05f});
-        go->AddComponent<ContactCounter>();
+    for (const Bead& bead : pattern) {
+        prefabs.push_back({"bead", [r = bead.radius](GameObject& go) {
+                               auto* rb = go.AddComponent<Rigidbody>();
+                               rb->SetMass(MassOf(r));
+                               rb->SetLinearFactor({1, 1, 0});
+                               rb->SetAngularFactor({0, 0, 1});
+                               rb->SetDamping(0.05f, 0.2f);
+                               auto* col = go.AddComponent<CapsuleCollider>();
+                               col->SetAxis(CapsuleCollider::Axis::Z);
+                               col->SetRadius(r);
+                               col->SetHeight(2.0f * r);
+                               col->SetMaterial({0.4f, 0.05f});
+                               go.AddComponent<ContactCounter>();
+                           }});
+        Instantiate(prefabs.back(), bead.position, glm::quat(1, 0, 0, 0), parent->transform());
     }
 }
 
@@ -103,7 +110,8 @@ void BM_PhysicsPile(benchmark::State& state) {
     engine::testing::HarnessOptions options;
     options.framesPerSecond = 50;
     engine::testing::Harness h(options);
-    BuildEnginePile(static_cast<int>(state.range(0)));
+    std::vector<engine::Prefab> prefabs;
+    BuildEnginePile(static_cast<int>(state.range(0)), prefabs);
     h.RunFrames(SettleSteps(static_cast<int>(state.range(0))));
     for (auto _ : state) FixedStep(h.engine());
     auto* world = engine::PhysicsWorld::Current();
@@ -114,7 +122,17 @@ void BM_PhysicsPile(benchmark::State& state) {
         awake += !rb->IsSleeping();
     state.counters["awake"] = awake;
 }
-BENCHMARK(BM_PhysicsPile)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+// A fixed count of steps from the same settled pile, so both benchmarks simulate exactly
+// the same motion and differ only by our overhead.
+constexpr int kMeasuredSteps = 200;
+
+BENCHMARK(BM_PhysicsPile)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 // ---- raw Bullet ----------------------------------------------------------------------------
 
@@ -146,6 +164,7 @@ struct RawWorld {
 
 void BuildRawPile(RawWorld& w, int n) {
     w.world.setGravity(btVector3(0, -30, 0));
+    w.world.setForceUpdateAllAabbs(false);  // as our world is set up
     for (const Box& b : kContainer) {
         btVector3 half(b.size.x * 0.5f, b.size.y * 0.5f, b.size.z * 0.5f);
         w.Add(std::make_unique<btBoxShape>(half), 0, btVector3(b.center.x, b.center.y, b.center.z));
@@ -174,8 +193,25 @@ void BM_RawBulletPile(benchmark::State& state) {
     state.counters["manifolds"] = static_cast<double>(w.dispatcher.getNumManifolds());
     int awake = 0;
     for (auto& b : w.bodies) awake += b->getInvMass() > 0 && b->isActive();
+    int touching = 0;
+    for (int m = 0; m < w.dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold* mf = w.dispatcher.getManifoldByIndexInternal(m);
+        for (int p = 0; p < mf->getNumContacts(); ++p) {
+            if (mf->getContactPoint(p).getDistance() <= 0) {
+                ++touching;
+                break;
+            }
+        }
+    }
+    state.counters["pairs"] = touching;
     state.counters["awake"] = awake;
 }
-BENCHMARK(BM_RawBulletPile)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBulletPile)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -156,7 +156,9 @@ void Collider::SaveVelocities() {
     }
 }
 
-const std::vector<Ref<Behaviour>>& Collider::ContactListeners() {
+const std::vector<Ref<Behaviour>>& Collider::ContactListeners(uint64_t step) {
+    if (step == listenerCheckStep_) return listeners_;
+    listenerCheckStep_ = step;
     const auto& components = gameObject()->components();
     const uint32_t lastId = components.empty() ? 0 : components.back()->Id();
     if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_)

@@ -78,8 +78,9 @@ class Collider : public Behaviour {
     /// Keeps velocities in the Rigidbody while the body is out of the world.
     void SaveVelocities();
     /// Behaviours other than physics components, which are the ones told about contacts.
-    const std::vector<Ref<Behaviour>>& ContactListeners();
-    bool HasContactListeners() { return !ContactListeners().empty(); }
+    /// Looked at once per step: one added during a step hears from the next one.
+    const std::vector<Ref<Behaviour>>& ContactListeners(uint64_t step);
+    bool HasContactListeners(uint64_t step) { return !ContactListeners(step).empty(); }
 
     PhysicsMaterial material_;
     glm::vec3 center_{0.0f};
@@ -95,6 +96,7 @@ class Collider : public Behaviour {
     int layer_ = 0;                ///< the layer the body was filtered with
     // Cached against the object's component list, which only grows at its end.
     std::vector<Ref<Behaviour>> listeners_;
+    uint64_t listenerCheckStep_ = ~0ull;
     size_t listenerCheckSize_ = 0;
     uint32_t listenerCheckLastId_ = 0;
 };

@@ -51,7 +51,7 @@ struct ContactHooks final : Behaviour {
 }  // namespace
 
 void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contact& contact) {
-    const auto& listeners = receiver.ContactListeners();
+    const auto& listeners = receiver.ContactListeners(step_);
     if (listeners.empty()) return;
     // A hook may change the object's components or destroy the collider: work on a copy.
     std::array<Ref<Behaviour>, 8> few;
@@ -95,8 +95,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         touch.b = swap ? c0 : c1;
         touch.key = PairKey(touch.a, touch.b);
         // The details are copied only for pairs someone will hear about.
-        touch.aListens = touch.a->HasContactListeners();
-        touch.bListens = touch.b->HasContactListeners();
+        touch.aListens = touch.a->HasContactListeners(step_);
+        touch.bListens = touch.b->HasContactListeners(step_);
         if (touch.aListens || touch.bListens) CopyDetails(*manifold, swap, touch);
         touches_.push_back(touch);
     }
@@ -117,6 +117,15 @@ void ContactTracker::CopyDetails(const btPersistentManifold& manifold, bool swap
 }
 
 void ContactTracker::SortTouches() {
+    // A resting pile keeps its manifolds in the same order from step to step: then last
+    // step's order still holds.
+    const bool sameAsLastStep =
+        touches_.size() == lastKeys_.size() &&
+        std::equal(touches_.begin(), touches_.end(), lastKeys_.begin(),
+                   [](const Touch& t, uint64_t key) { return t.key == key; });
+    if (sameAsLastStep) return;
+    lastKeys_.clear();
+    for (const Touch& t : touches_) lastKeys_.push_back(t.key);
     order_.clear();
     for (uint32_t i = 0; i < touches_.size(); ++i) order_.emplace_back(touches_[i].key, i);
     std::sort(order_.begin(), order_.end());
@@ -196,7 +205,7 @@ void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, ContactPhase p
 
 void ContactTracker::DeliverEnded(const Pair& pair, bool toA) {
     Collider* receiver = toA ? pair.a.Get() : pair.b.Get();
-    if (!CanReceive(receiver) || !receiver->HasContactListeners()) return;
+    if (!CanReceive(receiver) || !receiver->HasContactListeners(step_)) return;
     Notify(*receiver, ContactPhase::Exit, ContactWith(toA ? pair.b.Get() : pair.a.Get()));
 }
 
@@ -222,7 +231,7 @@ void ContactTracker::DeliverPendingExits() {
         pendingExits_.clear();
         for (const PendingExit& exit : batch) {
             Collider* receiver = exit.receiver.Get();
-            if (!CanReceive(receiver) || !receiver->HasContactListeners()) continue;
+            if (!CanReceive(receiver) || !receiver->HasContactListeners(step_)) continue;
             Notify(*receiver, ContactPhase::Exit, exit.contact);
         }
     }
@@ -233,6 +242,7 @@ void ContactTracker::Clear() {
     ended_.clear();
     touches_.clear();
     order_.clear();
+    lastKeys_.clear();
     events_.clear();
     pendingExits_.clear();
 }

@@ -24,6 +24,8 @@ class Collider;
 
 class ContactTracker {
   public:
+    /// A new step: listener lists are looked at afresh.
+    void BeginStep() { ++step_; }
     /// Reads this step's manifolds. Nothing may run between this and Dispatch.
     void Collect(btDispatcher& dispatcher);
     /// Compares with the previous step's pairs and delivers the events.
@@ -73,16 +75,18 @@ class ContactTracker {
     void DeliverTouch(Pair& pair, const Touch& touch, ContactPhase phase, bool toA);
     void DeliverEnded(const Pair& pair, bool toA);
     /// Calls the hook on the receiver's behaviours that are live now.
-    static void Notify(Collider& receiver, ContactPhase phase, const Contact& contact);
+    void Notify(Collider& receiver, ContactPhase phase, const Contact& contact);
 
     std::vector<Pair> pairs_;  ///< committed, sorted by key
     std::vector<Pair> scratch_;
     std::vector<Pair> ended_;
     std::vector<Touch> touches_;                        ///< in manifold order
     std::vector<std::pair<uint64_t, uint32_t>> order_;  ///< (key, touch), sorted, unique
+    std::vector<uint64_t> lastKeys_;                    ///< the keys order_ was made from
     std::vector<Event> events_;
     std::vector<PendingExit> pendingExits_;
     bool dispatching_ = false;
+    uint64_t step_ = 0;  ///< counts steps; listener lists are checked once per step
 };
 
 }  // namespace engine

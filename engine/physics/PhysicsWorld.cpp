@@ -200,6 +200,7 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::Step(float dt) {
     if (colliders_.empty() && contacts_.idle()) return;
+    contacts_.BeginStep();
     PushTransforms();
     bullet_->world.stepSimulation(dt, 0);
     PullTransforms();

@@ -76,6 +76,11 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     EXPECT_GT(first.result.merges, 0);
     EXPECT_EQ(first.result.beadsEnd, 20 - first.result.merges);
     EXPECT_EQ(first.hash, second.hash);
+    // The same drops give the same board on every run and build; a change here means the
+    // simulation changed, so look at why before updating the number.
+    EXPECT_EQ(first.hash, 14304629956266140811ull);
+    EXPECT_EQ(first.result.merges, 5);
+    EXPECT_EQ(first.result.frames, 885u);
     EXPECT_EQ(first.result.merges, second.result.merges);
     EXPECT_EQ(first.result.frames, second.result.frames);
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -35,21 +36,10 @@ bool CanReceive(Collider* c) {
     return c && c->isInWorld();
 }
 
-// Lifecycle::DeliverContact gathers an object's behaviours on the heap for every call; a
-// pile of 200 beads makes about a thousand calls a step, so each collider keeps its
-// listeners and the hooks are called here, with the same rule: only behaviours live now.
-struct ContactHooks final : Behaviour {
-    static void Call(Behaviour& b, ContactPhase phase, const Contact& contact) {
-        using Hook = void (Behaviour::*)(const Contact&);
-        static constexpr Hook kHooks[] = {&ContactHooks::OnContactEnter,
-                                          &ContactHooks::OnContactStay,
-                                          &ContactHooks::OnContactExit};
-        (b.*kHooks[static_cast<int>(phase)])(contact);
-    }
-};
-
 }  // namespace
 
+// Each collider keeps its listener behaviours, so a step with many contacts gathers
+// nothing on the heap; the rule stays the lifecycle's: only behaviours live now hear it.
 void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contact& contact) {
     const auto& listeners = receiver.ContactListeners(step_);
     if (listeners.empty()) return;
@@ -66,7 +56,7 @@ void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contac
     }
     for (const Ref<Behaviour>& ref : snapshot) {
         Behaviour* b = ref.Get();
-        if (b && b->isActiveAndEnabled()) ContactHooks::Call(*b, phase, contact);
+        if (b && b->isActiveAndEnabled()) Lifecycle::CallContactHook(*b, phase, contact);
     }
 }
 

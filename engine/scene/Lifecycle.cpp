@@ -192,12 +192,15 @@ void Lifecycle::DeliverQuit() {
 void Lifecycle::DeliverContact(GameObject* go, ContactPhase phase, const Contact& contact) {
     for (const Ref<Behaviour>& ref : BehavioursOf(go)) {
         Behaviour* b = ref.Get();
-        if (!b || !b->live_) continue;
-        switch (phase) {
-            case ContactPhase::Enter: b->OnContactEnter(contact); break;
-            case ContactPhase::Stay: b->OnContactStay(contact); break;
-            case ContactPhase::Exit: b->OnContactExit(contact); break;
-        }
+        if (b && b->live_) CallContactHook(*b, phase, contact);
+    }
+}
+
+void Lifecycle::CallContactHook(Behaviour& b, ContactPhase phase, const Contact& contact) {
+    switch (phase) {
+        case ContactPhase::Enter: b.OnContactEnter(contact); break;
+        case ContactPhase::Stay: b.OnContactStay(contact); break;
+        case ContactPhase::Exit: b.OnContactExit(contact); break;
     }
 }
 

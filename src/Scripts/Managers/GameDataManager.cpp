@@ -75,6 +75,9 @@ void GameDataManager::LoadOrCreateData() {
 void GameDataManager::LoadSettings() {
     PlayerSetting = _dataManager->LoadSetting<::PlayerSetting>();
     if (PlayerSetting) return;
+    // A file that could not be read is kept, not written over by the new settings.
+    SaveManager::SetAsideSettingFile(DataManager::settingFileName,
+                                     "no settings record could be loaded from it");
     PlayerSetting = std::make_shared<::PlayerSetting>();
     PlayerSetting->versionCode = engine::Application::version();
     SavePlayerSetting(PlayerSetting);
@@ -87,7 +90,7 @@ void GameDataManager::StartNewRecord() {
                  PlayerDataSaveID);
     const std::string fileName = SaveFormat<::PlayerData>::ClassName;
     SaveManager::SetAsideSaveFile(fileName, PlayerDataSaveID,
-                                  "it could not be read as a player record");
+                                  "no player record could be loaded from it");
     _playerData = std::make_shared<::PlayerData>();
     _playerData->Init();
     SavePlayerData(_playerData);

@@ -135,11 +135,54 @@ TEST_F(GameDataManagerTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
     ASSERT_NE(gdm.PlayerData(), nullptr);
     EXPECT_EQ(gdm.GetBallCoinNum(), 1000);
     EXPECT_TRUE(h->log().Contains("holds no readable player record"));
-    bool kept = false;
-    for (const auto& entry : fs::directory_iterator(h.dataDir() / "saveData/0"))
-        kept |= entry.path().filename().string().rfind("PlayerData.unreadable-", 0) == 0;
-    EXPECT_TRUE(kept);
+    EXPECT_EQ(engine::ReadFileText(h.dataDir() / "saveData/0/PlayerData.corrupt"),
+              std::string("\0\1\2", 3));
 }
+
+// Each record file the start-up reads: damaged, it is kept aside under one log line naming
+// it, and the start goes on as if it had never been there.
+struct DamagedFileCase {
+    const char* file;
+    std::string bytes;
+    const char* reason;  ///< part of the log line
+};
+
+class DamagedFileAtStartUp : public GameDataManagerTest,
+                             public ::testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(DamagedFileAtStartUp, IsMovedAsideAndTheStartGoesOnWithoutIt) {
+    const DamagedFileCase& c = GetParam();
+    Boot().AddBallCoinNum(234);
+    ASSERT_TRUE(engine::WriteFileAtomically(h.dataDir() / c.file, c.bytes));
+    GameDataManager& gdm = Reboot();
+    const fs::path damaged = h.dataDir() / c.file;
+
+    const fs::path aside = h.dataDir() / (std::string(c.file) + ".corrupt");
+    EXPECT_EQ(engine::ReadFileText(aside), c.bytes);
+    int lines = 0;
+    for (const auto& r : h->log().Records())
+        lines += r.message.find(damaged.string()) != std::string::npos &&
+                 r.message.find(c.reason) != std::string::npos &&
+                 r.message.find("moved aside as " + aside.filename().string()) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    ASSERT_NE(gdm.PlayerData(), nullptr);
+    const bool lostRecord = std::string(c.file) == "saveData/0/PlayerData";
+    EXPECT_EQ(gdm.GetBallCoinNum(), lostRecord ? 1000 : 1234);
+    EXPECT_TRUE(gdm.PlayerSetting->isBGMOn);
+    EXPECT_NE(SettingOnDisk(), nullptr) << "a good file is in its place again";
+    EXPECT_EQ(SaveManager::GetAllSaveSlots().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordFiles, DamagedFileAtStartUp,
+    ::testing::Values(DamagedFileCase{"saveData/SlotManagerData", "garbage", "not an MS-NRBF"},
+                      DamagedFileCase{"saveData/0/PlayerData", std::string("\0\1\0\0", 4),
+                                      "stream ends early"},
+                      DamagedFileCase{"settingData/playerSetting", "garbage", "not an MS-NRBF"}),
+    [](const auto& info) {
+        const std::string file = info.param.file;
+        return file.substr(file.rfind('/') + 1);
+    });
 
 TEST_F(GameDataManagerTest, CoinsChangeSaveAndAnnounceTheBalance) {
     GameDataManager& gdm = Boot();

@@ -184,10 +184,32 @@ TEST_F(SaveManagerTest, AnUnreadableRecordLoadsAsNullAndCanBeSetAside) {
 
     SaveManager::SetAsideSaveFile("PlayerData", 0, "test");
     EXPECT_FALSE(SaveManager::HasSaveFile("PlayerData", 0));
-    int setAside = 0;
-    for (const auto& entry : fs::directory_iterator(SaveDir() / "0"))
-        setAside += entry.path().filename().string().rfind("PlayerData.unreadable-", 0) == 0;
-    EXPECT_EQ(setAside, 1);
+    EXPECT_TRUE(fs::exists(SaveDir() / "0" / "PlayerData.corrupt"));
+    EXPECT_TRUE(
+        h->log().Contains("PlayerData cannot be read (nrbf: unexpected class "
+                          "'PlayerSetting' at byte 115); moved aside as PlayerData.corrupt"))
+        << "the reason is the failed read's";
+}
+
+TEST_F(SaveManagerTest, AMovedAsideFileNeverReplacesAnEarlierOne) {
+    SaveManager::CreateSaveSlot();
+    SaveManager::SaveObject(Record(1), 0);
+    const fs::path record = SaveDir() / "0" / "PlayerData";
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(engine::WriteFileAtomically(record, "broken " + std::to_string(round)));
+        SaveManager::SetAsideSaveFile("PlayerData", 0, "test");
+    }
+    const char* names[] = {"PlayerData.corrupt", "PlayerData.corrupt.1", "PlayerData.corrupt.2"};
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(engine::ReadFileText(SaveDir() / "0" / names[round]),
+                  "broken " + std::to_string(round))
+            << names[round];
+    EXPECT_FALSE(fs::exists(record));
+
+    SaveManager::SaveObject(Record(3), 0);
+    SaveManager::SetAsideSaveFile("PlayerData", 0, "set aside by hand");
+    EXPECT_TRUE(fs::exists(SaveDir() / "0" / "PlayerData.corrupt.3"));
+    EXPECT_TRUE(h->log().Contains("(set aside by hand); moved aside as PlayerData.corrupt.3"));
 }
 
 TEST_F(SaveManagerTest, ALostIndexIsRebuiltFromTheSlotFolders) {

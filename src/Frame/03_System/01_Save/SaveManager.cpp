@@ -4,7 +4,6 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
-#include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/time/Clock.h"
 
@@ -16,9 +15,6 @@ namespace fs = std::filesystem;
 using engine::Log;
 
 namespace {
-/// Record files are a few kilobytes; anything this large is not one of ours.
-constexpr uint64_t kMaxRecordBytes = 16u << 20;
-
 /// A slot folder's number, when the name is one.
 std::optional<int32_t> SlotNumber(const std::string& name) {
     int32_t n = 0;
@@ -50,6 +46,7 @@ void SaveManager::Reset() {
     initialised_ = false;
     saveSlotManagerData.reset();
     cacheDic.clear();
+    readErrors_.clear();
 }
 
 const fs::path& SaveManager::saveDirPath() {
@@ -64,14 +61,9 @@ const fs::path& SaveManager::settingDirPath() {
 
 void SaveManager::LoadIndex() {
     const bool exists = engine::FileExists(saveDirPath_ / slotIndexFileName);
-    std::optional<engine::nrbf::Graph> graph = ReadGraph(
-        saveDirPath_, slotIndexFileName, SaveFormat<SaveSlotManagerData>::ExpectedClasses());
-    std::string error;
-    if (graph && graph->root)
-        saveSlotManagerData = SaveFormat<SaveSlotManagerData>::Read(*graph, error);
+    saveSlotManagerData = ReadRecord<SaveSlotManagerData>(saveDirPath_, slotIndexFileName);
     if (saveSlotManagerData) return;
-    if (exists)
-        SetAside(saveDirPath_ / slotIndexFileName, error.empty() ? "no slot index in it" : error);
+    if (exists) SetAside(saveDirPath_ / slotIndexFileName, "no slot index in it");
     // An index that is gone or unreadable must not make the slots look unused: a fresh
     // empty index would hand out slot 0 again and the next save would replace its record.
     saveSlotManagerData = RebuildIndex();
@@ -209,26 +201,11 @@ bool SaveManager::WriteFile(const SaveRecord& saveObject, const fs::path& folder
     return true;
 }
 
-std::optional<engine::nrbf::Graph> SaveManager::ReadGraph(
-    const fs::path& folder, const std::string& fileName,
-    const std::vector<std::string>& expectedClasses) {
-    if (!IsSafeFileName(fileName)) {
-        Log::Error("VeskFramework: refused to read the file name '{}'", fileName);
-        return std::nullopt;
-    }
-    const fs::path path = folder / fileName;
-    if (!engine::FileExists(path)) return std::nullopt;
-    engine::IoStatus status;
-    const auto bytes = engine::ReadFileBytes(path, &status, kMaxRecordBytes);
-    if (!bytes) {
-        Log::Error("VeskFramework: cannot read: {}", status.message);
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<engine::nrbf::Graph> graph =
-        engine::nrbf::Reader::Read(*bytes, {expectedClasses, {}}, &error);
-    if (!graph) Log::Error("VeskFramework: cannot read {}: {}", path.string(), error);
-    return graph;
+void SaveManager::ReportFailedRead(const fs::path& path, SaveFileStatus status,
+                                   const std::string& error) {
+    if (status == SaveFileStatus::Missing) return;  // absent files are the callers' business
+    readErrors_[path] = error;
+    Log::Error("VeskFramework: cannot read {}: {}", path.string(), error);
 }
 
 bool SaveManager::HasSaveFile(const std::string& saveFileName, int32_t saveID) {
@@ -243,16 +220,39 @@ void SaveManager::SetAsideSaveFile(const std::string& saveFileName, int32_t save
     if (auto slot = cacheDic.find(saveID); slot != cacheDic.end()) slot->second.erase(saveFileName);
 }
 
-void SaveManager::SetAside(const fs::path& path, const std::string& why) {
-    fs::path aside = path;
-    aside += ".unreadable-" + std::to_string(engine::Clock::UtcNowTicks());
+namespace {
+/// "<name>.corrupt", then ".corrupt.1", ".corrupt.2", ...: the first name not taken.
+std::optional<fs::path> FreeCorruptName(const fs::path& path) {
+    constexpr int kMaxCopies = 10'000;
+    for (int n = 0; n < kMaxCopies; ++n) {
+        fs::path aside = path;
+        aside += n == 0 ? ".corrupt" : ".corrupt." + std::to_string(n);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void SaveManager::SetAsideSettingFile(const std::string& fileName, const std::string& why) {
+    EnsureInit();
+    if (!IsSafeFileName(fileName) || !engine::FileExists(settingDirPath_ / fileName)) return;
+    SetAside(settingDirPath_ / fileName, why);
+}
+
+void SaveManager::SetAside(const fs::path& path, const std::string& fallbackWhy) {
+    const auto known = readErrors_.find(path);
+    const std::string why = known != readErrors_.end() ? known->second : fallbackWhy;
+    if (known != readErrors_.end()) readErrors_.erase(known);
+    const std::optional<fs::path> aside = FreeCorruptName(path);
     std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec)
-        Log::Error("VeskFramework: cannot set {} aside ({}): {}", path.string(), why, ec.message());
+    if (aside) fs::rename(path, *aside, ec);
+    if (!aside || ec)
+        Log::Error("VeskFramework: {} cannot be read ({}) and cannot be moved aside: {}",
+                   path.string(), why, aside ? ec.message() : "too many copies kept already");
     else
-        Log::Warning("VeskFramework: {} set aside as {} ({})", path.filename().string(),
-                     aside.filename().string(), why);
+        Log::Warning("VeskFramework: {} cannot be read ({}); moved aside as {}", path.string(), why,
+                     aside->filename().string());
 }
 
 // ---- cache -----------------------------------------------------------------------

@@ -11,10 +11,12 @@
 // so every load of a record returns the one live object.
 //
 // Errors: a slot number that is not in the index throws SaveSlotNotFound; file and format
-// failures are one log line, and the load gives null. A caller that is about to replace a
-// record it could not read sets the old file aside first (SetAsideSaveFile), so that what
-// it held is never overwritten.
+// failures are one log line, and the load gives null; a load never changes the disk. An
+// owner about to replace a record it could not read moves the old file aside first
+// (SetAsideSaveFile, SetAsideSettingFile; the index does it itself) as "<name>.corrupt",
+// or ".corrupt.1", ".corrupt.2", ... when taken, so what it held is never overwritten.
 
+#include "Frame/03_System/01_Save/SaveFileReader.h"
 #include "Frame/03_System/01_Save/SaveFormat.h"
 #include "Frame/03_System/01_Save/SaveRecord.h"
 #include "Frame/03_System/01_Save/SaveSlot.h"
@@ -105,12 +107,15 @@ class SaveManager {
 
     /// True when slot `saveID` has a file of that name (readable or not).
     static bool HasSaveFile(const std::string& saveFileName, int32_t saveID);
-    /// Renames the file to "<name>.unreadable-<UTC ticks>" and logs `why`.
+    /// Moves the file aside as "<name>.corrupt" (never over an earlier one), logging why:
+    /// the reason its last read failed, else `why`.
     static void SetAsideSaveFile(const std::string& saveFileName, int32_t saveID,
                                  const std::string& why);
 
     // ---- settings -----------------------------------------------------------------
     static void SaveSetting(const SaveRecord& saveObject, const std::string& fileName);
+    /// SetAsideSaveFile for settingData/fileName.
+    static void SetAsideSettingFile(const std::string& fileName, const std::string& why);
     template <class T>
     static std::shared_ptr<T> LoadSetting(const std::string& fileName) {
         EnsureInit();
@@ -147,23 +152,23 @@ class SaveManager {
     static std::optional<std::filesystem::path> GetSavePath(int32_t saveID, bool createDir);
     static bool WriteFile(const SaveRecord& saveObject, const std::filesystem::path& folder,
                           const std::string& fileName);
-    static std::optional<engine::nrbf::Graph> ReadGraph(
-        const std::filesystem::path& folder, const std::string& fileName,
-        const std::vector<std::string>& expectedClasses);
     static void SetAside(const std::filesystem::path& path, const std::string& why);
     static bool IsSafeFileName(const std::string& fileName);
+    /// Logs a failed read and keeps its reason for SetAside.
+    static void ReportFailedRead(const std::filesystem::path& path, SaveFileStatus status,
+                                 const std::string& error);
 
     template <class T>
     static std::shared_ptr<T> ReadRecord(const std::filesystem::path& folder,
                                          const std::string& fileName) {
-        std::optional<engine::nrbf::Graph> graph =
-            ReadGraph(folder, fileName, SaveFormat<T>::ExpectedClasses());
-        if (!graph || !graph->root) return nullptr;
+        if (!IsSafeFileName(fileName)) {
+            engine::Log::Error("VeskFramework: refused to read the file name '{}'", fileName);
+            return nullptr;
+        }
+        std::shared_ptr<T> record;
         std::string error;
-        std::shared_ptr<T> record = SaveFormat<T>::Read(*graph, error);
-        if (!record)
-            engine::Log::Error("VeskFramework: cannot read {}: {}", (folder / fileName).string(),
-                               error);
+        const SaveFileStatus status = ReadSaveFile<T>(folder / fileName, record, error);
+        if (status != SaveFileStatus::Ok) ReportFailedRead(folder / fileName, status, error);
         return record;
     }
 
@@ -179,6 +184,8 @@ class SaveManager {
     static inline bool initialised_ = false;
     static inline std::shared_ptr<SaveSlotManagerData> saveSlotManagerData;
     static inline std::map<int32_t, std::map<std::string, CacheEntry>> cacheDic;
+    /// Why the last read of a path failed, by path.
+    static inline std::map<std::filesystem::path, std::string> readErrors_;
 };
 
 }  // namespace VeskStudio::Frame::_03_System::_01_Save

@@ -1,0 +1,85 @@
+#include "content/boot/SdkRoot.h"
+
+#include "content/boot/SdkSettings.h"
+#include "content/data/ConfigData.h"
+
+#include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
+#include "Frame/02_Manager/10_SDK/Taku/MTakuSDK.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "sdk/taku/AdNetwork.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+
+namespace content {
+
+namespace {
+
+using VeskStudio::Frame::_02_Manager::MTakuSDK;
+using VeskStudio::Frame::_02_Manager::SDKConfigSo;
+using VeskStudio::Frame::_02_Manager::SDKManager;
+
+constexpr const char* kPlacementFile = "sdk_config.json";
+
+/// Keeps the SDK configuration asset alive as long as the SDK root.
+class SdkConfigHolder : public engine::Behaviour {
+  public:
+    SDKConfigSo config;
+};
+
+/// The placement table, read strictly: every identifier is a non-empty string.
+bool ReadPlacements(SDKConfigSo& out) {
+    const std::filesystem::path file = DataDirectory() / kPlacementFile;
+    std::ifstream in(file, std::ios::binary);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("TakuAdPlacementDict") ||
+        !j["TakuAdPlacementDict"].is_object()) {
+        engine::Log::Error("content: {} needs an object \"TakuAdPlacementDict\"", file.string());
+        return false;
+    }
+    for (const auto& [name, id] : j["TakuAdPlacementDict"].items()) {
+        if (!id.is_string() || id.get<std::string>().empty()) {
+            engine::Log::Error("content: {} placement \"{}\" needs an identifier", file.string(),
+                               name);
+            return false;
+        }
+        out.TakuAdPlacementDict[name] = id.get<std::string>();
+    }
+    return true;
+}
+
+void AddAdWrapper(engine::GameObject* sdkRoot, const SdkSettings& settings) {
+    engine::GameObject* go = engine::GameObject::Create("MTakuSDK", sdkRoot->transform());
+    auto* taku = go->AddComponent<MTakuSDK>();
+    taku->isDebug = settings.takuDebug;
+    taku->appId = settings.takuAppId;
+    taku->appKey = settings.takuAppKey;
+    taku::AdNetwork::Configure(settings.takuStandIn);
+}
+
+}  // namespace
+
+bool BuildSdkRoot(engine::GameObject* root) {
+    auto* manager = root->GetComponent<SDKManager>();
+    if (!manager) {
+        engine::Log::Error("content: the boot root carries no SDKManager");
+        return false;
+    }
+    engine::GameObject* sdkRoot = engine::GameObject::Create("SDKRoot", root->transform());
+    manager->sdkRoot = sdkRoot->transform();
+    auto* holder = sdkRoot->AddComponent<SdkConfigHolder>();
+    manager->sdkConfigFile = &holder->config;
+    if (!ReadPlacements(holder->config)) return false;
+    std::optional<SdkSettings> settings =
+        LoadSdkSettings(DataDirectory() / SdkSettings::kFileName,
+                        engine::Application::persistentDataPath() / SdkSettings::kFileName);
+    if (!settings) return false;
+    AddAdWrapper(sdkRoot, *settings);  // first: the publisher wrapper comes after it
+    return true;
+}
+
+}  // namespace content

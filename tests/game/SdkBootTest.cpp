@@ -1,0 +1,136 @@
+// The SDK root of the real boot scene: the ad wrapper first under it, the authored
+// placement table, the deployment settings laid over the shipped ones, and a rewarded
+// video paid end to end with the stand-in set to pay at once.
+
+#include "content/Content.h"
+#include "content/boot/BootScene.h"
+#include "content/boot/SdkSettings.h"
+#include "content/data/ConfigData.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
+#include "Frame/02_Manager/10_SDK/Taku/MTakuSDK.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace VeskStudio::Frame::_02_Manager;
+
+namespace {
+
+struct SdkBootTest : testing::Test {
+    engine::testing::Harness h;
+
+    void Boot() {
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_FALSE(content::BootFailed());
+    }
+    void WriteDeployment(const std::string& text) {
+        std::ofstream(h.dataDir() / content::SdkSettings::kFileName) << text;
+    }
+};
+
+TEST_F(SdkBootTest, TheAdWrapperIsTheFirstChildOfTheSdkRootAndAnswersForAds) {
+    Boot();
+    ASSERT_TRUE(SDKManager::Instance);
+    engine::GameObject* sdkRoot = h.Find("GameRoot/SDKRoot");
+    ASSERT_NE(sdkRoot, nullptr);
+    ASSERT_GT(sdkRoot->transform()->childCount(), 0);
+    auto* wrapper = sdkRoot->transform()->GetChild(0)->gameObject()->GetComponent<MTakuSDK>();
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(SDKManager::Instance->GetSDK<IAdSDK>(), wrapper);
+}
+
+TEST_F(SdkBootTest, ThePlacementTableHoldsTheAuthoredIdentifiers) {
+    Boot();
+    const SDKConfigSo& config = *SDKManager::Instance->sdkConfigFile;
+    const std::map<std::string, std::string> expected = {
+        {"booster_acc001", "b64a0c1001"},      {"booster_acc002", "b64a0c1002"},
+        {"booster_acc003", "b64a0c1003"},      {"result_double", "b64a0c2001"},
+        {"gf_speed_up", "b64a0c3001"},         {"new_user_gift", "b64a0c4001"},
+        {"progress_bar_reward", "b64a0c5001"}, {"shop_special_reward", "b64a0c6001"},
+        {"shop_refresh", "b64a0c6002"}};
+    EXPECT_EQ(config.TakuAdPlacementDict, expected);
+    EXPECT_EQ(config.GetTakuAdPlacementID("no_such_placement"), std::nullopt);
+}
+
+TEST_F(SdkBootTest, AcceptingPrivacyThenWatchingAVideoRaisesTheRewardOnce) {
+    content::WriteInstantAdSettings(h.dataDir());
+    Boot();
+    std::vector<std::string> rewards;
+    EventManager::Instance->AddListener(
+        SDKConst::OnRewardVedioReward,
+        engine::Delegate<void(std::string)>([&rewards](std::string id) { rewards.push_back(id); }));
+    h.RunFrames(2);
+    EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
+    h.RunFrames(2);
+    IAdSDK* ads = SDKManager::Instance->GetSDK<IAdSDK>();
+    ASSERT_TRUE(ads->IsAdReady(std::string("b64a0c6002")));
+    ads->ShowRewardedVideoAd(std::string("b64a0c6002"));
+    h.RunFor(0.5f);
+    EXPECT_THAT(rewards, testing::ElementsAre("b64a0c6002"));
+}
+
+TEST_F(SdkBootTest, DeploymentValuesReachTheWrapperAndTheKeyIsNeverLogged) {
+    WriteDeployment(
+        R"({"taku": {"appId": "deployed-id", "appKey": "deployed-secret", "isDebug": true}})");
+    Boot();
+    auto* wrapper = dynamic_cast<MTakuSDK*>(SDKManager::Instance->GetSDK<IAdSDK>());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->appId, "deployed-id");
+    EXPECT_EQ(wrapper->appKey, "deployed-secret");
+    EXPECT_TRUE(wrapper->isDebug);
+    EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
+    h.RunFor(3.0f);
+    EXPECT_FALSE(h.log().Contains("deployed-secret"));
+}
+
+struct BrokenSettings {
+    const char* text;
+    const char* logged;
+};
+
+class SdkSettingsTest : public testing::TestWithParam<BrokenSettings> {};
+
+TEST_P(SdkSettingsTest, ABrokenDeploymentFileIsOneLineThatQuotesNothingOfIt) {
+    engine::testing::Harness h;
+    const std::filesystem::path file = h.dataDir() / content::SdkSettings::kFileName;
+    std::ofstream(file) << GetParam().text;
+    EXPECT_EQ(
+        content::LoadSdkSettings(content::DataDirectory() / content::SdkSettings::kFileName, file),
+        std::nullopt);
+    ASSERT_EQ(h.log().Records().size(), 1u);
+    EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(file.string()));
+    EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(GetParam().logged));
+    EXPECT_THAT(h.log().Records()[0].message, testing::Not(testing::HasSubstr("hunter2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SdkSettingsTest,
+    testing::Values(BrokenSettings{R"({"taku": {"appKey": "hunter2)", "is not a JSON object"},
+                    BrokenSettings{R"({"taku": {"appKey": 7}})", "\"appKey\" must be a string"},
+                    BrokenSettings{R"({"taku": {"standIn": {"fillRate": 2}}})", "\"fillRate\""},
+                    BrokenSettings{R"({"taku": {"appKey": "hunter2", "isDebug": "yes"}})",
+                                   "\"isDebug\""}));
+
+TEST(SdkSettingsDefaultsTest, WithoutADeploymentFileTheShippedValuesHold) {
+    engine::testing::Harness h;
+    auto settings =
+        content::LoadSdkSettings(content::DataDirectory() / content::SdkSettings::kFileName,
+                                 h.dataDir() / content::SdkSettings::kFileName);
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->takuAppId.empty());
+    EXPECT_FALSE(settings->takuAppKey.empty());
+    EXPECT_GT(settings->takuStandIn.loadDelaySeconds, 0.0f);
+    EXPECT_GT(settings->takuStandIn.videoSeconds, 0.0f);
+    EXPECT_TRUE(h.log().Records().empty());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "SaveTool.h"
+
+#include "Frame/03_System/01_Save/DataManager.h"
+#include "Frame/03_System/01_Save/SaveFileReader.h"
+#include "Frame/03_System/01_Save/SaveManager.h"
+#include "Frame/03_System/01_Save/SaveSlotManagerData.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerDataFormat.h"
+#include "Scripts/PlayerDataJson.h"
+#include "engine/serialization/Json.h"
+#include "engine/time/InvariantDateText.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::json::Json;
+using namespace VeskStudio::Frame::_03_System::_01_Save;
+
+Json ToJson(const SaveSlotManagerData& index) {
+    Json slots = Json::array();
+    for (const auto& slot : index.SaveSlotList)
+        slots.push_back(
+            {{"saveID", slot->saveID},
+             {"lastSaveTime", engine::InvariantDateText::FormatFull(slot->lastSaveTime)}});
+    return {{"currID", index.currID}, {"SaveSlotList", slots}};
+}
+
+Json ToJson(const PlayerData& record) {
+    Json j = PlayerDataJson::ToJson(record);
+    // Only what the file holds: the daily reward's computed results are not stored.
+    if (Json& daily = j["dailyRewardData"]; daily.is_object()) {
+        daily.erase("NormalRewardResult");
+        daily.erase("SpecialRewardResult");
+    }
+    return j;
+}
+
+Json ToJson(const PlayerSetting& s) {
+    return {{"isBGMOn", s.isBGMOn},
+            {"isSFXOn", s.isSFXOn},
+            {"isVibrationOn", s.isVibrationOn},
+            {"versionCode", s.versionCode}};
+}
+
+struct FileResult {
+    std::string name;  ///< relative to the data directory, '/'-separated
+    SaveFileStatus status = SaveFileStatus::Missing;
+    std::string error;
+    Json record;
+};
+
+template <class T>
+FileResult Read(const fs::path& dir, const fs::path& relative) {
+    FileResult result;
+    result.name = relative.generic_string();
+    std::shared_ptr<T> record;
+    result.status = ReadSaveFile<T>(dir / relative, record, result.error);
+    if (record) result.record = ToJson(*record);
+    return result;
+}
+
+/// The files the game reads at start-up, in that order, by the names the save code uses.
+std::vector<FileResult> ReadAll(const fs::path& dir) {
+    const fs::path saveDir = SaveManager::saveDirName;
+    const fs::path slotDir = saveDir / std::to_string(GameDataManager::PlayerDataSaveID);
+    return {
+        Read<SaveSlotManagerData>(dir, saveDir / SaveManager::slotIndexFileName),
+        Read<PlayerData>(dir, slotDir / SaveFormat<PlayerData>::ClassName),
+        Read<PlayerSetting>(dir,
+                            fs::path(SaveManager::settingDirName) / DataManager::settingFileName),
+    };
+}
+
+std::string Describe(const FileResult& file) {
+    if (file.status == SaveFileStatus::Ok) return file.name + ": ok";
+    return file.name + ": " + std::string(SaveFileStatusName(file.status)) + ": " + file.error;
+}
+
+}  // namespace
+
+int DumpDataDirectory(const fs::path& dir, std::ostream& out, std::ostream& err) {
+    Json dump = Json::object();
+    int failed = 0;
+    for (FileResult& file : ReadAll(dir)) {
+        if (file.status != SaveFileStatus::Ok) {
+            err << "savetool: " << Describe(file) << '\n';
+            ++failed;
+        }
+        dump[file.name] = std::move(file.record);
+    }
+    out << dump.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    return failed ? 1 : 0;
+}
+
+int CheckDataDirectory(const fs::path& dir, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> failed;
+    for (const FileResult& file : ReadAll(dir)) {
+        out << Describe(file) << '\n';
+        if (file.status != SaveFileStatus::Ok) failed.push_back(file.name);
+    }
+    if (failed.empty()) return 0;
+    err << "savetool: " << failed.size() << " of 3 files cannot be read:";
+    for (const std::string& name : failed) err << ' ' << name;
+    err << '\n';
+    return 1;
+}

@@ -1,0 +1,86 @@
+# savetool on the files a real first start leaves: dump gives JSON with the first start's
+# values; check passes, then names each damaged file with what is wrong with it.
+string(RANDOM LENGTH 8 tag)
+set(dir "${WORK}/savetool-${tag}")
+set(damaged "${WORK}/savetool-${tag}-damaged")
+macro(fail)
+  file(REMOVE_RECURSE "${dir}" "${damaged}")
+  message(FATAL_ERROR ${ARGN})
+endmacro()
+
+execute_process(COMMAND ${APP} --headless --frames 5 --data ${dir}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  fail("first start failed (rc=${rc}): ${err}")
+endif()
+
+execute_process(COMMAND ${TOOL} dump ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE json ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  fail("dump failed (rc=${rc}): ${err}")
+endif()
+# Each: a path into the JSON, then the value it must hold.
+set(expected
+  "saveData/SlotManagerData|currID" "1"
+  "saveData/SlotManagerData|SaveSlotList|0|saveID" "0"
+  "saveData/0/PlayerData|ballCoins" "1000"
+  "saveData/0/PlayerData|currentScId" "1"
+  "saveData/0/PlayerData|dailyRewardData|ClaimedCountToday" "0"
+  "settingData/playerSetting|isBGMOn" "ON"
+  "settingData/playerSetting|versionCode" "${VERSION}")
+while(expected)
+  list(POP_FRONT expected where want)
+  string(REPLACE "|" ";" keys "${where}")
+  string(JSON got ERROR_VARIABLE jerr GET "${json}" ${keys})
+  if(jerr OR NOT got STREQUAL want)
+    fail("dump: ${where} is '${got}' (${jerr}), expected '${want}':\n${json}")
+  endif()
+endwhile()
+string(JSON when GET "${json}" saveData/SlotManagerData SaveSlotList 0 lastSaveTime)
+if(NOT when MATCHES "^[A-Z][a-z]+day, [0-9][0-9] [A-Z][a-z]+ [0-9][0-9][0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]$")
+  fail("dump: the slot's time is not date text: '${when}'")
+endif()
+string(JSON daily GET "${json}" saveData/0/PlayerData dailyRewardData)
+if(daily MATCHES "RewardResult")
+  fail("dump: computed results are not in the file: ${daily}")
+endif()
+
+execute_process(COMMAND ${TOOL} check ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "saveData/SlotManagerData: ok\nsaveData/0/PlayerData: ok\nsettingData/playerSetting: ok\n")
+  fail("check of good files (rc=${rc}): ${out}${err}")
+endif()
+
+# Damage one file per case: the file, how, and what check must say about it.
+set(cases
+  "saveData/0/PlayerData" "truncate" "corrupt: nrbf: stream ends early"
+  "settingData/playerSetting" "garbage" "corrupt: nrbf: not an MS-NRBF stream"
+  "saveData/SlotManagerData" "foreign" "corrupt: nrbf: unexpected class 'PlayerSetting'"
+  "saveData/0/PlayerData" "remove" "missing: no such file")
+while(cases)
+  list(POP_FRONT cases name how says)
+  file(REMOVE_RECURSE "${damaged}")
+  file(COPY "${dir}/" DESTINATION "${damaged}")
+  set(target "${damaged}/${name}")
+  if(how STREQUAL "truncate")
+    execute_process(COMMAND head -c 60 "${dir}/${name}" OUTPUT_FILE "${target}")
+  elseif(how STREQUAL "garbage")
+    file(WRITE "${target}" "this is not a save file")
+  elseif(how STREQUAL "foreign")
+    file(COPY_FILE "${damaged}/settingData/playerSetting" "${target}")
+  else()
+    file(REMOVE "${target}")
+  endif()
+  execute_process(COMMAND ${TOOL} check ${damaged} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCHALL "[^\n]*: ok" oks "${out}")
+  list(LENGTH oks okCount)
+  if(rc EQUAL 0 OR NOT out MATCHES "${name}: ${says}" OR NOT okCount EQUAL 2 OR NOT err MATCHES "${name}")
+    fail("check of ${name} (${how}) (rc=${rc}): ${out}${err}")
+  endif()
+endwhile()
+
+foreach(args "" "dump" "frob;${dir}")
+  execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: savetool")
+    fail("'savetool ${args}' gave rc=${rc}: ${err}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${dir}" "${damaged}")

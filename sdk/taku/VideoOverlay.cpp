@@ -95,7 +95,7 @@ void VideoOverlay::Build(const std::string& placementId) {
     source->raycastTarget = false;
     Label("label", source->gameObject()->transform(), "广告位 " + placementId, 28.0f, kSoft);
 
-    Image* track = Panel("track", screen, {0.5f, 0.04f}, {0, 0}, {820, 16}, {1, 1, 1, 0.15f}, 8);
+    Image* track = Panel("track", screen, {0.5f, 0.04f}, {0, 0}, {820, 16}, {1, 1, 1, 0.15f}, 0);
     progress_ = Panel("fill", track->gameObject()->transform(), {0.5f, 0.5f}, {0, 0}, {820, 16},
                       kAccent, 0.0f);
     progress_->type = Image::Type::Filled;

@@ -1,21 +1,23 @@
 #include "content/boot/BootScene.h"
 
 #include "content/audio/GameClips.h"
-#include "content/boot/SdkRoot.h"
 #include "content/data/ConfigData.h"
+#include "content/ui/UiRoot.h"
 
 #include "Frame/02_Manager/01_Mono/MonoManager.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/03_Res/ResManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/06_Localization/LocalizationManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
-#include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -32,7 +34,15 @@ bool g_bootFailed = false;
 class ConfigDataHolder : public engine::Behaviour {
 public:
     std::unique_ptr<ConfigData> data;
+    LocalizationFontSO fonts;
 };
+
+/// The game is Chinese only; the one font covers Latin too, so every language gets it.
+void AuthorFonts(LocalizationFontSO& fonts) {
+    for (auto* font : {&fonts.chineseFont, &fonts.chineseTraditionalFont, &fonts.englishFont, &fonts.japaneseFont,
+                       &fonts.koreanFont, &fonts.thaiFont, &fonts.VietnamFont})
+        *font = engine::Font::Default();
+}
 
 void PublishConfig(ConfigManager& config, ConfigData& data) {
     config.AudioClipConfig = &data.audioClips;
@@ -69,9 +79,10 @@ void BuildBootScene(engine::Scene&) {
     root->AddComponent<ResManager>();
     root->AddComponent<PoolManager>()->PoolRoot = poolRoot;
     root->AddComponent<LoadSceneManager>();
+    auto* ui = root->AddComponent<UIManager>();
     auto* config = root->AddComponent<ConfigManager>();
     root->AddComponent<AudioManager>();
-    root->AddComponent<SDKManager>();
+    auto* localization = root->AddComponent<LocalizationManager>();
     root->AddComponent<MonoManager>();
     root->AddComponent<TimerManager>();
     // The player's data: the save facade, then its owner, which loads or creates the record
@@ -82,7 +93,13 @@ void BuildBootScene(engine::Scene&) {
     auto* holder = root->AddComponent<ConfigDataHolder>();
     holder->data = std::move(data);
     PublishConfig(*config, *holder->data);
-    BuildSdkRoot(root);
+    AuthorFonts(holder->fonts);
+    localization->FontSo = &holder->fonts;
+
+    BuildUiRoot(root->transform(), *ui);
+    // Persistent, and subscribed on its first frame: before the main scene's load reports done.
+    // No panel template exists yet, so every field is unset.
+    logical->AddComponent<UI_LogicalManager>();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/game/GamePrefabs.h"
 #include "content/game/GameScene.h"
+#include "content/ui/Style.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -10,9 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -25,19 +23,6 @@ namespace {
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;
 namespace ui = engine::ui;
-
-ui::Text* Label(engine::Transform* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                float fontSize, glm::vec4 color, const std::string& text) {
-    ui::RectTransform* rect = ui::RectTransform::Create(name, parent);
-    rect->Place(anchor, position, size);
-    auto* label = rect->gameObject()->AddComponent<ui::Text>();
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = ui::TextAlignment::MiddleCenter;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
 
 void BuildBackdrop() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
@@ -98,30 +83,15 @@ void MenuStart::StartGame() {
 
 void BuildMenuScene(engine::Scene&) {
     BuildBackdrop();
-    engine::GameObject* canvasObject = ui::RectTransform::Create("MenuCanvas")->gameObject();
-    canvasObject->AddComponent<ui::Canvas>();
-    canvasObject->AddComponent<ui::CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
-    engine::Transform* root = canvasObject->transform();
-    const glm::vec4 ink{0.45f, 0.25f, 0.28f, 1.0f};
+    engine::Transform* root = style::ScreenCanvas("MenuCanvas");
+    style::Label(root, "Title", "珠光宝气", {{0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 150.0f}},
+                 style::TextRole::Display);
+    ui::Text* last = style::Caption(root, "LastScore", "", {{0.5f, 0.0f}, {0.0f, 640.0f}, {800.0f, 70.0f}});
+    last->fontSize = 44.0f;  // the one line under the title that matters before a game
+    ui::Button* button =
+        style::PrimaryButton(root, "startGameBtn", "开始游戏", {{0.5f, 0.0f}, {0.0f, 380.0f}, {560.0f, 170.0f}});
 
-    ui::Text* title = Label(root, "Title", {0.5f, 1.0f}, {0.0f, -230.0f}, {900.0f, 150.0f}, 120.0f, ink, "珠光宝气");
-    title->bold = true;
-    ui::Text* last = Label(root, "LastScore", {0.5f, 0.0f}, {0.0f, 640.0f}, {800.0f, 70.0f}, 44.0f,
-                           {0.65f, 0.45f, 0.47f, 1.0f}, "");
-
-    ui::RectTransform* buttonRect = ui::RectTransform::Create("startGameBtn", root);
-    buttonRect->Place({0.5f, 0.0f}, {0.0f, 380.0f}, {560.0f, 170.0f});
-    auto* face = buttonRect->gameObject()->AddComponent<ui::Image>();
-    face->color = {0.94f, 0.47f, 0.52f, 1.0f};
-    face->cornerRadius = 85.0f;
-    face->shadow = 24.0f;
-    face->shadowColor = {0.6f, 0.25f, 0.3f, 0.35f};
-    auto* button = buttonRect->gameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = face;
-    Label(buttonRect->transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 120.0f}, 64.0f,
-          glm::vec4(1.0f), "开始游戏")->bold = true;
-
-    auto* start = canvasObject->AddComponent<MenuStart>();
+    auto* start = root->gameObject()->AddComponent<MenuStart>();
     start->lastScoreText = last;
     button->onClick.Add(engine::Bind(start, &MenuStart::StartGame));
 }

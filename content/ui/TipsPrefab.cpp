@@ -1,0 +1,85 @@
+#include "content/ui/TipsPrefab.h"
+
+#include "content/ui/Style.h"
+
+#include "Frame/02_Manager/07_UI/UITips.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+
+namespace content {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::AnimatedProperty;
+using engine::Ease;
+
+/// Where the pill rests: in the lower part of the screen, under a panel's card and clear of
+/// the board's HUD.
+const glm::vec2 kRestPosition{0.0f, -520.0f};
+const glm::vec2 kPillSize{840.0f, 124.0f};
+constexpr float kSlide = 56.0f;
+
+std::shared_ptr<engine::AnimationClip> ShowClip() {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Show";
+    clip->length = kTipShowSeconds;
+    const float held = kTipInSeconds + kTipHoldSeconds;
+    const glm::vec4 rest(kRestPosition, 0.0f, 0.0f);
+    const glm::vec4 below = rest - glm::vec4(0.0f, kSlide, 0.0f, 0.0f);
+    const glm::vec4 above = rest + glm::vec4(0.0f, kSlide * 0.4f, 0.0f, 0.0f);
+    clip->AddCurve("", AnimatedProperty::Alpha,
+                   {{0.0f, glm::vec4(0.0f), Ease::OutQuad},
+                    {kTipInSeconds, glm::vec4(1.0f), Ease::Linear},
+                    {held, glm::vec4(1.0f), Ease::InQuad},
+                    {kTipShowSeconds, glm::vec4(0.0f), Ease::Linear}});
+    clip->AddCurve("", AnimatedProperty::AnchoredPosition,
+                   {{0.0f, below, Ease::OutBack},
+                    {kTipInSeconds, rest, Ease::Linear},
+                    {held, rest, Ease::InQuad},
+                    {kTipShowSeconds, above, Ease::Linear}});
+    clip->AddEvent(0.0f, "StartShowAnimationEvent");
+    clip->AddEvent(kTipShowSeconds, "EndShowAnimationEvent");
+    return clip;
+}
+
+void BuildTips(engine::GameObject& go) {
+    auto* rect = go.ReplaceTransform<ui::RectTransform>();
+    rect->Place({0.5f, 0.5f}, kRestPosition, kPillSize);
+    // First colour target on the object, so the clip's alpha fades the whole tip.
+    auto* group = go.AddComponent<ui::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    auto* pill = go.AddComponent<ui::Image>();
+    pill->color = style::kTip;
+    pill->cornerRadius = kPillSize.y * 0.5f;
+    pill->shadow = 20.0f;
+    pill->shadowColor = style::kShadowAccent;
+    pill->raycastTarget = false;
+
+    ui::Text* info = style::Body(rect, "infoText", "",
+                                 {{0.5f, 0.5f}, {0.0f, 0.0f}, kPillSize - glm::vec2(64.0f, 16.0f)});
+    info->color = style::kOnAccent;
+
+    auto* animator = go.AddComponent<engine::Animator>();
+    animator->AddState("Show", ShowClip());
+    auto* tips = go.AddComponent<VeskStudio::Frame::_02_Manager::UITips>();
+    tips->infoText = info;
+    tips->animator = animator;
+}
+
+}  // namespace
+
+const engine::Prefab& TipsPrefab() {
+    static const engine::Prefab prefab{"UITips", BuildTips};
+    return prefab;
+}
+
+}  // namespace content

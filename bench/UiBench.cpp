@@ -1,6 +1,6 @@
 // UI frame cost: a panel of about 60 widgets (images, labels, buttons, a scroll list) with
 // 20 of them tweening and a finger dragging the list, laid out, hit-tested and drawn into
-// the canvas's draw list.
+// the canvas's draw list; and a full-screen panel of 200 widgets carrying 2 000 glyphs.
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -16,6 +16,8 @@
 #include "engine/ui/UiPhase.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -113,5 +115,92 @@ void BM_UiPanelWholeEngineFrame(benchmark::State& state) {
     for (auto _ : state) h.RunFrames(1);
 }
 BENCHMARK(BM_UiPanelWholeEngineFrame)->Unit(benchmark::kMicrosecond);
+
+/// `glyphs` characters of mixed Chinese and Latin text, no spaces.
+std::string GlyphRun(int glyphs, int seed) {
+    static const char* const kPieces[] = {"珠", "光", "宝", "气", "A", "7", "链", "x"};
+    std::string text;
+    for (int i = 0; i < glyphs; ++i) text += kPieces[(i + seed) % 8];
+    return text;
+}
+
+struct FullPanel {
+    std::vector<Text*> labels;
+    int widgets = 0;
+    int glyphs = 0;
+};
+
+/// A full-screen panel of 40 rows, each a background, an icon, a 40-glyph label and a
+/// button with a 10-glyph label: 200 widgets, 2 000 glyphs.
+FullPanel BuildFullPanel() {
+    FullPanel p;
+    RectTransform* canvas = RectTransform::Create("Canvas");
+    canvas->gameObject()->AddComponent<Canvas>();
+    canvas->gameObject()->AddComponent<CanvasScaler>();
+    RectTransform* panel = RectTransform::Create("panel", canvas);
+    panel->Stretch();
+    panel->gameObject()->AddComponent<Image>()->cornerRadius = 32.0f;
+    auto label = [&p](Transform* parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                      int glyphs) {
+        RectTransform* rect = RectTransform::Create("label", parent);
+        rect->Place(anchor, at, size);
+        auto* text = rect->gameObject()->AddComponent<Text>();
+        text->fontSize = 20.0f;
+        text->SetText(GlyphRun(glyphs, p.widgets));
+        p.labels.push_back(text);
+        p.glyphs += glyphs;
+        ++p.widgets;
+    };
+    for (int row = 0; row < 40; ++row) {
+        RectTransform* item = RectTransform::Create("row", panel);
+        item->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-20, 44});
+        item->SetAnchoredPosition({0, -8.0f - 47.5f * static_cast<float>(row)});
+        auto* back = item->gameObject()->AddComponent<Image>();
+        back->cornerRadius = 12.0f;
+        back->shadow = 6.0f;
+        RectTransform* icon = RectTransform::Create("icon", item);
+        icon->Place({0, 0.5f}, {10, 0}, {40, 40});
+        icon->gameObject()->AddComponent<Image>();
+        label(item, {0, 0.5f}, {60, 0}, {820, 40}, 40);
+        RectTransform* button = RectTransform::Create("button", item);
+        button->Place({1, 0.5f}, {-10, 0}, {180, 40});
+        button->gameObject()->AddComponent<Image>()->cornerRadius = 20.0f;
+        button->gameObject()->AddComponent<Button>();
+        label(button, {0.5f, 0.5f}, {0, 0}, {170, 36}, 10);
+        p.widgets += 3;
+    }
+    return p;
+}
+
+/// One UI phase over the full panel: rectangles laid out, the walk, every graphic's draws
+/// batched into the canvas's list. Arg 1 also changes every label each frame, so each one
+/// is laid out again through the font.
+void BM_UiFrame(benchmark::State& state) {
+    testing::Harness h;
+    FullPanel panel = BuildFullPanel();
+    h.RunFrames(2);
+    UiPhase& ui = *UiPhase::Current();
+    const bool relayout = state.range(0) != 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (relayout) {
+            state.PauseTiming();
+            ++frame;
+            for (size_t i = 0; i < panel.labels.size(); ++i) {
+                const int glyphs = i % 2 == 0 ? 40 : 10;
+                panel.labels[i]->SetText(GlyphRun(glyphs, frame + static_cast<int>(i)));
+            }
+            state.ResumeTiming();
+        }
+        ui.Layout();
+        benchmark::ClobberMemory();
+    }
+    const UiDrawList& list = UiPhase::Current()->CanvasesTopFirst().front()->drawList();
+    state.counters["widgets"] = static_cast<double>(panel.widgets);
+    state.counters["glyphs"] = static_cast<double>(panel.glyphs);
+    state.counters["batches"] = static_cast<double>(list.batches().size());
+    state.counters["vertices"] = static_cast<double>(list.vertices().size());
+}
+BENCHMARK(BM_UiFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

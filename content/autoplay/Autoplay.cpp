@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "sdk/taku/AdNetwork.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ constexpr double kGameLimitSeconds = 45.0 * 60.0;
 }  // namespace
 
 AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options) {
+    taku::AdNetwork::Configure(taku::StandInSettings::Instant());  // the bot never waits for a video
     engine::GameObject* host = engine::GameObject::Create("AutoPlayer");
     host->KeepAcrossScenes();
     auto* bot = host->AddComponent<AutoPlayer>(&input, options.games);

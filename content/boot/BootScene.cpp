@@ -1,6 +1,7 @@
 #include "content/boot/BootScene.h"
 
 #include "content/audio/GameClips.h"
+#include "content/boot/SdkRoot.h"
 #include "content/data/ConfigData.h"
 #include "content/ui/UiRoot.h"
 
@@ -12,6 +13,7 @@
 #include "Frame/02_Manager/06_Localization/LocalizationManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/03_System/01_Save/DataManager.h"
@@ -83,6 +85,7 @@ void BuildBootScene(engine::Scene&) {
     auto* config = root->AddComponent<ConfigManager>();
     root->AddComponent<AudioManager>();
     auto* localization = root->AddComponent<LocalizationManager>();
+    root->AddComponent<SDKManager>();
     root->AddComponent<MonoManager>();
     root->AddComponent<TimerManager>();
     // The player's data: the save facade, then its owner, which loads or creates the record
@@ -93,6 +96,7 @@ void BuildBootScene(engine::Scene&) {
     auto* holder = root->AddComponent<ConfigDataHolder>();
     holder->data = std::move(data);
     PublishConfig(*config, *holder->data);
+    BuildSdkRoot(root);
     AuthorFonts(holder->fonts);
     localization->FontSo = &holder->fonts;
 

@@ -4,7 +4,6 @@
 
 #include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/PlayerDataFormat.h"
-#include "engine/io/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -67,8 +66,9 @@ void BM_DecodePlayerRecord(benchmark::State& state) {
 BENCHMARK(BM_DecodePlayerRecord);
 
 /// What SavePlayerData costs: encode, the record file and the slot index, each replaced
-/// atomically with a sync of the file and of its directory.
-void BM_SavePlayerRecord(benchmark::State& state) {
+/// atomically with a sync of the file and of its directory. The syncs wait on the disk,
+/// so wall time is far above CPU time here.
+void BM_SavePlayerData(benchmark::State& state) {
     engine::testing::Harness h;
     SaveManager::Reset();
     SaveManager::CreateSaveSlot();
@@ -76,26 +76,27 @@ void BM_SavePlayerRecord(benchmark::State& state) {
     for (auto _ : state) SaveManager::SaveObject(record, 0);
     SaveManager::Reset();
 }
-BENCHMARK(BM_SavePlayerRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePlayerData)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// A load that misses the cache, as at start-up: read the file, decode, map.
-void BM_LoadPlayerRecord(benchmark::State& state) {
+/// A load through the save system that misses the cache, as at start-up: read the file,
+/// decode, map, cache. The index is read outside the timing.
+void BM_LoadPlayerData(benchmark::State& state) {
     engine::testing::Harness h;
     SaveManager::Reset();
     SaveManager::CreateSaveSlot();
     SaveManager::SaveObject(FullRecord(), 0);
-    const auto path = SaveManager::saveDirPath() / "0" / "PlayerData";
     for (auto _ : state) {
-        const auto bytes = engine::ReadFileBytes(path).value();
-        std::string error;
-        auto graph = engine::nrbf::Reader::Read(
-            bytes, {SaveFormat<PlayerData>::ExpectedClasses(), {}}, &error);
-        auto record = SaveFormat<PlayerData>::Read(*graph, error);
+        state.PauseTiming();
+        SaveManager::Reset();  // drops the cache
+        SaveManager::GetAllSaveSlots();
+        state.ResumeTiming();
+        auto record = SaveManager::LoadObject<PlayerData>(0);
+        if (!record) state.SkipWithError("the record did not load");
         benchmark::DoNotOptimize(record);
     }
     SaveManager::Reset();
 }
-BENCHMARK(BM_LoadPlayerRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPlayerData)->Unit(benchmark::kMicrosecond);
 
 /// One durable preference write (its own committed transaction).
 void BM_PrefsWrite(benchmark::State& state) {

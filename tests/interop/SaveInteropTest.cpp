@@ -3,6 +3,7 @@
 // the library our files name, and describes what it reads in a text both sides produce.
 
 #include "Frame/03_System/01_Save/SaveSlotManagerData.h"
+#include "Frame/03_System/01_Save/SettingsData.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "engine/io/Files.h"
 #include "engine/serialization/Json.h"
@@ -79,6 +80,12 @@ std::string Describe(const SaveSlotManagerData& m) {
 std::string Describe(const PlayerSetting& p) {
     return fmt::format("Setting={}|{}|{}|{}\n", B(p.isBGMOn), B(p.isSFXOn), B(p.isVibrationOn),
                        p.versionCode);
+}
+
+std::string Describe(const SettingsData& s) {
+    return fmt::format("Settings={}|{}|{}|{}|{}\n", engine::json::ShortestText(s.CurrBgmVolume),
+                       engine::json::ShortestText(s.CurrSfxVolume), B(s.IsVibrateOn),
+                       static_cast<int>(s.CurrentLanguageType), B(s.isChangeLanguage));
 }
 
 std::shared_ptr<PlayerData> OurPlayer() {
@@ -221,6 +228,15 @@ TEST_F(SaveInterop, MonoReadsARecordWithoutCompanions) {
     ExpectMonoReadsOurs("player", PlayerData());
 }
 
+TEST_F(SaveInterop, MonoReadsOurSettingsData) {
+    SettingsData s;
+    s.CurrBgmVolume = 0.75f;
+    s.CurrSfxVolume = 0.25f;
+    s.CurrentLanguageType = VeskStudio::Frame::_02_Manager::LanguageType::ChineseTraditional;
+    s.isChangeLanguage = true;
+    ExpectMonoReadsOurs("settings", s);
+}
+
 TEST_F(SaveInterop, WeReadMonosPlayerRecord) {
     ExpectWeReadMonos<PlayerData>("player");
 }
@@ -229,6 +245,9 @@ TEST_F(SaveInterop, WeReadMonosSlotIndex) {
 }
 TEST_F(SaveInterop, WeReadMonosSettings) {
     ExpectWeReadMonos<PlayerSetting>("setting");
+}
+TEST_F(SaveInterop, WeReadMonosSettingsData) {
+    ExpectWeReadMonos<SettingsData>("settings");
 }
 
 // Mono's own layout of our data (its ids, its shared empty arrays, its record choices)

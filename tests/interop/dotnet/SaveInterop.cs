@@ -2,9 +2,9 @@
 // and writes their save files with the platform's own BinaryFormatter. Compiled by the
 // interop tests into "BeadMerge.Game.exe", so its assembly is the library our files name.
 //
-//   mono BeadMerge.Game.exe write    <player|slots|setting> <file>
-//   mono BeadMerge.Game.exe describe <player|slots|setting> <file> <text-out>
-//   mono BeadMerge.Game.exe rewrite  <player|slots|setting> <in> <out>
+//   mono BeadMerge.Game.exe write    <player|slots|setting|settings> <file>
+//   mono BeadMerge.Game.exe describe <player|slots|setting|settings> <file> <text-out>
+//   mono BeadMerge.Game.exe rewrite  <player|slots|setting|settings> <in> <out>
 
 using System;
 using System.Collections.Generic;
@@ -14,7 +14,17 @@ using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 using VeskStudio.Frame._03_System._01_Save;
 
+namespace VeskStudio.Frame._02_Manager {
+    public enum LanguageType { Chinese, English, Japanese, Korean, Thai, Vietnamese, ChineseTraditional }
+}
+
 namespace VeskStudio.Frame._03_System._01_Save {
+    [Serializable]
+    public class SettingsData {
+        public float CurrBgmVolume; public float CurrSfxVolume; public bool IsVibrateOn;
+        public VeskStudio.Frame._02_Manager.LanguageType CurrentLanguageType; public bool isChangeLanguage;
+    }
+
     [Serializable]
     public class SaveSlot {
         public int saveID { get; set; }
@@ -89,6 +99,9 @@ public static class SaveInterop {
                 m.SaveSlotList.Add(new SaveSlot(2, new DateTime(639336315091234567, DateTimeKind.Utc)));
                 return m;
             }
+            case "settings":
+                return new SettingsData { CurrBgmVolume = 0.5f, CurrSfxVolume = 0.125f, IsVibrateOn = true,
+                                          CurrentLanguageType = VeskStudio.Frame._02_Manager.LanguageType.Korean };
             default:
                 return new PlayerSetting { isBGMOn = false, isSFXOn = true, isVibrationOn = false, versionCode = "1.0.11" };
         }
@@ -134,6 +147,11 @@ public static class SaveInterop {
         } else if (o is PlayerSetting) {
             var s = (PlayerSetting)o;
             sb.AppendLine("Setting=" + B(s.isBGMOn) + "|" + B(s.isSFXOn) + "|" + B(s.isVibrationOn) + "|" + S(s.versionCode));
+        } else if (o is SettingsData) {
+            var s = (SettingsData)o;
+            sb.AppendLine("Settings=" + s.CurrBgmVolume.ToString("R", CultureInfo.InvariantCulture) + "|" +
+                          s.CurrSfxVolume.ToString("R", CultureInfo.InvariantCulture) + "|" + B(s.IsVibrateOn) + "|" +
+                          (int)s.CurrentLanguageType + "|" + B(s.isChangeLanguage));
         } else {
             sb.AppendLine("unexpected " + (o == null ? "null" : o.GetType().FullName));
         }

@@ -6,14 +6,17 @@
 #include "content/boot/BootScene.h"
 #include "content/boot/SdkSettings.h"
 #include "content/data/ConfigData.h"
+#include "content/ui/TipsPrefab.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/10_SDK/Taku/MTakuSDK.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "sdk/taku/AdNetwork.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +62,22 @@ TEST_F(SdkBootTest, ThePlacementTableHoldsTheAuthoredIdentifiers) {
         {"shop_refresh", "b64a0c6002"}};
     EXPECT_EQ(config.TakuAdPlacementDict, expected);
     EXPECT_EQ(config.GetTakuAdPlacementID("no_such_placement"), std::nullopt);
+}
+
+TEST_F(SdkBootTest, TwoPressesBeforePrivacyShowTheNotReadyTipTwiceOnTheTipLine) {
+    Boot();
+    h.RunFrames(2);
+    IAdSDK* ads = SDKManager::Instance->GetSDK<IAdSDK>();
+    ads->ShowRewardedVideoAd(std::string("b64a0c1001"));
+    ads->ShowRewardedVideoAd(std::string("b64a0c1001"));
+    h.RunFor(0.5f);
+    EXPECT_TRUE(h.IsVisible("GameRoot/Canvas/UITips"));
+    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), MTakuSDK::kNotReadyTip);
+    EXPECT_EQ(UIManager::Instance->UITips->TipQueue.size(), 1u);
+    h.RunFor(content::kTipShowSeconds);
+    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), MTakuSDK::kNotReadyTip);
+    EXPECT_TRUE(UIManager::Instance->UITips->TipQueue.empty()) << "the second tip is on show";
+    EXPECT_EQ(taku::AdNetwork::Overlay(), nullptr);
 }
 
 TEST_F(SdkBootTest, AcceptingPrivacyThenWatchingAVideoRaisesTheRewardOnce) {

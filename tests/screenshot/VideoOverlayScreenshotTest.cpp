@@ -4,6 +4,13 @@
 #include "BeadLook.h"
 #include "ScreenshotScene.h"
 
+#include "content/Content.h"
+#include "content/boot/SdkSettings.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "sdk/taku/AdNetwork.h"
 #include "sdk/taku/VideoOverlay.h"
 
@@ -52,6 +59,25 @@ TEST(VideoOverlayScreenshot, TheEndShowsTheCloseButtonAndTheRewardLine) {
     EXPECT_TRUE(scene.harness().IsVisible("TakuAdNetwork/VideoOverlay/done"));
     // The close button is a light disc near the top right corner.
     EXPECT_GT(scene.At(kWidth - 30 - 24, 40 + 4).r, 200);
+}
+
+TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
+    using namespace VeskStudio::Frame::_02_Manager;
+    ScreenshotScene scene(kWidth, kHeight);
+    if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
+    engine::testing::Harness& h = scene.harness();
+    content::RegisterScenes(h.engine().scenes());
+    ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    h.RunFor(1.0f);
+    taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
+    EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
+    h.RunFrames(2);
+    SDKManager::Instance->GetSDK<IAdSDK>()->ShowRewardedVideoAd(std::string("b64a0c4001"));
+    h.RunFor(2.0f);
+    scene.Capture("video_overlay_over_menu");
+    for (int y : {8, kHeight / 2, kHeight - 8})
+        EXPECT_LE(Distance(scene.At(6, y), FromHex(kBackdrop)), 6) << "row " << y;
+    EXPECT_LE(Distance(scene.At(kWidth / 2, 260), FromHex(kCard)), 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // whatever reads must write out again and read back.
 
 #include "Frame/03_System/01_Save/SaveSlotManagerData.h"
+#include "Frame/03_System/01_Save/SettingsData.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -40,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAs<PlayerData>(bytes);
     ReadAs<SaveSlotManagerData>(bytes);
     ReadAs<PlayerSetting>(bytes);
+    ReadAs<SettingsData>(bytes);
     return 0;
 }

@@ -198,12 +198,16 @@ bool SaveManager::WriteFile(const SaveRecord& saveObject, const fs::path& folder
         Log::Error("VeskFramework: cannot save: {}", status.message);
         return false;
     }
+    readErrors_.erase(path);  // what failed to read is gone
     return true;
 }
 
-void SaveManager::ReportFailedRead(const fs::path& path, SaveFileStatus status,
-                                   const std::string& error) {
-    if (status == SaveFileStatus::Missing) return;  // absent files are the callers' business
+void SaveManager::NoteRead(const fs::path& path, SaveFileStatus status, const std::string& error) {
+    // No line for an absent file: the callers decide what that means.
+    if (status == SaveFileStatus::Ok || status == SaveFileStatus::Missing) {
+        readErrors_.erase(path);
+        return;
+    }
     readErrors_[path] = error;
     Log::Error("VeskFramework: cannot read {}: {}", path.string(), error);
 }

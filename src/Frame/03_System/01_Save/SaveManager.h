@@ -154,9 +154,9 @@ class SaveManager {
                           const std::string& fileName);
     static void SetAside(const std::filesystem::path& path, const std::string& why);
     static bool IsSafeFileName(const std::string& fileName);
-    /// Logs a failed read and keeps its reason for SetAside.
-    static void ReportFailedRead(const std::filesystem::path& path, SaveFileStatus status,
-                                 const std::string& error);
+    /// Logs a failed read and keeps its reason for SetAside; forgets it once a read works.
+    static void NoteRead(const std::filesystem::path& path, SaveFileStatus status,
+                         const std::string& error);
 
     template <class T>
     static std::shared_ptr<T> ReadRecord(const std::filesystem::path& folder,
@@ -168,7 +168,7 @@ class SaveManager {
         std::shared_ptr<T> record;
         std::string error;
         const SaveFileStatus status = ReadSaveFile<T>(folder / fileName, record, error);
-        if (status != SaveFileStatus::Ok) ReportFailedRead(folder / fileName, status, error);
+        NoteRead(folder / fileName, status, error);
         return record;
     }
 

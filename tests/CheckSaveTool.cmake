@@ -77,6 +77,21 @@ while(cases)
   endif()
 endwhile()
 
+# The game moves a damaged record aside and starts over; check then reads all three and
+# points at the copy kept.
+file(REMOVE_RECURSE "${damaged}")
+file(COPY "${dir}/" DESTINATION "${damaged}")
+execute_process(COMMAND head -c 60 "${dir}/saveData/0/PlayerData" OUTPUT_FILE "${damaged}/saveData/0/PlayerData")
+execute_process(COMMAND ${APP} --headless --frames 5 --data ${damaged}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "PlayerData cannot be read \\(nrbf: stream ends early")
+  fail("start with a damaged record (rc=${rc}): ${err}")
+endif()
+execute_process(COMMAND ${TOOL} check ${damaged} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "saveData/0/PlayerData: ok\nsaveData/0/PlayerData.corrupt: set aside by the game")
+  fail("check after the game set a record aside (rc=${rc}): ${out}${err}")
+endif()
+
 foreach(args "" "dump" "frob;${dir}")
   execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: savetool")

@@ -10,6 +10,7 @@
 #include "engine/serialization/Json.h"
 #include "engine/time/InvariantDateText.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -97,10 +98,27 @@ int DumpDataDirectory(const fs::path& dir, std::ostream& out, std::ostream& err)
     return failed ? 1 : 0;
 }
 
+/// Copies the game moved aside because they could not be read: "<name>.corrupt[.N]".
+void ListSetAside(const fs::path& dir, const std::string& name, std::ostream& out) {
+    const fs::path file = dir / name;
+    const std::string prefix = file.filename().string() + ".corrupt";
+    std::vector<std::string> kept;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            kept.push_back(fs::path(name)
+                               .parent_path()
+                               .append(entry.path().filename().string())
+                               .generic_string());
+    std::sort(kept.begin(), kept.end());
+    for (const std::string& k : kept) out << k << ": set aside by the game, unreadable\n";
+}
+
 int CheckDataDirectory(const fs::path& dir, std::ostream& out, std::ostream& err) {
     std::vector<std::string> failed;
     for (const FileResult& file : ReadAll(dir)) {
         out << Describe(file) << '\n';
+        ListSetAside(dir, file.name, out);
         if (file.status != SaveFileStatus::Ok) failed.push_back(file.name);
     }
     if (failed.empty()) return 0;

@@ -51,7 +51,7 @@ inline const glm::vec4 kOnAccent = Rgb(0xFFFFFF);           ///< text on the ros
 inline const glm::vec4 kShadow = Rgb(0x8C4D4D, 0.25f);
 inline const glm::vec4 kShadowAccent = Rgb(0x99404D, 0.35f);
 inline const glm::vec4 kDim = Rgb(0x5C2A35, 0.32f);  ///< behind a modal card
-inline const glm::vec4 kTip = Rgb(0x73404A, 0.92f);  ///< the toast's pill
+inline const glm::vec4 kTip = Rgb(0x73404A);  ///< the toast's pill: opaque, nothing shows through
 
 // Text sizes.
 inline constexpr float kDisplaySize = 120.0f;  ///< the game's name on the menu

@@ -147,6 +147,10 @@ struct DamagedFileCase {
     const char* reason;  ///< part of the log line
 };
 
+void PrintTo(const DamagedFileCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 class DamagedFileAtStartUp : public GameDataManagerTest,
                              public ::testing::WithParamInterface<DamagedFileCase> {};
 

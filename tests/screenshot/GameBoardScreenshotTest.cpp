@@ -11,38 +11,18 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/testing/Harness.h"
+#include "PngPixels.h"
 
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 #include <cmath>
 #include <filesystem>
 
 namespace {
 
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    glm::ivec4 At(int x, int y) const {  // y from the top
-        const uint8_t* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-Pixels Load(const std::filesystem::path& file) {
-    Pixels px;
-    int n = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &px.w, &px.h, &n, 4);
-    if (data) px.rgba.assign(data, data + px.w * px.h * 4);
-    stbi_image_free(data);
-    return px;
-}
+using Pixels = screenshot::PngPixels;
+using screenshot::LoadPng;
 
 TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackground) {
     engine::testing::HarnessOptions options;
@@ -76,7 +56,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackgroun
     h.RunFrames(2);
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "game-board-late.png";
     ASSERT_TRUE(h.Screenshot(file));
-    Pixels px = Load(file);
+    Pixels px = LoadPng(file);
     ASSERT_EQ(px.w, 1080);
     ASSERT_EQ(px.h, 1920);
     glm::ivec4 sky = px.At(900, 120);
@@ -106,7 +86,7 @@ TEST(GameBoardScreenshot, TheMenuShowsTheTitleCatAndStartButton) {
     h.RunFor(0.5f);
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "menu.png";
     ASSERT_TRUE(h.Screenshot(file));
-    Pixels px = Load(file);
+    Pixels px = LoadPng(file);
     ASSERT_EQ(px.w, 1080);
     glm::ivec4 button = px.At(540 - 200, 1920 - 380 - 85);  // inside the start button, left of its label
     EXPECT_GT(button.r, 200);

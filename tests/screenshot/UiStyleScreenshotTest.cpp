@@ -8,6 +8,7 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "PngPixels.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 #include <filesystem>
 #include <set>
@@ -32,23 +27,8 @@ namespace ui = engine::ui;
 using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    glm::ivec4 At(int x, int y) const {  // y from the top
-        const uint8_t* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-Pixels Load(const std::filesystem::path& file) {
-    Pixels px;
-    int n = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &px.w, &px.h, &n, 4);
-    if (data) px.rgba.assign(data, data + px.w * px.h * 4);
-    stbi_image_free(data);
-    return px;
-}
+using Pixels = screenshot::PngPixels;
+using screenshot::LoadPng;
 
 /// Near `expected` (0..1 colour) within `tolerance` per channel, in 0..255.
 testing::AssertionResult Near(glm::ivec4 got, glm::vec4 expected, int tolerance) {
@@ -101,7 +81,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
         std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "ui-style-demo.png";
     ASSERT_TRUE(h.Screenshot(file));
     UIManager::Instance->HidePanel(&demo);
-    Pixels px = Load(file);
+    Pixels px = LoadPng(file);
     ASSERT_EQ(px.w, 1080);
     ASSERT_EQ(px.h, 1920);
 

@@ -7,7 +7,7 @@
 //   h.engine().scenes().Register("Board", BuildBoard);
 //   h.LoadScene("Board");
 //   h.RunFor(2.0f);
-//   EXPECT_NE(h.Find("Canvas/layer02/UI_MainPanel/startGameBtn"), nullptr);
+//   EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"), nullptr);
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -69,7 +69,7 @@ public:
     /// Replaces the active scene now.
     bool LoadScene(const std::string& name) { return engine_->scenes().LoadSceneNow(name); }
 
-    /// An object by path from a root of a loaded scene: "Canvas/layer02/UI_MainPanel".
+    /// An object by path from a root of a loaded scene: "GameRoot/Canvas/layer02/UI_MainPanel".
     /// The active scene is searched before the persistent one; inactive objects count.
     GameObject* Find(std::string_view path);
 

@@ -85,6 +85,13 @@ std::shared_ptr<engine::Texture> PaintGlow(int size) {
     return canvas.ToTexture();
 }
 
+std::shared_ptr<engine::Texture> PaintDisc(int size) {
+    Canvas canvas(size, size);
+    float r = size * 0.5f;
+    canvas.Ellipse(glm::vec4(1.0f), {r, r}, {r - 1.0f, r - 1.0f});
+    return canvas.ToTexture();
+}
+
 std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width, int height) {
     Canvas canvas(width, height);
     for (int y = 0; y < height; ++y) {

@@ -16,6 +16,8 @@ namespace content {
 
 /// A round glow, white in the middle fading to clear; tint it with the renderer colour.
 std::shared_ptr<engine::Texture> PaintGlow(int size = 64);
+/// A solid white disc with a smooth edge; tint it with the renderer colour.
+std::shared_ptr<engine::Texture> PaintDisc(int size = 64);
 /// A vertical gradient, top to bottom.
 std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width, int height);
 /// A white rounded rectangle with soft edges, for tinted bars and boxes.

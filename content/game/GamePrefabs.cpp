@@ -32,6 +32,7 @@ GameArtSet MakeArt() {
     art.background = WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f);
     art.roundedBox = WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f);
     art.glowDot = WholeSprite(PaintGlow(64), 100.0f);
+    art.disc = WholeSprite(PaintDisc(64), 100.0f);
     art.cat = WholeSprite(PaintCat(256), 128.0f);
     art.floor = WholeSprite(PaintFloor(1080, 280), 96.0f);
     art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);

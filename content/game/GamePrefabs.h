@@ -23,6 +23,7 @@ struct GameArtSet {
     std::shared_ptr<engine::Sprite> background;
     std::shared_ptr<engine::Sprite> roundedBox;  ///< 2.56 x 1.28 units, white; tint and scale it
     std::shared_ptr<engine::Sprite> glowDot;     ///< 0.64 units across, white glow
+    std::shared_ptr<engine::Sprite> disc;        ///< 0.64 units across, solid white
     std::shared_ptr<engine::Sprite> cat;
     std::shared_ptr<engine::Sprite> floor;       ///< 11.25 x 2.9 units, the container's bottom
     std::array<std::shared_ptr<engine::Sprite>, 12> beads;  ///< kind k at k - 1, 1 unit across

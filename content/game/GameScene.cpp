@@ -108,7 +108,7 @@ void BuildCat(GameObject* board) {
     for (auto [name, x] : {std::pair{"LeftEyeSocket", -0.203f}, std::pair{"RightEyeSocket", 0.203f}}) {
         GameObject* socket = GameObject::Create(name, cat->transform());
         socket->transform()->SetLocalPosition({x, 0.234f, -0.1f});
-        GameObject* pupil = Sprite("Pupil", art.glowDot, {0.0f, 0.0f, 0.0f}, {0.32f, 0.4f, 1.0f}, 3,
+        GameObject* pupil = Sprite("Pupil", art.disc, {0.0f, 0.0f, 0.0f}, {0.16f, 0.2f, 1.0f}, 3,
                                    socket->transform(), art.pupilColor);
         (std::string(name) == "LeftEyeSocket" ? behaviour->leftEye : behaviour->rightEye) = pupil->transform();
     }

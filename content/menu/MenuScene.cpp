@@ -44,8 +44,8 @@ void BuildBackdrop() {
     for (float x : {-0.203f, 0.203f}) {  // pupils in the painted eye whites, glancing up
         engine::GameObject* pupil = engine::GameObject::Create("Pupil", cat->transform());
         pupil->transform()->SetLocalPosition({x, 0.254f, -0.1f});
-        pupil->transform()->SetLocalScale({0.32f, 0.4f, 1.0f});
-        auto* r = pupil->AddComponent<engine::SpriteRenderer>(art.glowDot);
+        pupil->transform()->SetLocalScale({0.16f, 0.2f, 1.0f});
+        auto* r = pupil->AddComponent<engine::SpriteRenderer>(art.disc);
         r->color = art.pupilColor;
         r->sortingOrder = 1;
     }

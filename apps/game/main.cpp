@@ -78,8 +78,7 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
     content::ReplayResult result = content::RunDropReplay(engine, Finger(engine), *drops);
     if (options.screenshotsDir) {  // one more frame, drawn for the picture
         Screenshot(options, "replay-end");
-        engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
-        engine.Frame();
+        content::StepFrame(engine);
     }
     std::printf("%s\n", content::FormatReplayLine(result).c_str());
     return 0;

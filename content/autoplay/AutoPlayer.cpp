@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace content {
@@ -29,19 +30,6 @@ using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;
 
 constexpr int kDragFrames = 4;
-constexpr float kWallFace = BoardLayout::kCameraSize * 1080.0f / 1920.0f;  // inner faces at the screen edges
-
-template <class T>
-T* FindInActiveScene(const char* path) {
-    for (const auto& root : engine::Engine::Current().scenes().active().rootObjects()) {
-        std::string_view p(path);
-        size_t slash = p.find('/');
-        if (root->name != p.substr(0, slash)) continue;
-        engine::GameObject* go = slash == std::string_view::npos ? root.get() : root->Find(p.substr(slash + 1));
-        if (T* t = go ? go->GetComponent<T>() : nullptr) return t;
-    }
-    return nullptr;
-}
 
 float BeadRadius(const Ball& ball) {
     float scale = ball.transform()->lossyScale().x;
@@ -49,8 +37,6 @@ float BeadRadius(const Ball& ball) {
 }
 
 }  // namespace
-
-bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < BoardLayout::kFloorTop; }
 
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format("game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f}",
@@ -87,7 +73,7 @@ void AutoPlayer::OnUpdate() {
             if (engine::Engine::Current().scenes().active().name() == "03Menu") StartBoard();
             break;
         case State::LoadingBoard:
-            if (auto* balls = FindInActiveScene<BallManager>("Board/Managers")) {
+            if (auto* balls = FindBallManager(engine::Engine::Current())) {
                 state_ = State::Playing;
                 startFrame_ = engine::Time::frameCount();
                 startTime_ = engine::Time::timeAsDouble();
@@ -96,7 +82,7 @@ void AutoPlayer::OnUpdate() {
             }
             break;
         case State::Playing:
-            if (auto* balls = FindInActiveScene<BallManager>("Board/Managers")) {
+            if (auto* balls = FindBallManager(engine::Engine::Current())) {
                 WatchBeads(*balls);
                 auto* over = balls->gameObject()->GetComponent<GameOverManager>();
                 if (over && over->gameEnded) {
@@ -114,7 +100,7 @@ void AutoPlayer::OnUpdate() {
 
 void AutoPlayer::StartBoard() {
     current_ = {};
-    escapedIds_.clear();
+    escapes_.Reset();
     drops_ = 0;
     state_ = State::LoadingBoard;
     LoadSceneManager::Instance->LoadSceneAsync("02Game");
@@ -171,12 +157,8 @@ float AutoPlayer::ChooseX(BallManager& balls) const {
 }
 
 void AutoPlayer::WatchBeads(BallManager& balls) {
-    for (const auto& child : balls.ballParent->gameObject()->children()) {
-        const Ball* b = child->GetComponent<Ball>();
-        if (b && b->CanBeMerged() && OutsideContainer(child->transform()->position()) &&
-            escapedIds_.insert(child->Id()).second)
-            ++current_.escaped;
-    }
+    escapes_.Check(balls);
+    current_.escaped = escapes_.count();
 }
 
 void AutoPlayer::OnMerge(BallType kind, glm::vec3) {

@@ -2,6 +2,8 @@
 // AutoPlayer: a bot that plays whole games through the same input path as a finger
 // (press at a chosen x, drag, release, wait out the input delay) and reports each game.
 
+#include "content/autoplay/BoardWatch.h"
+
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,6 @@ struct GameSummary {
 /// One summary line, exactly as the app prints it.
 std::string FormatGameLine(int index, const GameSummary& game);
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games);
-
-/// True when a bead centre is outside the container (beyond a wall face or under the floor).
-bool OutsideContainer(const glm::vec3& position);
 
 class AutoPlayer : public engine::Behaviour {
 public:
@@ -76,7 +74,7 @@ private:
     double startTime_ = 0.0;
     double nextDropAt_ = 0.0;
     int drops_ = 0;
-    std::set<uint32_t> escapedIds_;
+    EscapeWatch escapes_;
     bool subscribed_ = false;
 };
 

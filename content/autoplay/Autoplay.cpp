@@ -9,7 +9,6 @@
 namespace content {
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kGameLimitSeconds = 45.0 * 60.0;
 }  // namespace
 
@@ -26,8 +25,7 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
     size_t reported = 0;
     double gameStart = engine.time().time;
     while (ref && !ref->finished() && !engine.quitRequested()) {
-        engine.clock().SleepUntil(engine.clock().Now() + kFrame);
-        engine.Frame();
+        StepFrame(engine);
         if (ref->games().size() != reported) {
             reported = ref->games().size();
             gameStart = engine.time().time;

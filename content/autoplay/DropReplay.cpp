@@ -1,6 +1,6 @@
 #include "content/autoplay/DropReplay.h"
 
-#include "content/autoplay/AutoPlayer.h"
+#include "content/autoplay/BoardWatch.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace content {
@@ -32,25 +31,12 @@ constexpr int kSettleFrames = 300;    // 5 s still after the last drop
 constexpr int kMaxTailFrames = 3600;  // a pile that never settles still ends
 constexpr float kStillSpeed = 0.05f;
 
-BallManager* FindBallManager(engine::Engine& engine) {
-    for (const auto& root : engine.scenes().active().rootObjects())
-        if (root->name == "Board")
-            if (engine::GameObject* m = root->Find("Managers")) return m->GetComponent<BallManager>();
-    return nullptr;
-}
-
 bool PileIsStill(BallManager& balls) {
     for (const auto& child : balls.ballParent->gameObject()->children()) {
         const Ball* b = child->GetComponent<Ball>();
         if (b && b->CanBeMerged() && b->rb && glm::length(b->rb->velocity()) > kStillSpeed) return false;
     }
     return true;
-}
-
-/// One 60 Hz frame: on the headless virtual clock, sleeping is what advances time.
-void StepFrame(engine::Engine& engine) {
-    engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
-    engine.Frame();
 }
 
 }  // namespace
@@ -110,13 +96,8 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
     if (!balls) return result;
     StepFrame(engine);  // the board's first frame: its managers start
 
-    std::set<uint32_t> escaped;
-    auto watch = [&] {
-        for (const auto& child : balls->ballParent->gameObject()->children())
-            if (const Ball* b = child->GetComponent<Ball>(); b && b->CanBeMerged() &&
-                                                              OutsideContainer(child->transform()->position()))
-                escaped.insert(child->Id());
-    };
+    EscapeWatch escaped;
+    auto watch = [&] { escaped.Check(*balls); };
 
     frameMs.clear();
     size_t next = 0;
@@ -143,7 +124,7 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
 
     result.frames = f;
     result.beadsEnd = balls->GetBallNum();
-    result.escaped = static_cast<int>(escaped.size());
+    result.escaped = escaped.count();
     if (!frameMs.empty()) {
         double sum = 0;
         for (double ms : frameMs) sum += ms;

@@ -1,0 +1,39 @@
+#include "content/autoplay/BoardWatch.h"
+
+#include "content/game/GameScene.h"
+
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace content {
+
+namespace {
+constexpr float kWallFace = BoardLayout::kCameraSize * 1080.0f / 1920.0f;  // inner faces at the screen edges
+}
+
+bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < BoardLayout::kFloorTop; }
+
+BallManager* FindBallManager(engine::Engine& engine) {
+    for (const auto& root : engine.scenes().active().rootObjects())
+        if (root->name == "Board")
+            if (engine::GameObject* managers = root->Find("Managers")) return managers->GetComponent<BallManager>();
+    return nullptr;
+}
+
+void StepFrame(engine::Engine& engine) {
+    engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
+    engine.Frame();
+}
+
+void EscapeWatch::Check(BallManager& balls) {
+    for (const auto& child : balls.ballParent->gameObject()->children()) {
+        const Ball* b = child->GetComponent<Ball>();
+        if (b && b->CanBeMerged() && OutsideContainer(child->transform()->position())) escaped_.insert(child->Id());
+    }
+}
+
+}  // namespace content

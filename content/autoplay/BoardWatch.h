@@ -1,0 +1,37 @@
+#pragma once
+// What the bot and the replays both need of a running board: finding it, stepping a
+// 60 Hz frame on the headless clock, and counting beads that leave the container.
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <set>
+
+namespace engine {
+class Engine;
+}
+class BallManager;
+
+namespace content {
+
+/// True when a bead centre is outside the container (beyond a wall face or under the floor).
+bool OutsideContainer(const glm::vec3& position);
+
+/// The board's spawner in the active scene, or null when the board is not loaded.
+BallManager* FindBallManager(engine::Engine& engine);
+
+/// One frame of 1/60 s: on the headless virtual clock, sleeping is what advances time.
+void StepFrame(engine::Engine& engine);
+
+/// Counts beads in play that were ever outside the container, each bead once.
+class EscapeWatch {
+public:
+    void Check(BallManager& balls);
+    int count() const { return static_cast<int>(escaped_.size()); }
+    void Reset() { escaped_.clear(); }
+
+private:
+    std::set<uint32_t> escaped_;
+};
+
+}  // namespace content

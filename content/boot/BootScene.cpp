@@ -1,8 +1,10 @@
 #include "content/boot/BootScene.h"
 
+#include "content/art/ConfigArt.h"
 #include "content/audio/GameClips.h"
 #include "content/boot/SdkRoot.h"
 #include "content/data/ConfigData.h"
+#include "content/panels/PanelRegistry.h"
 #include "content/ui/UiRoot.h"
 
 #include "Frame/02_Manager/01_Mono/MonoManager.h"
@@ -60,6 +62,7 @@ bool BootFailed() { return g_bootFailed; }
 
 void BuildBootScene(engine::Scene&) {
     audio::RegisterAudioClips();  // the data names them
+    RegisterConfigArt();
     std::unique_ptr<ConfigData> data = LoadConfigData();
     g_bootFailed = !data;
     if (!data) {
@@ -102,8 +105,7 @@ void BuildBootScene(engine::Scene&) {
 
     BuildUiRoot(root->transform(), *ui);
     // Persistent, and subscribed on its first frame: before the main scene's load reports done.
-    // No panel template exists yet, so every field is unset.
-    logical->AddComponent<UI_LogicalManager>();
+    RegisterPanels(*logical->AddComponent<UI_LogicalManager>());
 }
 
 }  // namespace content

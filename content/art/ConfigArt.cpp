@@ -1,0 +1,7 @@
+#include "content/art/ConfigArt.h"
+
+namespace content {
+
+void RegisterConfigArt() {}
+
+}  // namespace content

@@ -1,11 +1,13 @@
 #include "content/panels/PanelRegistry.h"
 
+#include "content/panels/InGamePanel.h"
+
 #include "Scripts/UI/UI_LogicalManager.h"
 
 namespace content {
 
 void RegisterPanels(UI_LogicalManager& registry) {
-    (void)registry;
+    registry.UI_InGamePanel = &InGamePanelPrefab();
 }
 
 }  // namespace content

@@ -60,7 +60,7 @@ ui::Image* Circle(engine::Transform* parent, const char* name, const Box& box, g
 
 void BuildScoreCard(engine::Transform* root, UI_InGamePanel& panel) {
     ui::Image* card =
-        style::Panel(root, "ScorePanel", {{0.5f, 1.0f}, {0.0f, -kTop}, {420.0f, kHudHeight}},
+        style::Panel(root, "ScorePanel", {{0.5f, 1.0f}, {0.0f, -kTop}, {400.0f, kHudHeight}},
                      style::Surface::Hud);
     engine::Transform* t = card->transform();
     style::Caption(t, "ScoreCaption", "得分", {{0.5f, 1.0f}, {0.0f, -10.0f}, {380.0f, 40.0f}});
@@ -79,10 +79,10 @@ void BuildScoreCard(engine::Transform* root, UI_InGamePanel& panel) {
 
 void BuildNextCard(engine::Transform* root, UI_InGamePanel& panel) {
     ui::Image* card =
-        style::Panel(root, "NextPanel", {{0.5f, 1.0f}, {310.0f, -kTop}, {160.0f, kHudHeight}},
+        style::Panel(root, "NextPanel", {{0.5f, 1.0f}, {315.0f, -kTop}, {150.0f, kHudHeight}},
                      style::Surface::Hud);
     engine::Transform* t = card->transform();
-    style::Caption(t, "NextCaption", "下一个", {{0.5f, 1.0f}, {0.0f, -10.0f}, {150.0f, 40.0f}})
+    style::Caption(t, "NextCaption", "下一个", {{0.5f, 1.0f}, {0.0f, -10.0f}, {140.0f, 40.0f}})
         ->fontSize = 28.0f;
     // Sized for the preview's resting scale of 1.2: 96 x 1.2 fills the box below the caption.
     ui::RectTransform* rect =
@@ -95,7 +95,7 @@ void BuildNextCard(engine::Transform* root, UI_InGamePanel& panel) {
 
 void BuildBackButton(engine::Transform* root, UI_InGamePanel& panel) {
     ui::Button* back = style::SecondaryButton(root, "backBtn", "返回",
-                                              {{1.0f, 1.0f}, {-24.0f, -kTop}, {128.0f, 84.0f}});
+                                              {{1.0f, 1.0f}, {-24.0f, -kTop}, {110.0f, 84.0f}});
     back->gameObject()->Find("Label")->GetComponent<ui::Text>()->fontSize = 32.0f;
     panel.backBtn = back;
 }
@@ -194,13 +194,13 @@ void BuildAcc002Cover(engine::Transform* root, UI_InGamePanel& panel) {
     style::Body(hint->transform(), "Hint", "点击一颗珠子将其移除",
                 {{0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 100.0f}});
 
-    // Over the booster strip, so no other booster starts while a bead is being picked.
+    // A sheet over the booster strip, so no other booster starts while a bead is being
+    // picked; its lower corners lie off screen.
     ui::Image* bar =
-        style::Panel(cover, "CancelBar", {{0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 250.0f}});
-    bar->cornerRadius = 0.0f;
+        style::Panel(cover, "CancelBar", {{0.5f, 0.0f}, {0.0f, -60.0f}, {1080.0f, 310.0f}});
     bar->shadowOffset = {0.0f, 8.0f};
     ui::Button* cancel = style::PrimaryButton(bar->transform(), "acc002BackBtn", "取消",
-                                              {{0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 130.0f}});
+                                              {{0.5f, 0.5f}, {0.0f, 30.0f}, {440.0f, 130.0f}});
     cover->gameObject()->SetActive(false);
     panel.Acc002Cover = cover->gameObject();
     panel.acc002BackBtn = cancel;

@@ -1,11 +1,17 @@
 #include "content/panels/PanelRegistry.h"
 
+#include "content/panels/GameOverPanel.h"
+#include "content/panels/MainPanel.h"
+#include "content/panels/SCCardPanel.h"
+
 #include "Scripts/UI/UI_LogicalManager.h"
 
 namespace content {
 
 void RegisterPanels(UI_LogicalManager& registry) {
-    (void)registry;
+    registry.UI_MainPanel = &MainPanelPrefab();
+    registry.UI_GameOverPanel = &GameOverPanelPrefab();
+    registry.UI_SCCardPanel = &SCCardPanelPrefab();
 }
 
 }  // namespace content

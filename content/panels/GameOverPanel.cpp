@@ -83,13 +83,14 @@ void BuildGameOverPanel(engine::GameObject& go) {
     style::Caption(c, "hint", "得分可在主页注入手串", {{0.5f, 1.0f}, {0, -640}, {720, 50}});
 
     panel->normalBtn =
-        style::SecondaryButton(c, "normalBtn", "收下", {{0.5f, 0.0f}, {-190, 80}, {320, 140}});
+        style::SecondaryButton(c, "normalBtn", "收下", {{0.5f, 0.0f}, {-215, 80}, {280, 140}});
     ui::Button* doubleBtn =
-        style::PrimaryButton(c, "doubleBtn", "双倍领取", {{0.5f, 0.0f}, {170, 80}, {400, 140}});
+        style::PrimaryButton(c, "doubleBtn", "双倍领取", {{0.5f, 0.0f}, {165, 80}, {360, 140}});
     // Make room for the video mark before the label.
     auto* label =
         dynamic_cast<ui::RectTransform*>(doubleBtn->gameObject()->Find("Label")->transform());
-    label->SetAnchoredPosition({26.0f, 0.0f});
+    label->SetAnchoredPosition({30.0f, 0.0f});
+    label->gameObject()->GetComponent<ui::Text>()->fontSize = 50.0f;
     ui::RectTransform* mark =
         style::Area(doubleBtn->transform(), "videoMark", {{0.0f, 0.5f}, {34, 0}, {56, 56}});
     auto* disc = mark->gameObject()->AddComponent<ui::Image>();

@@ -22,20 +22,20 @@ void BuildSCCardPanel(engine::GameObject& go) {
     style::Dimmer(root);
     auto* panel = go.AddComponent<UI_SCCardPanel>();
 
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 40}, {820, 1060}});
+    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 20}, {820, 1180}});
     engine::Transform* c = card->transform();
     style::Caption(c, "kicker", "恭喜获得", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
     style::Title(c, "title", "解锁新手串", {{0.5f, 1.0f}, {0, -130}, {700, 100}})->fontSize = 80.0f;
 
     ui::Image* frame =
-        style::Panel(c, "frame", {{0.5f, 1.0f}, {0, -240}, {580, 580}}, style::Surface::Inset);
+        style::Panel(c, "frame", {{0.5f, 1.0f}, {0, -250}, {560, 560}}, style::Surface::Inset);
     ui::RectTransform* picture =
-        style::Area(frame->transform(), "scContainer", {{0.5f, 0.5f}, {0, 0}, {540, 540}});
+        style::Area(frame->transform(), "scContainer", {{0.5f, 0.5f}, {0, 0}, {520, 520}});
     auto* image = picture->gameObject()->AddComponent<ui::Image>();
     image->raycastTarget = false;
     panel->scContainer = image;
 
-    panel->scNameText = style::Title(c, "scNameText", "", {{0.5f, 1.0f}, {0, -850}, {700, 90}});
+    panel->scNameText = style::Title(c, "scNameText", "", {{0.5f, 1.0f}, {0, -840}, {700, 90}});
     panel->collectBtn =
         style::PrimaryButton(c, "collectBtn", "收下", {{0.5f, 0.0f}, {0, 60}, {440, 140}});
 }

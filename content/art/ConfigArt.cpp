@@ -1,7 +1,11 @@
 #include "content/art/ConfigArt.h"
 
+#include "content/art/BraceletArt.h"
+
 namespace content {
 
-void RegisterConfigArt() {}
+void RegisterConfigArt() {
+    RegisterBraceletArt();
+}
 
 }  // namespace content

@@ -46,7 +46,7 @@ vec3 ViewDirection(vec3 worldPos) {
 // A polished stone: the body is deep at the silhouette and lit from within on the side
 // away from the key light (light passes through and gathers there), with a sharp glint
 // and a broad sheen from a soft key light at the upper left, and a thin bright rim.
-vec3 GemColor(vec3 N, vec3 V, vec3 base, vec3 highlight) {
+vec3 GemColor(vec3 N, vec3 V, vec3 base, vec3 highlight, float iridescence) {
     vec3 L = normalize(vec3(-0.45, 0.6, -0.65));
     float ndv = clamp(dot(N, V), 0.0, 1.0);
     float wrap = clamp(dot(N, L) * 0.5 + 0.5, 0.0, 1.0);
@@ -66,10 +66,10 @@ vec3 GemColor(vec3 N, vec3 V, vec3 base, vec3 highlight) {
     float rim = pow(1.0 - ndv, 3.0);
     color += mix(highlight, vec3(1.0), 0.3) * rim * 0.4;
 
-    if (_Iridescence > 0.0) {
+    if (iridescence > 0.0) {
         // Thin-film play of colour, strongest towards the edge, over a milky body.
         vec3 film = 0.5 + 0.5 * cos(6.2832 * (vec3(0.0, 0.33, 0.67) + ndv * 0.9 + N.x * 0.2 - N.y * 0.15));
-        float amount = _Iridescence * (0.25 + 0.35 * (1.0 - ndv));
+        float amount = iridescence * (0.25 + 0.35 * (1.0 - ndv));
         color = mix(color, color * (0.8 + 0.4 * film), amount);
     }
     return clamp(color, 0.0, 1.0);
@@ -87,12 +87,13 @@ out vec4 o_color;
 void main() {
     vec3 N = normalize(v_normal);
     vec3 V = ViewDirection(v_worldPos);
-    o_color = vec4(GemColor(N, V, v_color.rgb, v_color2.rgb), 1.0);
+    o_color = vec4(GemColor(N, V, v_color.rgb, v_color2.rgb, _Iridescence), 1.0);
 }
 )";
 
 const char* const kBraceletFragment = R"(
 uniform float _FillAmount;
+uniform sampler2D u_MainTex;
 in vec3 v_worldPos;
 in vec3 v_normal;
 in vec3 v_objPos;
@@ -103,7 +104,13 @@ out vec4 o_color;
 void main() {
     vec3 N = normalize(v_normal);
     vec3 V = ViewDirection(v_worldPos);
-    vec3 color = GemColor(N, V, v_color.rgb, v_color2.rgb);
+    // A palette texture: column u is a bead's slot, the top row its base colour (alpha
+    // below 1 makes it shimmer like the opal), the bottom row its highlight. The white
+    // default leaves the vertex colours as they are.
+    vec4 base = texture(u_MainTex, vec2(v_uv.x, 0.25));
+    vec3 highlight = texture(u_MainTex, vec2(v_uv.x, 0.75)).rgb;
+    float shimmer = max(_Iridescence, 1.0 - base.a);
+    vec3 color = GemColor(N, V, v_color.rgb * base.rgb, v_color2.rgb * highlight, shimmer);
     float above = v_objPos.y - _FillAmount;
     if (above > 0.0) {
         // Not yet filled: a pale, quiet ghost of the bead keeps the bracelet's shape.

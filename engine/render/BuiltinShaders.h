@@ -9,6 +9,10 @@
 //            pale ghost of the beads, and a soft glowing band marks the fill line.
 //            Draw a bracelet as one mesh (Mesh::Combine of its beads and cord, each bead's
 //            base and highlight colours in the parts' colours) so y is the ring's own.
+//            One mesh can serve many bracelets through a palette main texture: u picks a
+//            bead's column (give its vertices that uv.x), the top row multiplies its base
+//            colour (alpha < 1 adds the opal's film), the bottom row its highlight; use
+//            nearest filtering. Without a texture (white) the vertex colours stand.
 //   Unlit    texture times colour, alpha blended: sprites, lines, trails, particles.
 //   Ui       the UI draw list: tinted sprites, glyphs from the font atlas, and rounded
 //            rectangles and shadows drawn as signed distances.

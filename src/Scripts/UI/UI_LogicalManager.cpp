@@ -4,6 +4,8 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_GameOverPanel.h"
+#include "Scripts/UI/UI_SCCardPanel.h"
 
 using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::EventManager;
@@ -37,6 +39,20 @@ void UI_LogicalManager::OnGameSceneLoaded() {
         UIManager::Instance->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false);
 }
 
-void UI_LogicalManager::OnGameOver(int32_t) {}
+void UI_LogicalManager::OnGameOver(int32_t currentScore) {
+    if (!UI_GameOverPanel || !UIManager::Instance) return;
+    // Already open: ShowPanel returns nothing and the open result stays as it is.
+    engine::GameObject* panel =
+        UIManager::Instance->ShowPanel(UI_GameOverPanel, PanelDisplayLayer::layer03, false);
+    if (auto* gameOver = panel ? panel->GetComponent<::UI_GameOverPanel>() : nullptr)
+        gameOver->SetupScoreText(currentScore);
+}
 
-void UI_LogicalManager::OnSCUnlocked(std::string, engine::Sprite*) {}
+void UI_LogicalManager::OnSCUnlocked(std::string name, engine::Sprite* sprite) {
+    if (!UI_SCCardPanel || !UIManager::Instance) return;
+    // A card already open keeps the first bracelet's name and picture.
+    engine::GameObject* panel =
+        UIManager::Instance->ShowPanel(UI_SCCardPanel, PanelDisplayLayer::layer03, false);
+    if (auto* card = panel ? panel->GetComponent<::UI_SCCardPanel>() : nullptr)
+        card->SetupCardPanel(name, sprite);
+}

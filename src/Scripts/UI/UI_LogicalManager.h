@@ -43,9 +43,9 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     const engine::Prefab* GetProgressBarRewardPanel() const { return UI_ProgressBarRewardPanel; }
 
     void OnGameSceneLoaded();
-    /// Opens the game-over panel with the score (wired with that panel).
+    /// Opens the game-over panel on layer03 and hands it the score.
     void OnGameOver(int32_t currentScore);
-    /// Opens the bracelet card (wired with that panel).
+    /// Opens the bracelet card on layer03 with the bracelet's name and picture.
     void OnSCUnlocked(std::string name, engine::Sprite* sprite);
 
   protected:

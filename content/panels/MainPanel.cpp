@@ -1,0 +1,184 @@
+#include "content/panels/MainPanel.h"
+
+#include "content/panels/UiMeshCamera.h"
+#include "content/ui/Style.h"
+
+#include "Scripts/UI/UI_FillSC.h"
+#include "Scripts/UI/UI_MainPanel.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+namespace ui = engine::ui;
+using style::Box;
+
+// Authored values.
+constexpr int32_t kFillAmountPerPress = 20;
+constexpr const char* kDoubleResultPlacement = "result_double";
+constexpr float kBaseScale = 120.0f;
+
+// The ring's object space spans y -5 .. 5; at this scale it is about 620 pixels across.
+constexpr float kBraceletScale = 620.0f / (10.0f * kBaseScale);
+// Where the ring's centre hangs below the top of the screen.
+constexpr float kRingY = -800.0f;
+
+const glm::vec4 kCoin = style::Rgb(0xF2B53A);
+
+/// A quick bump of the ring at each fill step; the idle state comes first so the
+/// animator does not bump when the panel opens.
+void AddBumpStates(engine::Animator& animator) {
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = "Idle";
+    idle->length = 0.1f;
+    animator.AddState("Idle", idle);
+
+    auto bump = std::make_shared<engine::AnimationClip>();
+    bump->name = UI_MainPanel::kBumpState;
+    bump->length = 0.28f;
+    bump->AddCurve("", engine::AnimatedProperty::LocalScale,
+                   {{0.0f, glm::vec4(1.0f), engine::Ease::OutQuad},
+                    {0.09f, glm::vec4(1.08f), engine::Ease::InOutSine},
+                    {0.28f, glm::vec4(1.0f)}});
+    animator.AddState(UI_MainPanel::kBumpState, bump);
+}
+
+void BuildTopBar(engine::Transform* root, UI_MainPanel& panel) {
+    ui::Image* coins =
+        style::Panel(root, "coinBar", {{0.0f, 1.0f}, {40, -56}, {340, 104}}, style::Surface::Hud);
+    ui::Image* coin = style::Panel(coins->transform(), "coinIcon",
+                                   {{0.0f, 0.5f}, {26, 0}, {60, 60}}, style::Surface::Inset);
+    coin->color = kCoin;
+    coin->cornerRadius = 30.0f;
+    style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color =
+        style::kOnAccent;
+    ui::Text* balance =
+        style::Title(coins->transform(), "ballCoinText", "0", {{0.0f, 0.5f}, {104, 0}, {220, 80}});
+    balance->alignment = ui::TextAlignment::MiddleLeft;
+    balance->fontSize = 54.0f;
+    panel.ballCoinText = balance;
+
+    ui::Image* daily =
+        style::Panel(root, "dailyBar", {{1.0f, 1.0f}, {-40, -56}, {340, 104}}, style::Surface::Hud);
+    style::Caption(daily->transform(), "caption", "今日奖励", {{0.0f, 0.5f}, {30, 0}, {170, 60}})
+        ->alignment = ui::TextAlignment::MiddleLeft;
+    ui::Text* count = style::Title(daily->transform(), "dailyRewardCount", "30",
+                                   {{1.0f, 0.5f}, {-30, 0}, {120, 80}});
+    count->alignment = ui::TextAlignment::MiddleRight;
+    count->fontSize = 54.0f;
+    panel.dailyRewardCount = count;
+
+    panel.newUserBtn =
+        style::PrimaryButton(root, "newUserBtn", "新人礼", {{1.0f, 1.0f}, {-40, -186}, {200, 92}});
+
+    style::Label(root, "title", "珠光宝气", {{0.5f, 1.0f}, {0, -330}, {900, 150}},
+                 style::TextRole::Display);
+}
+
+/// The 3D ring in the middle, drawn by the panel's own mesh camera.
+void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("UiMeshCamera", root);
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<UiMeshCamera>();
+
+    ui::RectTransform* center = style::Area(root, "center", {{0.5f, 1.0f}, {0, kRingY}, {1, 1}});
+    panel.center = center->gameObject();
+    engine::GameObject* render = engine::GameObject::Create("scRender", center);
+    auto* animator = render->AddComponent<engine::Animator>();
+    AddBumpStates(*animator);
+    panel.scRenderAnimator = animator;
+
+    engine::GameObject* bracelet = engine::GameObject::Create("Bracelet", render->transform());
+    bracelet->SetLayer(kUiMeshLayer);
+    bracelet->transform()->SetLocalScale(glm::vec3(kBraceletScale));
+    panel.scMeshFilter = bracelet->AddComponent<engine::MeshFilter>();
+    auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Bracelet());
+    material->SetFloat(UI_MainPanel::kFillAmount, -5.5f);
+    panel.scMeshRenderer = bracelet->AddComponent<engine::MeshRenderer>(material);
+
+    ui::Button* left = style::SecondaryButton(root, "leftPreviewBtn", "‹",
+                                              {{0.5f, 1.0f}, {-440, kRingY}, {96, 96}});
+    left->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickLeftPreviewBtn));
+    ui::Button* right = style::SecondaryButton(root, "rightPreviewBtn", "›",
+                                               {{0.5f, 1.0f}, {440, kRingY}, {96, 96}});
+    right->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickRightPreviewBtn));
+
+    panel.scNameText = style::Title(root, "scNameText", "", {{0.5f, 1.0f}, {0, -1180}, {800, 90}});
+
+    ui::RectTransform* bar = style::Area(root, "fillbarObj", {{0.5f, 1.0f}, {0, -1262}, {660, 64}});
+    panel.fillbarObj = bar->gameObject();
+    panel.fillImage = style::ProgressBar(bar, "fillImage", {{0.0f, 0.5f}, {0, 0}, {480, 40}}, 0.0f);
+    ui::Text* percent = style::Body(bar, "fillText", "0.00%", {{1.0f, 0.5f}, {0, 0}, {170, 60}});
+    percent->alignment = ui::TextAlignment::MiddleRight;
+    percent->bold = true;
+    panel.fillText = percent;
+}
+
+void BuildCentreButtons(engine::Transform* root, UI_MainPanel& panel) {
+    panel.startGameBtn = style::PrimaryButton(root, "startGameBtn", "开始游戏",
+                                              {{0.5f, 0.0f}, {0, 330}, {560, 170}});
+
+    ui::RectTransform* fill = style::Area(root, "fillSCObj", {{0.5f, 0.0f}, {0, 330}, {900, 170}});
+    panel.fillSCObj = fill->gameObject();
+    ui::Button* press =
+        style::PrimaryButton(fill, "fillBtn", "长按注入", {{0.5f, 0.5f}, {-130, 0}, {480, 170}});
+    press->gameObject()->AddComponent<UI_FillSC>();
+    ui::Image* score =
+        style::Panel(fill, "scoreBox", {{0.5f, 0.5f}, {250, 0}, {260, 150}}, style::Surface::Card);
+    style::Caption(score->transform(), "caption", "可注入得分",
+                   {{0.5f, 1.0f}, {0, -14}, {240, 44}});
+    ui::Text* value =
+        style::Title(score->transform(), "scoreText", "0", {{0.5f, 0.0f}, {0, 12}, {240, 84}});
+    value->fontSize = 62.0f;
+    value->color = style::kRose;
+    panel.scoreText = value;
+}
+
+void BuildDock(engine::Transform* root, UI_MainPanel& panel) {
+    struct Entry {
+        const char* name;
+        const char* label;
+        engine::Ref<ui::Button> UI_MainPanel::*field;
+    };
+    const Entry entries[] = {{"pcBtn", "图鉴", &UI_MainPanel::pcBtn},
+                             {"gfBtn", "工坊", &UI_MainPanel::gfBtn},
+                             {"spBtn", "商店", &UI_MainPanel::spBtn},
+                             {"settingBtn", "设置", &UI_MainPanel::settingBtn}};
+    float x = -375.0f;
+    for (const Entry& e : entries) {
+        panel.*e.field =
+            style::SecondaryButton(root, e.name, e.label, {{0.5f, 0.0f}, {x, 110}, {210, 120}});
+        x += 250.0f;
+    }
+}
+
+void BuildMainPanel(engine::GameObject& go) {
+    auto* root = go.ReplaceTransform<ui::RectTransform>();
+    root->Stretch();
+    auto* panel = go.AddComponent<UI_MainPanel>();
+    panel->baseScale = kBaseScale;
+    panel->fillAmountPerPress = kFillAmountPerPress;
+    panel->doubleResultPlacementName = kDoubleResultPlacement;
+    BuildTopBar(root, *panel);
+    BuildBracelet(root, *panel);
+    BuildCentreButtons(root, *panel);
+    BuildDock(root, *panel);
+}
+
+}  // namespace
+
+const engine::Prefab& MainPanelPrefab() {
+    static const engine::Prefab prefab{"UI_MainPanel", BuildMainPanel};
+    return prefab;
+}
+
+}  // namespace content

@@ -1,0 +1,1 @@
+#include "Scripts/Managers/ScUnlockManager.h"

@@ -1,0 +1,43 @@
+#include "Scripts/UI/UI_FillSC.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/AudioClipConfigSo.h"
+#include "engine/app/Time.h"
+
+using VeskStudio::Frame::_02_Manager::AudioManager;
+using VeskStudio::Frame::_02_Manager::ConfigManager;
+using VeskStudio::Frame::_02_Manager::EventManager;
+
+void UI_FillSC::OnPointerDown(const engine::ui::PointerEvent&) {
+    isPointerDown = true;
+    pointerDownTime = engine::Time::time();
+    StartRoutine(CheckLongPress());
+}
+
+void UI_FillSC::OnPointerUp(const engine::ui::PointerEvent&) {
+    isPointerDown = false;
+    if (EventManager::Instance) EventManager::Instance->EventTrigger(ProjectConst::OnScEndFill);
+}
+
+engine::Routine UI_FillSC::CheckLongPress() {
+    while (isPointerDown && engine::Time::time() - pointerDownTime < longPressDuration)
+        co_await engine::NextFrame{};
+    while (isPointerDown) {
+        TriggerLongPressEvent();
+        co_await engine::Seconds{longPressEventTriggerDuration};
+        PlayFillSound();
+    }
+}
+
+void UI_FillSC::TriggerLongPressEvent() {
+    if (EventManager::Instance) EventManager::Instance->EventTrigger(ProjectConst::OnScStartFill);
+}
+
+void UI_FillSC::PlayFillSound() {
+    if (!AudioManager::Instance || !ConfigManager::Instance) return;
+    if (const AudioClipConfigSo* clips = ConfigManager::Instance->AudioClipConfig)
+        AudioManager::Instance->PlaySound(clips->fillScClip);
+}

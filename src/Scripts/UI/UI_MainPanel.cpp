@@ -1,0 +1,469 @@
+#include "Scripts/UI/UI_MainPanel.h"
+
+#include "Frame/01_Base/GameConst.h"
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/AudioClipConfigSo.h"
+#include "Scripts/So/SCMeshMatConfigSo.h"
+#include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/app/Screen.h"
+#include "engine/platform/Prefs.h"
+#include "engine/tween/Tween.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+using VeskStudio::Frame::_01_Base::GameConst;
+using VeskStudio::Frame::_02_Manager::AudioManager;
+using VeskStudio::Frame::_02_Manager::ConfigManager;
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
+using VeskStudio::Frame::_02_Manager::SDKConst;
+using VeskStudio::Frame::_02_Manager::SDKManager;
+using VeskStudio::Frame::_02_Manager::UIManager;
+
+namespace {
+
+constexpr float kEmptyFill = -5.5f;
+constexpr float kFullFill = 5.0f;
+/// Shown by buttons whose panel is not part of the game yet.
+constexpr const char* kComingSoonTip = "敬请期待";
+
+float FillValueOf(float share) {
+    return kEmptyFill + (kFullFill - kEmptyFill) * std::clamp(share, 0.0f, 1.0f);
+}
+
+std::string PercentText(float share) {
+    return fmt::format("{:.2f}%", share * 100.0f);
+}
+
+std::optional<int32_t> ParseId(const std::string& id) {
+    int32_t n = 0;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), n);
+    if (ec != std::errc() || end != id.data() + id.size()) return std::nullopt;
+    return n;
+}
+
+const SCMeshMatConfigSo* Bracelets() {
+    return ConfigManager::Instance ? ConfigManager::Instance->SCMeshMatConfig : nullptr;
+}
+
+const SCObject* BraceletOf(const std::string& id) {
+    const SCMeshMatConfigSo* config = Bracelets();
+    return config ? config->GetScObject(id) : nullptr;
+}
+
+void PlayButtonClick() {
+    if (!AudioManager::Instance || !ConfigManager::Instance) return;
+    if (const AudioClipConfigSo* clips = ConfigManager::Instance->AudioClipConfig)
+        AudioManager::Instance->PlaySound(clips->buttonClickClip);
+}
+
+/// Opens a registry template in screen space; a template the game does not have yet
+/// says so in a tip instead of failing.
+engine::GameObject* ShowRegistryPanel(const engine::Prefab* panel, PanelDisplayLayer layer) {
+    if (!UIManager::Instance) return nullptr;
+    if (!panel) {
+        UIManager::Instance->ShowTips(kComingSoonTip);
+        return nullptr;
+    }
+    return UIManager::Instance->ShowPanel(panel, layer, false);
+}
+
+template <class T>
+std::shared_ptr<T> Borrowed(T* asset) {
+    // Configuration assets live for the whole run; the renderer only borrows them.
+    return std::shared_ptr<T>(std::shared_ptr<T>(), asset);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+/// The start button's load has finished: swap the menu for the in-game panel.
+void OnGameSceneReady() {
+    UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    UIManager* ui = UIManager::Instance.Get();
+    if (!registry || !ui) return;
+    const engine::Prefab* inGame = registry->GetInGamePanel();
+    if (!inGame) return;
+    ui->ShowPanel(inGame, PanelDisplayLayer::layer02, false);
+    if (!registry->GetMainPanel()) return;
+    ui->HidePanel(registry->GetMainPanel());
+    if (registry->GetLoadingPanel()) ui->HidePanel(registry->GetLoadingPanel());
+    ui->SetCanvasCamera();
+}
+
+}  // namespace
+
+// ---- life ---------------------------------------------------------------------------
+
+void UI_MainPanel::OnStart() {
+    SetActive(fillbarObj, false);
+    Init();
+    transform()->SetLocalPosition({0.0f, 0.0f, localPositionOffset});
+    if (SDKManager::Instance && SDKManager::Instance->sdkConfigFile)
+        doubleResultPlacementId =
+            SDKManager::Instance->sdkConfigFile->GetTakuAdPlacementID(doubleResultPlacementName);
+}
+
+void UI_MainPanel::Init() {
+    lastPlayScore = 0;
+    playerData = GameDataManager::Instance ? GameDataManager::Instance->GetPlayerData() : nullptr;
+    if (playerData) {
+        currentscObject = BraceletOf(playerData->currentScId);
+        currentUnlockStatus = playerData->GetOrCreateUnlockStatus(playerData->currentScId);
+        if (ballCoinText)
+            ballCoinText->SetText(std::to_string(GameDataManager::Instance->GetBallCoinNum()));
+        if (dailyRewardCount)
+            dailyRewardCount->SetText(
+                std::to_string(dailyMaxRewardTimes -
+                               GameDataManager::Instance->GetDailyRewardClaimedCountToday()));
+    }
+    UpdateCenterScale();
+    UpdateScoreText();
+    UpdateScMeshAndMat();
+    UpdateSCUnlockProgress();
+
+    if (EventManager* bus = EventManager::Instance.Get(); bus && !subscribed_) {
+        bus->AddListener<>(ProjectConst::OnScStartFill,
+                           engine::Bind(this, &UI_MainPanel::OnScFill));
+        bus->AddListener<>(ProjectConst::OnScEndFill,
+                           engine::Bind(this, &UI_MainPanel::OnScEndFill));
+        bus->AddListener<int32_t>(ProjectConst::OnPlayerBallCoinNumChange,
+                                  engine::Bind(this, &UI_MainPanel::OnPlayerBallCoinNumChange));
+        bus->AddListener<int32_t>(ProjectConst::OnDailyRewardClaimed,
+                                  engine::Bind(this, &UI_MainPanel::OnDailyRewardClaimed));
+        bus->AddListener<std::string>(SDKConst::OnRewardVedioReward,
+                                      engine::Bind(this, &UI_MainPanel::OnRewardVedioReward));
+        bus->AddListener<>(ProjectConst::OnMainPanelScoreUpdate,
+                           engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
+        bus->AddListener<>(ProjectConst::OnPlayerGetNewUserGift,
+                           engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
+        subscribed_ = true;
+    }
+
+    if (!startGameBtn || !pcBtn || !gfBtn || !spBtn || !settingBtn || !newUserBtn) return;
+    ButtonsWired(true);
+    if (playerData && playerData->isGetStaterPack) {
+        newUserBtn->gameObject()->SetActive(false);
+    } else {
+        newUserBtn->gameObject()->SetActive(true);
+        CallLater(0.5f, [this] { ShowNewUserPanel(); });
+    }
+}
+
+void UI_MainPanel::UnInit() {
+    if (EventManager* bus = EventManager::Instance.Get(); bus && subscribed_) {
+        bus->RemoveListener<>(ProjectConst::OnScStartFill,
+                              engine::Bind(this, &UI_MainPanel::OnScFill));
+        bus->RemoveListener<>(ProjectConst::OnScEndFill,
+                              engine::Bind(this, &UI_MainPanel::OnScEndFill));
+        bus->RemoveListener<int32_t>(ProjectConst::OnPlayerBallCoinNumChange,
+                                     engine::Bind(this, &UI_MainPanel::OnPlayerBallCoinNumChange));
+        bus->RemoveListener<int32_t>(ProjectConst::OnDailyRewardClaimed,
+                                     engine::Bind(this, &UI_MainPanel::OnDailyRewardClaimed));
+        bus->RemoveListener<std::string>(SDKConst::OnRewardVedioReward,
+                                         engine::Bind(this, &UI_MainPanel::OnRewardVedioReward));
+        bus->RemoveListener<>(ProjectConst::OnMainPanelScoreUpdate,
+                              engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
+        bus->RemoveListener<>(ProjectConst::OnPlayerGetNewUserGift,
+                              engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
+    }
+    subscribed_ = false;
+    if (buttonsWired_) ButtonsWired(false);
+}
+
+void UI_MainPanel::ButtonsWired(bool wire) {
+    struct Wiring {
+        engine::ui::Button* button;
+        void (UI_MainPanel::*handler)();
+    };
+    const Wiring wiring[] = {{startGameBtn.Get(), &UI_MainPanel::OnClickStartGameBtn},
+                             {pcBtn.Get(), &UI_MainPanel::OnClickPCBtn},
+                             {gfBtn.Get(), &UI_MainPanel::OnClickGfBtn},
+                             {spBtn.Get(), &UI_MainPanel::OnClickSPBtn},
+                             {settingBtn.Get(), &UI_MainPanel::OnClickSettingBtn},
+                             {newUserBtn.Get(), &UI_MainPanel::OnNewUserBtnClicked}};
+    for (const Wiring& w : wiring) {
+        if (!w.button) continue;
+        if (wire)
+            w.button->onClick.Add(engine::Bind(this, w.handler));
+        else
+            w.button->onClick.Remove(engine::Bind(this, w.handler));
+    }
+    buttonsWired_ = wire;
+}
+
+// ---- what the panel shows -----------------------------------------------------------
+
+void UI_MainPanel::UpdateCenterScale() {
+    if (!center) return;
+    const float aspect =
+        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / 1.7777778f));
+}
+
+void UI_MainPanel::UpdateScoreText() {
+    if (!scoreText || !playerData) return;
+    engine::Tween::KillTweensOf(scoreText.Get());
+    // Past the last bracelet there is nothing to pour the score into: keep the start in reach.
+    if (playerData->lastPlayScore != 0 && currentscObject) {
+        scoreText->gameObject()->SetActive(true);
+        engine::Tween::Counter(scoreText.Get(), 0, playerData->lastPlayScore, 2.0f, false);
+        lastPlayScore = playerData->lastPlayScore;
+        ShowOrHideCenterBtn(true, false);
+    } else {
+        scoreText->gameObject()->SetActive(false);
+        ShowOrHideCenterBtn(false, true);
+    }
+}
+
+void UI_MainPanel::ShowOrHideCenterBtn(bool showFillSCObj, bool showstartgameBtn) {
+    SetActive(fillSCObj, showFillSCObj);
+    if (startGameBtn) startGameBtn->gameObject()->SetActive(showstartgameBtn);
+}
+
+void UI_MainPanel::UpdateScMeshAndMat() {
+    if (!scMeshFilter || !scMeshRenderer || !scNameText || !currentscObject || !playerData) return;
+    if (auto id = ParseId(playerData->currentScId)) previewId = *id;
+    scNameText->SetText(currentscObject->Name);
+    scMeshFilter->mesh = Borrowed(currentscObject->Mesh);
+    if (scMeshRenderer->material)
+        scMeshRenderer->material->mainTexture = Borrowed(currentscObject->MatTex);
+}
+
+void UI_MainPanel::UpdateSCUnlockProgress() {
+    if (!fillbarObj || !fillText || !playerData || !currentUnlockStatus) return;
+    float fill = kEmptyFill;
+    if (currentUnlockStatus->Unlocked || !currentscObject) {
+        // Unlocked, or every bracelet is: the ring shows full.
+        SetActive(fillbarObj, false);
+        fill = kFullFill;
+    } else if (currentUnlockStatus->CurrentExp <= 0) {
+        SetActive(fillbarObj, false);
+    } else {
+        const float q = playerData->currentScUnlockProgress;
+        fill = FillValueOf(q);
+        SetActive(fillbarObj, true);
+        fillText->SetText(PercentText(q));
+        if (fillImage) fillImage->SetFillAmount(q);
+    }
+    SetFillValue(fill);
+}
+
+void UI_MainPanel::SetFillValue(float value) {
+    if (scMeshRenderer && scMeshRenderer->material)
+        scMeshRenderer->material->SetFloat(kFillAmount, value);
+}
+
+void UI_MainPanel::ShowNewUserPanel() {
+    if (engine::Prefs::GetString(GameConst::LoginStatus) != GameConst::LoginSuccess) return;
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    // Opens by itself, so a missing template stays quiet.
+    if (registry && registry->GetNewUserGiftPanel() && UIManager::Instance)
+        UIManager::Instance->ShowPanel(registry->GetNewUserGiftPanel(), PanelDisplayLayer::layer02,
+                                       false);
+}
+
+// ---- buttons ------------------------------------------------------------------------
+
+void UI_MainPanel::OnClickStartGameBtn() {
+    PlayButtonClick();
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    const engine::Prefab* loading = registry ? registry->GetLoadingPanel() : nullptr;
+    if (!loading || !UIManager::Instance || !LoadSceneManager::Instance) return;
+    // A second tap while the game loads must not load it twice.
+    if (UIManager::Instance->IsPanelShowed(loading)) return;
+    UIManager::Instance->ShowPanel(loading, PanelDisplayLayer::layer02, false);
+    LoadSceneManager::Instance->LoadSceneAsync("02Game", OnGameSceneReady);
+}
+
+void UI_MainPanel::OnClickPCBtn() {
+    PlayButtonClick();
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (!registry) return;
+    if (engine::GameObject* panel =
+            ShowRegistryPanel(registry->GetPCPanel(), PanelDisplayLayer::layer03))
+        panel->transform()->SetLocalPosition({0.0f, 0.0f, 4000.0f});
+}
+
+void UI_MainPanel::OnClickGfBtn() {
+    PlayButtonClick();
+    if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+        ShowRegistryPanel(registry->GetGFPanel(), PanelDisplayLayer::layer03);
+}
+
+void UI_MainPanel::OnClickSPBtn() {
+    PlayButtonClick();
+    if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+        ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02);
+}
+
+void UI_MainPanel::OnClickSettingBtn() {
+    PlayButtonClick();
+    if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+        ShowRegistryPanel(registry->GetSettingPanel(), PanelDisplayLayer::layer03);
+}
+
+void UI_MainPanel::OnNewUserBtnClicked() {
+    PlayButtonClick();
+    if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+        ShowRegistryPanel(registry->GetNewUserGiftPanel(), PanelDisplayLayer::layer02);
+}
+
+void UI_MainPanel::OnClickLeftPreviewBtn() {
+    PlayButtonClick();
+    previewId = std::max(previewId - 1, 1);
+    const SCObject* bracelet = BraceletOf(std::to_string(previewId));
+    if (!bracelet) return;
+    if (scNameText) engine::Tween::TypeText(scNameText.Get(), bracelet->Name, 0.5f, true);
+    UpdateSCUnlockProgress();
+}
+
+void UI_MainPanel::OnClickRightPreviewBtn() {
+    PlayButtonClick();
+    const SCMeshMatConfigSo* config = Bracelets();
+    const int32_t count = config ? static_cast<int32_t>(config->SCMeshMatDic.size()) : 1;
+    previewId = std::clamp(previewId + 1, 1, std::max(count, 1));
+    const SCObject* bracelet = BraceletOf(std::to_string(previewId));
+    if (!bracelet) return;
+    if (scNameText) engine::Tween::TypeText(scNameText.Get(), bracelet->Name, 0.5f, true);
+    UpdateSCUnlockProgress();
+}
+
+// ---- events -------------------------------------------------------------------------
+
+void UI_MainPanel::OnPlayerBallCoinNumChange(int32_t balance) {
+    if (ballCoinText) ballCoinText->SetText(std::to_string(balance));
+}
+
+void UI_MainPanel::OnDailyRewardClaimed(int32_t claimedToday) {
+    if (dailyRewardCount)
+        dailyRewardCount->SetText(std::to_string(dailyMaxRewardTimes - claimedToday));
+}
+
+void UI_MainPanel::OnRewardVedioReward(std::string placementID) {
+    if (doubleResultPlacementId && placementID == *doubleResultPlacementId)
+        StartRoutine(DoDoubleResult());
+}
+
+void UI_MainPanel::OnMainPanelScoreUpdate() {
+    UpdateScoreText();
+}
+
+void UI_MainPanel::OPlayerGetNewUserGift() {
+    if (newUserBtn) newUserBtn->gameObject()->SetActive(false);
+}
+
+engine::Routine UI_MainPanel::DoDoubleResult() {
+    co_await engine::Seconds{1.0f};
+    if (!playerData) co_return;
+    playerData->lastPlayScore *= 2;
+    Save();
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (registry && registry->GetGameOverPanel() && UIManager::Instance)
+        UIManager::Instance->HidePanel(registry->GetGameOverPanel());
+    UpdateScoreText();
+}
+
+// ---- fill and unlock ----------------------------------------------------------------
+
+void UI_MainPanel::OnScFill() {
+    if (!currentUnlockStatus || !playerData) return;
+    ScUnlockStatus& status = *currentUnlockStatus;
+    if (status.Unlocked) return;
+    if (lastPlayScore <= 0 || !currentscObject) {
+        lastPlayScore = std::max(lastPlayScore, 0);
+        if (!currentscObject) lastPlayScore = 0;  // nothing left to pour it into
+        ShowOrHideCenterBtn(false, true);
+        if (scoreText) scoreText->gameObject()->SetActive(false);
+        playerData->lastPlayScore = lastPlayScore;
+        Save();
+        return;
+    }
+    if (status.CurrentExp < currentscObject->RequireExp) {
+        FillStep(status, *currentscObject);
+    } else {
+        UnlockStep(status, *currentscObject);
+    }
+    UpdateSCUnlockProgress();
+}
+
+void UI_MainPanel::FillStep(ScUnlockStatus& status, const SCObject& bracelet) {
+    PlayFillSCAnimation();
+    const int32_t spend = std::min(fillAmountPerPress, lastPlayScore);
+    const int32_t left = std::max(lastPlayScore - spend, 0);
+    if (scoreText) {
+        engine::Tween::KillTweensOf(scoreText.Get());
+        engine::Tween::Counter(scoreText.Get(), lastPlayScore, left, 0.5f, true);
+    }
+    status.CurrentExp += spend;
+    const float p = bracelet.RequireExp > 0 ? static_cast<float>(status.CurrentExp) /
+                                                  static_cast<float>(bracelet.RequireExp)
+                                            : 1.0f;
+    if (!scMeshRenderer) return;
+    SetFillValue(FillValueOf(p));
+    SetActive(fillbarObj, true);
+    if (fillImage) fillImage->SetFillAmount(p);
+    if (fillText) fillText->SetText(PercentText(std::min(p, 1.0f)));
+    playerData->currentScUnlockProgress = std::min(p, 1.0f);
+    lastPlayScore = left;
+}
+
+void UI_MainPanel::UnlockStep(ScUnlockStatus& status, const SCObject& bracelet) {
+    status.CurrentExp = bracelet.RequireExp;
+    status.Unlocked = true;
+    if (EventManager::Instance)
+        EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(
+            ProjectConst::OnSCUnlocked, bracelet.Name, bracelet.SCSprite);
+    if (auto n = ParseId(playerData->currentScId)) playerData->currentScId = std::to_string(*n + 1);
+    playerData->currentScUnlockProgress = 0.0f;
+    playerData->lastPlayScore = lastPlayScore;
+    Save();
+    currentscObject = BraceletOf(playerData->currentScId);
+    if (scNameText && currentscObject) scNameText->SetText(currentscObject->Name);
+    UpdateScMeshAndMat();
+    OnScEndFill();
+    currentUnlockStatus = playerData->GetOrCreateUnlockStatus(playerData->currentScId);
+    if (!currentscObject) UpdateScoreText();
+}
+
+void UI_MainPanel::PlayFillSCAnimation() {
+    if (scRenderAnimator && scRenderAnimator->HasState(kBumpState))
+        scRenderAnimator->Play(kBumpState);
+}
+
+void UI_MainPanel::OnScEndFill() {
+    if (!playerData) return;
+    lastPlayScore = std::max(lastPlayScore, 0);
+    playerData->lastPlayScore = lastPlayScore;
+    Save();
+}
+
+void UI_MainPanel::Save() {
+    if (GameDataManager::Instance) GameDataManager::Instance->SavePlayerData();
+}
+
+// ---- for testers --------------------------------------------------------------------
+
+void UI_MainPanel::AddLastGameScoreForDebug(int32_t addNum) {
+    if (!playerData) return;
+    playerData->lastPlayScore += addNum;
+    Save();
+}
+
+void UI_MainPanel::AddBallCoinsForDebug() {
+    if (GameDataManager::Instance) GameDataManager::Instance->AddBallCoinNum(1000000);
+}

@@ -1,0 +1,126 @@
+// Holding the fill button pours the last game's score into the current bracelet, step by
+// step, and the step after it is full unlocks it with a card.
+
+#include "MenuPanelsFixture.h"
+
+#include "engine/ui/Image.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using namespace menu_flow;
+
+struct BraceletFillTest : MenuPanelsTest {
+    std::vector<std::string> unlocked;
+
+    void SetUp() override {
+        MenuPanelsTest::SetUp();
+        EventManager::Instance->AddListener<std::string, engine::Sprite*>(
+            ProjectConst::OnSCUnlocked,
+            engine::Delegate<void(std::string, engine::Sprite*)>(
+                [this](std::string name, engine::Sprite*) { unlocked.push_back(name); }));
+    }
+    ScUnlockStatus& Status(const std::string& id) { return *Record().GetOrCreateUnlockStatus(id); }
+    std::string SavedRecord() {
+        std::ifstream in(h.dataDir() / "saveData/0/PlayerData", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestoresStart) {
+    StartFilling("2", 0, 25);  // bracelet 2 needs 100
+    Panel()->fillAmountPerPress = 10;
+    h.RunFor(2.1f);  // the score has counted up
+    ASSERT_TRUE(h.IsVisible(kFillBtn));
+    h.input().Press(CentreOf(kFillBtn));
+    h.RunFor(0.95f);
+    EXPECT_EQ(Status("2").CurrentExp, 0) << "nothing before a full second";
+    h.RunFor(1.2f);  // past the steps at 1.0, 1.5 and 2.0 s
+    EXPECT_EQ(Status("2").CurrentExp, 25);
+    EXPECT_EQ(h.TextOf(kPercent), "25.00%");
+    EXPECT_FLOAT_EQ(Panel()->fillImage->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(FillValue(), -5.5f + 10.5f * 0.25f);
+    EXPECT_TRUE(h.IsVisible(kFillBtn)) << "the step at 2.5 s has not come yet";
+    h.RunFor(0.45f);
+    EXPECT_EQ(h.TextOf(kScore), "0");
+    EXPECT_FALSE(Active(kFillGroup));
+    EXPECT_TRUE(h.IsVisible(kStart));
+    EXPECT_EQ(Record().lastPlayScore, 0);
+    h.input().Release();
+    h.RunFrames(2);
+    EXPECT_EQ(Status("2").CurrentExp, 25);
+    EXPECT_TRUE(unlocked.empty());
+}
+
+TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) {
+    StartFilling("3", 155, 30);  // bracelet 3 needs 160
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
+    EXPECT_EQ(Status("3").CurrentExp, 175) << "kept past the requirement until the unlock";
+    EXPECT_EQ(h.TextOf(kPercent), "100.00%");
+    EXPECT_FLOAT_EQ(FillValue(), 5.0f);
+    EXPECT_FALSE(Status("3").Unlocked);
+    EXPECT_EQ(Record().lastPlayScore, 10) << "saved on release";
+
+    h.RunFor(0.6f);  // the first press's check ends: it would step again on a new press
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));  // the unlock step spends nothing
+    EXPECT_EQ(unlocked, std::vector<std::string>{Bracelet("3").Name});
+    EXPECT_TRUE(Status("3").Unlocked);
+    EXPECT_EQ(Status("3").CurrentExp, 160);
+    EXPECT_EQ(Record().currentScId, "4");
+    EXPECT_FLOAT_EQ(Record().currentScUnlockProgress, 0.0f);
+    EXPECT_EQ(Record().lastPlayScore, 10);
+    EXPECT_EQ(h.TextOf(kName), Bracelet("4").Name);
+    EXPECT_FLOAT_EQ(FillValue(), -5.5f) << "bracelet 4 starts empty";
+    EXPECT_FALSE(Active(kBar));
+    EXPECT_EQ(Status("4").CurrentExp, 0);
+
+    ASSERT_TRUE(h.IsVisible(kCard));
+    EXPECT_EQ(h.TextOf(kCardName), Bracelet("3").Name);
+    const engine::ui::Image* picture = h.Find(kCardPicture)->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(picture->sprite.get(), Bracelet("3").SCSprite);
+    ASSERT_TRUE(h.Tap(kCollectBtn));
+    EXPECT_EQ(h.Find(kCard), nullptr) << "collected";
+    EXPECT_TRUE(h.IsVisible(kFillBtn)) << "10 left to pour into bracelet 4";
+}
+
+TEST_F(BraceletFillTest, AFullBraceletWithNoScoreLeftWaitsAtAHundredPercent) {
+    StartFilling("1", 50, 20);  // bracelet 1 needs 60
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.7f));
+    EXPECT_EQ(Status("1").CurrentExp, 70);
+    EXPECT_FALSE(Status("1").Unlocked);
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_TRUE(h.IsVisible(kStart));
+    ReopenMain();
+    EXPECT_EQ(h.TextOf(kPercent), "100.00%");
+    EXPECT_FLOAT_EQ(FillValue(), 5.0f);
+}
+
+TEST_F(BraceletFillTest, TwoUnlocksWhileTheCardIsOpenKeepTheFirstCard) {
+    EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(
+        ProjectConst::OnSCUnlocked, Bracelet("1").Name, Bracelet("1").SCSprite);
+    EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(
+        ProjectConst::OnSCUnlocked, Bracelet("2").Name, Bracelet("2").SCSprite);
+    h.RunFrames(2);
+    EXPECT_EQ(h.TextOf(kCardName), Bracelet("1").Name);
+    EXPECT_EQ(h.Find(kCardPicture)->GetComponent<engine::ui::Image>()->sprite.get(),
+              Bracelet("1").SCSprite);
+    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 1);
+}
+
+TEST_F(BraceletFillTest, ATapShorterThanASecondChangesNothingButSaves) {
+    StartFilling("2", 40, 30);
+    const std::string before = SavedRecord();
+    Record().HighestScore = 321;  // changed in memory only, to see the save
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 0.6f));
+    h.RunFor(1.0f);
+    EXPECT_EQ(Status("2").CurrentExp, 40);
+    EXPECT_EQ(Record().lastPlayScore, 30);
+    EXPECT_TRUE(h.IsVisible(kFillBtn));
+    EXPECT_NE(SavedRecord(), before) << "the release saved the record";
+}
+
+}  // namespace

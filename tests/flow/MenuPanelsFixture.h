@@ -1,0 +1,118 @@
+#pragma once
+// The real content booted into the menu, with the main panel open, and the paths and
+// moves the menu's flow tests share: end a game the way the game-over sequence does,
+// reopen the main panel on a changed record, hold the fill button.
+
+#include "content/Content.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/SCMeshMatConfigSo.h"
+#include "Scripts/UI/UI_LogicalManager.h"
+#include "Scripts/UI/UI_MainPanel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace menu_flow {
+
+using VeskStudio::Frame::_02_Manager::ConfigManager;
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
+using VeskStudio::Frame::_02_Manager::UIManager;
+
+inline const std::string kMain = "GameRoot/Canvas/layer02/UI_MainPanel";
+inline const std::string kCoins = kMain + "/coinBar/ballCoinText";
+inline const std::string kDaily = kMain + "/dailyBar/dailyRewardCount";
+inline const std::string kName = kMain + "/scNameText";
+inline const std::string kBar = kMain + "/fillbarObj";
+inline const std::string kPercent = kMain + "/fillbarObj/fillText";
+inline const std::string kStart = kMain + "/startGameBtn";
+inline const std::string kFillGroup = kMain + "/fillSCObj";
+inline const std::string kFillBtn = kMain + "/fillSCObj/fillBtn";
+inline const std::string kScore = kMain + "/fillSCObj/scoreBox/scoreText";
+inline const std::string kGameOver = "GameRoot/Canvas/layer03/UI_GameOverPanel";
+inline const std::string kGameOverScore = kGameOver + "/card/scoreRow/value";
+inline const std::string kGameOverBest = kGameOver + "/card/bestRow/value";
+inline const std::string kNormalBtn = kGameOver + "/card/normalBtn";
+inline const std::string kDoubleBtn = kGameOver + "/card/doubleBtn";
+inline const std::string kCard = "GameRoot/Canvas/layer03/UI_SCCardPanel";
+inline const std::string kCardName = kCard + "/card/scNameText";
+inline const std::string kCardPicture = kCard + "/card/frame/scContainer";
+inline const std::string kCollectBtn = kCard + "/card/collectBtn";
+
+struct MenuPanelsTest : testing::Test {
+    engine::testing::Harness h;
+
+    void SetUp() override { Boot(); }
+
+    void Boot() {
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        h.RunFor(0.5f);
+        ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
+        ASSERT_NE(Panel(), nullptr);
+    }
+
+    PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
+    UI_MainPanel* Panel() {
+        engine::GameObject* go = h.Find(kMain);
+        return go ? go->GetComponent<UI_MainPanel>() : nullptr;
+    }
+    UI_LogicalManager& Registry() { return *UI_LogicalManager::Instance; }
+    const SCObject& Bracelet(const std::string& id) {
+        return *ConfigManager::Instance->SCMeshMatConfig->GetScObject(id);
+    }
+    bool Active(const std::string& path) {
+        engine::GameObject* go = h.Find(path);
+        return go && go->activeInHierarchy();
+    }
+    glm::vec2 CentreOf(const std::string& path) {
+        return dynamic_cast<engine::ui::RectTransform*>(h.Find(path)->transform())
+            ->ScreenRect()
+            .center();
+    }
+    float FillValue() {
+        return Panel()->scMeshRenderer->material->GetFloat(UI_MainPanel::kFillAmount, 99.0f);
+    }
+
+    /// The main panel opened afresh on the record as it is now (as after a game).
+    void ReopenMain() {
+        UIManager::Instance->HidePanel(Registry().GetMainPanel());
+        ASSERT_NE(UIManager::Instance->ShowPanel(Registry().GetMainPanel(),
+                                                 PanelDisplayLayer::layer02, false),
+                  nullptr);
+        h.RunFrames(2);
+    }
+
+    /// A game ending with `score`, as the game-over sequence does it once the menu scene
+    /// has loaded: "OnGameOver" first, then the main panel opened again.
+    void EndGameWith(int32_t score) {
+        UIManager::Instance->HidePanel(Registry().GetMainPanel());
+        EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
+        UIManager::Instance->ShowPanel(Registry().GetMainPanel(), PanelDisplayLayer::layer02,
+                                       false);
+        h.RunFrames(2);
+    }
+
+    /// Bracelet `id` current with `exp` poured in and `score` to spend, on a fresh panel.
+    void StartFilling(const std::string& id, int32_t exp, int32_t score) {
+        Record().currentScId = id;
+        Record().GetOrCreateUnlockStatus(id)->CurrentExp = exp;
+        Record().currentScUnlockProgress =
+            std::min(1.0f, static_cast<float>(exp) / static_cast<float>(Bracelet(id).RequireExp));
+        Record().lastPlayScore = score;
+        ReopenMain();
+    }
+};
+
+}  // namespace menu_flow

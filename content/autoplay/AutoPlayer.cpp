@@ -49,7 +49,7 @@ engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter
 /// The first active object named `name` at or under `root`, depth first.
 engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
     if (!root || !root->activeInHierarchy()) return nullptr;
-    if (root->name() == name) return root;
+    if (root->name == name) return root;
     for (const auto& child : root->children())
         if (engine::GameObject* found = FindActive(child.get(), name)) return found;
     return nullptr;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -50,15 +51,14 @@ PlayerView Look(engine::testing::Harness& h) {
     v.bracelet = data->currentScId;
     v.exp = data->GetOrCreateUnlockStatus(data->currentScId)->CurrentExp;
     v.progress = data->currentScUnlockProgress;
-    v.coinsText = h.TextOf(std::string(kMainPanel) + "/TopBar/ballCoinText");
-    v.braceletName = h.TextOf(std::string(kMainPanel) + "/center/scNameText");
+    v.coinsText = h.TextOf(std::string(kMainPanel) + "/coinBar/ballCoinText");
+    v.braceletName = h.TextOf(std::string(kMainPanel) + "/scNameText");
     return v;
 }
 
 std::filesystem::path FreshDir() {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("beadmerge-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<uintptr_t>(&dir)));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("beadmerge-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -96,6 +96,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         EXPECT_EQ(before.last, 0) << "the bot spends the whole score on the bracelet";
         EXPECT_EQ(before.bracelet, game.braceletId);
         EXPECT_EQ(before.coinsText, std::to_string(before.coins));
+        EXPECT_FALSE(before.braceletName.empty());
         h.engine().RequestQuit();
         h.RunFrames(1);
     }

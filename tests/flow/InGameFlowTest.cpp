@@ -36,12 +36,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace VeskStudio::Frame::_02_Manager;
 using engine::ui::Button;
 
 const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kMainPanel = "GameRoot/Canvas/layer02/UI_MainPanel";
 const std::string kStrip = kPanel + "/BottomArea/";
 const std::string kTip = "GameRoot/Canvas/UITips/infoText";
 
@@ -80,10 +83,7 @@ class InGameFlowTest : public testing::Test {
     }
 
     void StartGame() {
-        LoadSceneManager::Instance->LoadSceneAsync("02Game", [] {
-            UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),
-                                           PanelDisplayLayer::layer02, false);
-        });
+        ASSERT_TRUE(h.Tap(kMainPanel + "/startGameBtn"));
         ASSERT_TRUE(h.RunUntil([&] { return h.Find(kPanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
     }
@@ -152,16 +152,10 @@ TEST_F(InGameFlowTest, TwoBoostersSharingAPlacementAreBothPerformedByOneVideo) {
 }
 
 TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
-    int mainBuilt = 0;
-    engine::Prefab main{"UI_MainPanel", [&mainBuilt](engine::GameObject& go) {
-                            go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
-                            ++mainBuilt;
-                        }};
-    UI_LogicalManager::Instance->UI_MainPanel = &main;
-    record->HighestScore = 90;
-    record->lastPlayScore = 12;
     record->booster002 = 1;
     StartGame();
+    record->HighestScore = 90;
+    record->lastPlayScore = 12;
     InGameRewardManager::Instance->InGameScore = 250;
     EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnInGameScoreUpdate, 250);
     std::vector<int32_t> overs;
@@ -188,29 +182,29 @@ TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
     ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/yesBtn"));
     EventManager::Instance->RemoveListener(ProjectConst::OnAcc002Unuse, onUnuse);
     EXPECT_FALSE(mainOpenAtUnuse) << "\"OnAcc002Unuse\" comes before the main panel";
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr) << "shown at once";
+    engine::GameObject* shownAtOnce = h.Find(kMainPanel);
+    EXPECT_NE(shownAtOnce, nullptr) << "shown at once";
 
     ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
     h.RunFrames(2);
     EXPECT_EQ(h.Find(kPanel), nullptr) << "the in-game panel is gone";
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr);
-    EXPECT_EQ(mainBuilt, 1);
+    EXPECT_EQ(h.Find(kMainPanel), shownAtOnce) << "the one instance, not opened again";
     EXPECT_TRUE(overs.empty());
     EXPECT_EQ(record->HighestScore, 90);
     EXPECT_EQ(record->lastPlayScore, 12);
     EXPECT_EQ(record->booster002, 1) << "the armed booster was not spent";
-    UIManager::Instance->HidePanel(&main);
-    UI_LogicalManager::Instance->UI_MainPanel = nullptr;
 }
 
 TEST_F(InGameFlowTest, WithoutAMainPanelConfirmingTheQuitOnlyClosesThePopup) {
     StartGame();
+    const engine::Prefab* main = std::exchange(UI_LogicalManager::Instance->UI_MainPanel, nullptr);
     ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
     ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/yesBtn"));
     h.RunFor(1.0f);
     EXPECT_FALSE(h.IsVisible(kPanel + "/backPopup"));
     EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
     EXPECT_NE(h.Find(kPanel), nullptr);
+    UI_LogicalManager::Instance->UI_MainPanel = main;
 }
 
 TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShort) {

@@ -50,11 +50,8 @@ protected:
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);  // the menu loads
-        // As the menu's start button does it: the board, then the in-game panel over it.
-        LoadSceneManager::Instance->LoadSceneAsync("02Game", [] {
-            UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(), PanelDisplayLayer::layer02,
-                                           false);
-        });
+        // Through the main panel's start button: the board, then the in-game panel over it.
+        ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"));
         ASSERT_TRUE(h.RunUntil([&] { return h.Find("GameRoot/Canvas/layer02/UI_InGamePanel") != nullptr; }, 2.0f));
         h.RunFrames(2);
         engine::GameObject* managers = h.Find("Board/Managers");

@@ -46,7 +46,7 @@ void BuildBoosterRow(engine::GameObject& go) {
     name->bold = true;
     name->alignment = ui::TextAlignment::MiddleLeft;
     ui::Text* desc =
-        style::Caption(rect, "descText", "", {{0.0f, 0.0f}, {200.0f, 24.0f}, {440.0f, 96.0f}});
+        style::Caption(rect, "descText", "", {{0.0f, 0.0f}, {200.0f, 22.0f}, {440.0f, 76.0f}});
     desc->fontSize = 28.0f;
     desc->alignment = ui::TextAlignment::UpperLeft;
 

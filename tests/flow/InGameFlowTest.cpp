@@ -151,6 +151,16 @@ TEST_F(InGameFlowTest, TwoBoostersSharingAPlacementAreBothPerformedByOneVideo) {
                                                       ProjectConst::OnAcc003BtnClicked));
 }
 
+TEST_F(InGameFlowTest, APayoutLessThanASecondBeforeThePanelGoesPerformsNoBooster) {
+    StartGame();
+    EventManager::Instance->EventTrigger<std::string>(SDKConst::OnRewardVedioReward,
+                                                      *Panel()->acc001PlacementId);
+    h.RunFor(0.5f);
+    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetInGamePanel());
+    h.RunFor(1.0f);
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
     record->booster002 = 1;
     StartGame();

@@ -4,20 +4,26 @@
 
 #include "content/Content.h"
 #include "content/game/GamePrefabs.h"
+#include "content/panels/BoosterRow.h"
+#include "content/ui/Style.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "PngPixels.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/So/BoosterConfigSo.h"
+#include "Scripts/UI/UI_Booster.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 #include <glm/vec4.hpp>
@@ -104,6 +110,50 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
     glm::ivec4 board = px.At(1000, 700);
     EXPECT_GT(board.r, 220);
     EXPECT_LT(std::abs(board.r - board.b), 40);
+
+    ASSERT_TRUE(h.Tap(PathIn("backBtn")));
+    std::filesystem::path quit = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "ingame-quit.png";
+    ASSERT_TRUE(h.Screenshot(quit));
+    Pixels q = LoadPng(quit);
+    ASSERT_EQ(q.w, 1080);
+    glm::ivec4 cardPixel = q.At(540, 960 - 60);
+    EXPECT_GT(cardPixel.r, 240) << "the popup's opaque card in the middle";
+    glm::ivec4 dimmedBoard = q.At(1000, 700);
+    EXPECT_LT(dimmedBoard.r, board.r - 20) << "the board dimmed behind it";
+}
+
+TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
+    content::RegisterScenes(h.engine().scenes());
+    h.LoadScene(content::kBootScene);
+    h.RunFor(0.5f);
+    engine::Prefab shop{
+        "BoosterShopDemo", [](engine::GameObject& go) {
+            auto* root = go.ReplaceTransform<engine::ui::RectTransform>();
+            root->Stretch();
+            content::style::Dimmer(root);
+            auto* card = content::style::Panel(root, "card", {{0.5f, 0.5f}, {0, 0}, {1000, 900}});
+            content::style::Title(card->transform(), "title", "道具",
+                                  {{0.5f, 1.0f}, {0, -50}, {800, 100}});
+            const auto& offers = ConfigManager::Instance->BoosterConfig->boosterConfigObjects;
+            for (size_t i = 0; i < offers.size(); ++i) {
+                auto* row =
+                    engine::Instantiate<UI_Booster>(content::BoosterRowPrefab(), card->transform());
+                dynamic_cast<engine::ui::RectTransform*>(row->transform())
+                    ->SetAnchoredPosition({0.0f, 170.0f - 230.0f * static_cast<float>(i)});
+                const BoosterConfigObject& o = offers[i];
+                row->SetUpUIBooster(o.id, o.boosterName, o.desc, o.price, o.accSprite);
+            }
+        }};
+    ASSERT_NE(UIManager::Instance->ShowPanel(&shop, PanelDisplayLayer::layer02, false), nullptr);
+    h.RunFrames(2);
+    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "booster-rows.png";
+    ASSERT_TRUE(h.Screenshot(file));
+    Pixels px = LoadPng(file);
+    ASSERT_EQ(px.w, 1080);
+    glm::ivec4 buy = px.At(1080 / 2 + 470 - 28 - 20, 960 - 170 - 16);
+    EXPECT_GT(buy.r, 200);
+    EXPECT_LT(buy.g, 160) << "the first row's rose buy button";
+    UIManager::Instance->HidePanel(&shop);
 }
 
 TEST_F(InGamePanelScreenshot, TheBeadPickingOverlayDimsTheBoardAndOffersCancel) {

@@ -171,11 +171,14 @@ void UI_InGamePanel::OnNextBallPreview(engine::Sprite* _nextBallSprite) {
 void UI_InGamePanel::OnNewBallSpawnAfterMerge(BallType, glm::vec3) {
     ++currentFillCounter;
     if (currentFillCounter < maxFillNumber) {
-        if (fillImage)
+        if (fillImage) {
+            // Merges in quick succession: the newest fill takes over from where the bar is.
+            engine::Tween::KillTweensOf(fillImage.Get());
             engine::Tween::Fill(
                 fillImage.Get(),
                 static_cast<float>(currentFillCounter) / static_cast<float>(maxFillNumber),
                 kFillSeconds);
+        }
         return;
     }
     // The reward panel is not there in every build; the bar starts again all the same.

@@ -103,20 +103,6 @@ void PixelCanvas::Arc(glm::vec2 c, float r, float from, float to, float w, glm::
         Constant(color));
 }
 
-void PixelCanvas::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
-    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) std::swap(b, c);  // one winding
-    Fill(
-        glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)),
-        [&](glm::vec2 p) {
-            auto outside = [&](glm::vec2 u, glm::vec2 v) {
-                glm::vec2 e = glm::normalize(v - u);
-                return glm::dot(p - u, glm::vec2(e.y, -e.x));
-            };
-            return Edge(std::max({outside(a, b), outside(b, c), outside(c, a)}));
-        },
-        Constant(color));
-}
-
 void PixelCanvas::Sparkle(glm::vec2 c, float r, float waist, glm::vec4 color) {
     // Two crossed diamonds, one long across and one long up: straight-edged, pointed arms.
     const float grad = std::sqrt(1.0f / (r * r) + 1.0f / (waist * waist));

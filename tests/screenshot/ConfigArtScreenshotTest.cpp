@@ -201,3 +201,30 @@ TEST(ConfigArtScreenshot, BoosterIconsAndWorkshopBeads) {
         pictures.push_back(picture);
     }
 }
+
+TEST(ConfigArtScreenshot, CloseUpOfTwoBraceletsAtTheMenusSize) {
+    // About the size the menu shows one bracelet: the beads' lighting, the cord between
+    // them, the fill line and the pale unfilled part.
+    ScreenshotScene scene(1200, 600);
+    if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
+    content::RegisterConfigArt();
+    scene.AddCamera(5.5f, Color(kBackground));
+    std::shared_ptr<Mesh> mesh(std::shared_ptr<Mesh>{}, Resources::Load<Mesh>("Meshes/Bracelet"));
+    const int ids[2] = {7, 12};
+    const float fills[2] = {5.0f, 0.8f};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create("Bracelet");
+        go->transform()->SetPosition({(i - 0.5f) * 11.0f, 0.0f, 0.0f});
+        go->AddComponent<MeshFilter>(mesh);
+        auto material = std::make_shared<Material>(BuiltinShaders::Bracelet());
+        material->mainTexture = std::shared_ptr<Texture>(
+            std::shared_ptr<Texture>{},
+            Resources::Load<Texture>("Textures/Bracelet/" + std::to_string(ids[i])));
+        material->SetFloat("_FillAmount", fills[i]);
+        go->AddComponent<MeshRenderer>(material);
+    }
+    scene.Capture("config_bracelet_close_up");
+    // The ring's top bead of the half-filled one is still the pale ghost.
+    Rgba top = scene.At(900, 300 - static_cast<int>(content::kBraceletRingRadius * 600 / 11.0f));
+    EXPECT_LT(Saturation(top), 0.12f) << top.r << "," << top.g << "," << top.b;
+}

@@ -3,7 +3,10 @@
 // each, in one look so the stock row's picture matches the bead placed on the bracelet.
 //
 // A template is a sphere of radius 1 with the gem material at scale 1; the workshop grows
-// it to the scale it wants (a tween to 60 in canvas units). It has no physics.
+// it to the scale it wants (a tween to 60 in canvas units). It has no physics. Patterned
+// stones (bands, stripes, flecks) show them turning when the bead spins.
+
+#include "content/art/GemPatterns.h"
 
 #include <glm/vec4.hpp>
 
@@ -24,6 +27,7 @@ struct DiyBallLook {
     glm::vec4 base;
     glm::vec4 highlight;
     float iridescence;
+    GemPattern pattern;  ///< on the 3D bead's material and in the picture alike
 };
 
 /// The look of bead `id` (0..15; others clamp).

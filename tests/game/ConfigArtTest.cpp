@@ -134,3 +134,32 @@ TEST(ConfigArt, WorkshopBeadTemplatesAreGemSpheresWithoutPhysics) {
     }
     EXPECT_EQ(content::PaintBoosterIcon("booster004"), nullptr);
 }
+
+TEST(ConfigArt, PatternedStonesCarryTheirPatternOnTheBeadAndInThePicture) {
+    // How much the picture's vertical middle line changes from pixel to pixel: stripes and
+    // bands change it far more than a plain stone's smooth shading.
+    auto roughness = [](int id) {
+        const engine::Texture& t = *content::DiyBallSprite(id)->texture;
+        float sum = 0.0f;
+        for (int y = t.height() / 4; y < t.height() * 3 / 4; ++y) {
+            const uint8_t* a =
+                &t.pixels()[(static_cast<size_t>(y) * t.width() + t.width() / 2) * 4];
+            const uint8_t* b = a + static_cast<size_t>(t.width()) * 4;
+            for (int k = 0; k < 3; ++k) sum += std::abs(a[k] - b[k]);
+        }
+        return sum;
+    };
+    struct Case {
+        int id;
+        bool patterned;
+    };
+    const Case cases[] = {{4, false}, {5, false}, {7, true}, {8, true}, {9, true}, {12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(content::DiyBallLookOf(c.id).name);
+        EXPECT_EQ(content::DiyBallMaterial(c.id)->mainTexture != nullptr, c.patterned);
+        if (c.patterned) {
+            EXPECT_GT(roughness(c.id), 2.0f * roughness(4));
+        }
+    }
+    EXPECT_EQ(content::PaintGemPattern({}), nullptr);
+}

@@ -26,6 +26,7 @@ void BM_InGamePanelFrame(benchmark::State& state) {
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
+    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // as a game start does
     h.LoadScene("02Game");
     h.RunFrames(2);
     engine::GameObject* managers = h.Find("Board/Managers");

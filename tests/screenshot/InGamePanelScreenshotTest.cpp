@@ -58,11 +58,8 @@ class InGamePanelScreenshot : public testing::Test {
         auto record = GameDataManager::Instance->GetPlayerData();
         record->booster001 = 3;
         record->HighestScore = 2680;
-        LoadSceneManager::Instance->LoadSceneAsync("02Game", [] {
-            UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),
-                                           PanelDisplayLayer::layer02, false);
-        });
-        h.RunFor(0.3f);
+        ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"));
+        ASSERT_TRUE(h.RunUntil([&] { return h.Find("GameRoot/Canvas/layer02/UI_InGamePanel") != nullptr; }, 2.0f));
         auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
         const int kinds[] = {8, 6, 7, 5, 4, 6, 3, 5, 2, 4, 1, 3, 2, 1, 4, 2, 3, 1};
         float x = -5.0f, y = -6.2f;

@@ -37,6 +37,8 @@ using VeskStudio::Frame::_02_Manager::UIManager;
 constexpr int kDragFrames = 4;
 /// Seconds the bot looks at the result before it takes it (the counters run for two).
 constexpr double kResultReadSeconds = 2.3;
+/// Presses on the doubling button before the bot settles for the plain result.
+constexpr int kDoubleTries = 2;
 
 /// The open instance of the registry's panel, or null.
 engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const) {
@@ -120,9 +122,13 @@ void AutoPlayer::OnUpdate() {
             if (auto* balls = FindBallManager(engine::Engine::Current())) {
                 WatchBeads(*balls);
                 auto* over = balls->gameObject()->GetComponent<GameOverManager>();
+                // The pile has reached the line: late in the game, before the cover comes up.
+                if (over && over->elapsedTimeAboveLine >= 2.0f && !lateShot_ && onScreenshotMoment) {
+                    onScreenshotMoment("board-late");
+                    lateShot_ = true;
+                }
                 if (over && over->gameEnded) {
                     current_.beadsLeft = balls->GetBallNum();
-                    if (games_.empty() && onScreenshotMoment) onScreenshotMoment("board-late");
                     Enter(State::GameEnding);
                 } else {
                     Play(*balls);
@@ -141,6 +147,7 @@ void AutoPlayer::AtMenu() {
     if (!start || ShownPanel(&UI_LogicalManager::GetGameOverPanel) || ShownPanel(&UI_LogicalManager::GetSCCardPanel))
         return;
     current_ = {};
+    doubleTries_ = 0;
     escapes_.Reset();
     drops_ = 0;
     TapObject(start);
@@ -157,9 +164,13 @@ void AutoPlayer::TakeResult() {
     if (engine::Time::timeAsDouble() - stateSince_ < kResultReadSeconds || input_->busy()) return;
     if (games_.empty() && !resultShot_ && onScreenshotMoment) onScreenshotMoment("game-over");
     resultShot_ = true;
-    const bool doubled = (games_.size() + 1) % 3 == 0;
-    if (engine::GameObject* button = FindActive(panel, doubled ? "doubleBtn" : "normalBtn")) TapObject(button);
-    stateSince_ = engine::Time::timeAsDouble();  // a video may be loading: try again later
+    // Every third game through the video; when none comes in time, the result as it is.
+    const bool wantDouble = (games_.size() + 1) % 3 == 0 && doubleTries_ < kDoubleTries;
+    if (engine::GameObject* button = FindActive(panel, wantDouble ? "doubleBtn" : "normalBtn")) {
+        TapObject(button);
+        if (wantDouble) ++doubleTries_;
+    }
+    stateSince_ = engine::Time::timeAsDouble();  // a video may still be loading: look again later
 }
 
 void AutoPlayer::Fill() {

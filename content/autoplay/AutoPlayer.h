@@ -89,6 +89,8 @@ private:
     bool holding_ = false;
     bool cardSeen_ = false;
     bool resultShot_ = false;
+    bool lateShot_ = false;
+    int doubleTries_ = 0;
     uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
     double nextDropAt_ = 0.0;

@@ -1,5 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +16,9 @@ constexpr double kGameLimitSeconds = 45.0 * 60.0;
 
 AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options) {
     taku::AdNetwork::Configure(taku::StandInSettings::Instant());  // the bot never waits for a video
+    // The bot is a player who has accepted the privacy notice, which starts the ad SDK.
+    if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
+        bus->EventTrigger<>(VeskStudio::Frame::_02_Manager::SDKConst::OnTapTapSDKInit);
     engine::GameObject* host = engine::GameObject::Create("AutoPlayer");
     host->KeepAcrossScenes();
     auto* bot = host->AddComponent<AutoPlayer>(&input, options.games);

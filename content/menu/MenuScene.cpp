@@ -29,9 +29,10 @@ void BuildDriftingBeads() {
         glm::vec3 position;
         float scale;
     };
-    const Spot spots[] = {{1, {-4.4f, 7.9f, 0}, 0.8f},  {4, {4.5f, 6.6f, 0}, 1.0f},   {7, {-4.7f, 2.4f, 0}, 0.9f},
-                          {9, {4.6f, -0.4f, 0}, 1.1f},  {12, {-4.2f, -5.8f, 0}, 1.2f}, {3, {4.4f, -6.9f, 0}, 0.8f},
-                          {6, {-3.2f, -8.9f, 0}, 0.7f}, {10, {3.0f, 9.1f, 0}, 0.7f}};
+    // In the side margins beside the ring and the buttons, clear of the top bar.
+    const Spot spots[] = {{1, {-4.6f, 4.7f, 0}, 0.8f},   {4, {4.6f, 4.1f, 0}, 0.9f},   {7, {-4.7f, -1.9f, 0}, 0.9f},
+                          {9, {4.6f, -1.3f, 0}, 1.0f},   {12, {-4.4f, -5.5f, 0}, 1.1f}, {3, {4.5f, -6.1f, 0}, 0.8f},
+                          {10, {0.0f, 9.25f, 0}, 0.45f}};
     const GameArtSet& art = GameArt();
     float delay = 0.0f;
     for (const Spot& spot : spots) {

@@ -3,6 +3,8 @@
 
 #include "MenuPanelsFixture.h"
 
+#include <fstream>
+#include <iterator>
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,20 @@ TEST_F(MenuPanelsTest, CoinsAndDailyClaimsFollowTheirEvents) {
     EXPECT_EQ(h.TextOf(kCoins), "1334");
     EventManager::Instance->EventTrigger(ProjectConst::OnPlayerGetNewUserGift);
     EXPECT_FALSE(Active(kMain + "/newUserBtn"));
+}
+
+TEST_F(MenuPanelsTest, TheTwoDebugOperationsAddScoreAndCoinsAndSave) {
+    Panel()->AddLastGameScoreForDebug(40);
+    Panel()->AddBallCoinsForDebug();
+    EXPECT_EQ(Record().lastPlayScore, 40);
+    EXPECT_EQ(Record().ballCoins, 1001000);
+    EXPECT_EQ(h.TextOf(kCoins), "1001000");
+    // The record file holds the new balance (a little-endian 32-bit integer).
+    std::ifstream in(h.dataDir() / "saveData/0/PlayerData", std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), {}};
+    const int32_t coins = 1001000;
+    EXPECT_NE(saved.find(std::string(reinterpret_cast<const char*>(&coins), sizeof coins)),
+              std::string::npos);
 }
 
 TEST_F(MenuPanelsTest, AProgressOfThreeEighthsReadsThirtySevenAndAHalfPercent) {

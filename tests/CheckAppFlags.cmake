@@ -24,7 +24,10 @@ if(rc EQUAL 0 OR NOT err MATCHES "--window needs a size like 540x960")
   message(FATAL_ERROR "bad window size not refused (rc=${rc}): ${err}")
 endif()
 set(shots "${CMAKE_CURRENT_BINARY_DIR}/app-shots-${tag}")
-execute_process(COMMAND ${APP} --headless --frames 3 --data ${dir} --screenshots ${shots}
+# Leak checks off for this GL run only, as for the screenshot suite: LeakSanitizer's tracer
+# can crash at exit while Mesa's rendering threads are alive, after the run has passed.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                        ${APP} --headless --frames 3 --data ${dir} --screenshots ${shots}
   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
 file(REMOVE_RECURSE "${dir}")
 if(NOT rc EQUAL 0 OR NOT EXISTS "${shots}/last-frame.png")

@@ -38,6 +38,10 @@ void PixelCanvas::Blend(int x, int y, glm::vec4 color, float coverage) {
     float a = std::clamp(coverage, 0.0f, 1.0f) * color.a;
     if (a <= 0.0f) return;
     glm::vec4& d = px_[Index(x, y)];
+    if (d.a <= 0.0f) {
+        d = glm::vec4(glm::vec3(color), a);
+        return;
+    }
     float outA = a + d.a * (1.0f - a);
     glm::vec3 rgb =
         (glm::vec3(color) * a + glm::vec3(d) * d.a * (1.0f - a)) / std::max(outA, 1e-6f);
@@ -50,10 +54,26 @@ void PixelCanvas::Disc(glm::vec2 c, float r, glm::vec4 color) {
 }
 
 void PixelCanvas::Annulus(glm::vec2 c, float r, float w, glm::vec4 color) {
-    float h = w * 0.5f;
-    Fill(
-        c - (r + h), c + (r + h),
-        [&](glm::vec2 p) { return Edge(std::abs(glm::length(p - c) - r) - h); }, Constant(color));
+    // Row by row over the two spans the ring crosses: a thin ring's box is mostly hole.
+    const float h = w * 0.5f, outer = r + h + 1.0f, inner = std::max(0.0f, r - h - 1.0f);
+    int y0 = std::max(0, static_cast<int>(c.y - outer)),
+        y1 = std::min(height_, static_cast<int>(c.y + outer) + 1);
+    for (int y = y0; y < y1; ++y) {
+        float dy = y + 0.5f - c.y;
+        float xo = std::sqrt(std::max(0.0f, outer * outer - dy * dy));
+        float xi = dy * dy < inner * inner ? std::sqrt(inner * inner - dy * dy) : 0.0f;
+        // The left span, then the right one starting where the left ended at the latest.
+        int leftEnd = std::min(width_, static_cast<int>(c.x - xi) + 2);
+        int rightStart = std::max(leftEnd, static_cast<int>(c.x + xi) - 1);
+        const int spans[2][2] = {{std::max(0, static_cast<int>(c.x - xo) - 1), leftEnd},
+                                 {rightStart, std::min(width_, static_cast<int>(c.x + xo) + 2)}};
+        for (const auto& span : spans) {
+            for (int x = span[0]; x < span[1]; ++x) {
+                float d = std::abs(glm::length(glm::vec2(x + 0.5f, y + 0.5f) - c) - r) - h;
+                if (d < 0.5f) Blend(x, y, color, Edge(d));
+            }
+        }
+    }
 }
 
 void PixelCanvas::Stroke(glm::vec2 a, glm::vec2 b, float w, glm::vec4 color) {
@@ -83,30 +103,16 @@ void PixelCanvas::Arc(glm::vec2 c, float r, float from, float to, float w, glm::
         Constant(color));
 }
 
-void PixelCanvas::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
-    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) std::swap(b, c);  // one winding
-    Fill(
-        glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)),
-        [&](glm::vec2 p) {
-            auto outside = [&](glm::vec2 u, glm::vec2 v) {
-                glm::vec2 e = glm::normalize(v - u);
-                return glm::dot(p - u, glm::vec2(e.y, -e.x));
-            };
-            return Edge(std::max({outside(a, b), outside(b, c), outside(c, a)}));
-        },
-        Constant(color));
-}
-
 void PixelCanvas::Sparkle(glm::vec2 c, float r, float waist, glm::vec4 color) {
-    // The outline's radius swells from `waist` between the arms to `r` at the four tips.
+    // Two crossed diamonds, one long across and one long up: straight-edged, pointed arms.
+    const float grad = std::sqrt(1.0f / (r * r) + 1.0f / (waist * waist));
     Fill(
         c - r, c + r,
         [&](glm::vec2 p) {
-            glm::vec2 q = p - c;
-            float reach =
-                waist +
-                (r - waist) * std::pow(std::abs(std::cos(2.0f * std::atan2(q.y, q.x))), 8.0f);
-            return Edge(glm::length(q) - reach);
+            glm::vec2 q = glm::abs(p - c);
+            float across = (q.x / r + q.y / waist - 1.0f) / grad;
+            float up = (q.x / waist + q.y / r - 1.0f) / grad;
+            return Edge(std::min(across, up));
         },
         Constant(color));
 }
@@ -134,11 +140,13 @@ void PixelCanvas::Draw(const engine::Texture& picture, glm::ivec2 topLeft, float
 }
 
 std::shared_ptr<engine::Texture> PixelCanvas::ToTexture() const {
-    std::vector<uint8_t> rgba(px_.size() * 4);
-    for (size_t i = 0; i < px_.size(); ++i)
+    std::vector<uint8_t> rgba(px_.size() * 4, 0);
+    for (size_t i = 0; i < px_.size(); ++i) {
+        const glm::vec4& p = px_[i];
+        if (p.a <= 0.0f) continue;  // most of a picture is clear
         for (int k = 0; k < 4; ++k)
-            rgba[i * 4 + k] =
-                static_cast<uint8_t>(std::lround(std::clamp(px_[i][k], 0.0f, 1.0f) * 255.0f));
+            rgba[i * 4 + k] = static_cast<uint8_t>(std::clamp(p[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
     return engine::Texture::FromPixels(width_, height_, rgba.data());
 }
 

@@ -27,7 +27,6 @@ class PixelCanvas {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    glm::vec4 At(int x, int y) const { return px_[Index(x, y)]; }
 
     /// Paints `color` over the box [lo, hi) where `coverage(p)` (pixel centre) is > 0;
     /// `color(p)` may vary per pixel. The workhorse the shapes below use.
@@ -41,7 +40,6 @@ class PixelCanvas {
     void Stroke(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color);
     /// A round-capped arc from `from` to `to` radians (counter-clockwise as seen, y up).
     void Arc(glm::vec2 centre, float radius, float from, float to, float width, glm::vec4 color);
-    void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color);
     /// A four-pointed twinkle: `radius` to the tips, `waist` the width at the middle.
     void Sparkle(glm::vec2 centre, float radius, float waist, glm::vec4 color);
     /// A soft round shadow: `color` at the middle fading to nothing at `radius`.

@@ -3,7 +3,10 @@
 #include "content/game/GameScene.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
-#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/UI/UI_FillSC.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
@@ -15,21 +18,52 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace content {
 
 namespace {
 
 using VeskStudio::Frame::_02_Manager::EventManager;
-using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+using VeskStudio::Frame::_02_Manager::UIManager;
 
 constexpr int kDragFrames = 4;
+/// Seconds the bot looks at the result before it takes it (the counters run for two).
+constexpr double kResultReadSeconds = 2.3;
+
+/// The open instance of the registry's panel, or null.
+engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const) {
+    UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
+    UIManager* ui = UIManager::Instance.Get();
+    if (!panels || !ui || !(panels->*getter)()) return nullptr;
+    return ui->GetPanelShowed((panels->*getter)());
+}
+
+/// The first active object named `name` at or under `root`, depth first.
+engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    if (root->name == name) return root;
+    for (const auto& child : root->children())
+        if (engine::GameObject* found = FindActive(child.get(), name)) return found;
+    return nullptr;
+}
+
+engine::GameObject* FindFillButton(engine::GameObject* mainPanel) {
+    UI_FillSC* fill = mainPanel->GetComponentInChildren<UI_FillSC>();
+    return fill ? fill->gameObject() : nullptr;
+}
+
+glm::vec2 ScreenCentre(engine::GameObject* go) {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    return rect ? rect->ScreenRect().center() : glm::vec2(0.0f);
+}
 
 float BeadRadius(const Ball& ball) {
     float scale = ball.transform()->lossyScale().x;
@@ -39,8 +73,11 @@ float BeadRadius(const Ball& ball) {
 }  // namespace
 
 std::string FormatGameLine(int index, const GameSummary& g) {
-    return fmt::format("game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f}",
-                       index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds);
+    return fmt::format(
+        "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
+        "unlocked {}",
+        index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
+        g.braceletsUnlocked);
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -69,12 +106,10 @@ void AutoPlayer::OnDestroy() {
 void AutoPlayer::OnUpdate() {
     if (finished()) return;
     switch (state_) {
-        case State::WaitingForMenu:
-            if (engine::Engine::Current().scenes().active().name() == "03Menu") StartBoard();
-            break;
+        case State::AtMenu: AtMenu(); break;
         case State::LoadingBoard:
             if (auto* balls = FindBallManager(engine::Engine::Current())) {
-                state_ = State::Playing;
+                Enter(State::Playing);
                 startFrame_ = engine::Time::frameCount();
                 startTime_ = engine::Time::timeAsDouble();
                 nextDropAt_ = startTime_ + 0.2;
@@ -88,22 +123,89 @@ void AutoPlayer::OnUpdate() {
                 if (over && over->gameEnded) {
                     current_.beadsLeft = balls->GetBallNum();
                     if (games_.empty() && onScreenshotMoment) onScreenshotMoment("board-late");
-                    state_ = State::GameEnding;
+                    Enter(State::GameEnding);
                 } else {
                     Play(*balls);
                 }
             }
             break;
         case State::GameEnding: break;  // until "OnGameOver"
+        case State::Result: TakeResult(); break;
+        case State::Filling: Fill(); break;
     }
 }
 
-void AutoPlayer::StartBoard() {
+void AutoPlayer::AtMenu() {
+    if (engine::Engine::Current().scenes().active().name() != "03Menu" || input_->busy()) return;
+    engine::GameObject* start = FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), "startGameBtn");
+    if (!start || ShownPanel(&UI_LogicalManager::GetGameOverPanel) || ShownPanel(&UI_LogicalManager::GetSCCardPanel))
+        return;
     current_ = {};
     escapes_.Reset();
     drops_ = 0;
-    state_ = State::LoadingBoard;
-    LoadSceneManager::Instance->LoadSceneAsync("02Game");
+    TapObject(start);
+    Enter(State::LoadingBoard);
+}
+
+void AutoPlayer::TakeResult() {
+    engine::GameObject* panel = ShownPanel(&UI_LogicalManager::GetGameOverPanel);
+    if (!panel) {  // closed: by its button, or by the doubled result
+        Enter(State::Filling);
+        return;
+    }
+    // Let the counters run out first, as a player reads them.
+    if (engine::Time::timeAsDouble() - stateSince_ < kResultReadSeconds || input_->busy()) return;
+    if (games_.empty() && !resultShot_ && onScreenshotMoment) onScreenshotMoment("game-over");
+    resultShot_ = true;
+    const bool doubled = (games_.size() + 1) % 3 == 0;
+    if (engine::GameObject* button = FindActive(panel, doubled ? "doubleBtn" : "normalBtn")) TapObject(button);
+    stateSince_ = engine::Time::timeAsDouble();  // a video may be loading: try again later
+}
+
+void AutoPlayer::Fill() {
+    if (input_->busy()) return;
+    if (engine::GameObject* card = ShownPanel(&UI_LogicalManager::GetSCCardPanel)) {
+        Release();
+        if (!cardSeen_ && onScreenshotMoment) onScreenshotMoment("unlock-card");
+        cardSeen_ = true;
+        if (engine::GameObject* collect = FindActive(card, "collectBtn")) TapObject(collect);
+        return;
+    }
+    engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
+    if (!main) return;
+    if (engine::GameObject* fill = FindFillButton(main)) {
+        if (!holding_) {
+            input_->Press(ScreenCentre(fill));
+            holding_ = true;
+        }
+        return;
+    }
+    Release();
+    if (FindActive(main, "startGameBtn")) FinishGame();
+}
+
+void AutoPlayer::FinishGame() {
+    if (auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr) {
+        current_.braceletId = data->currentScId;
+        current_.braceletsUnlocked = static_cast<int>(
+            std::count_if(data->Unlocks.begin(), data->Unlocks.end(), [](const auto& s) { return s && s->Unlocked; }));
+    }
+    games_.push_back(current_);
+    if (games_.size() == 1 && onScreenshotMoment) onScreenshotMoment("menu");
+    Enter(State::AtMenu);
+}
+
+void AutoPlayer::TapObject(engine::GameObject* target) { input_->Tap(ScreenCentre(target)); }
+
+void AutoPlayer::Release() {
+    if (!holding_) return;
+    input_->Release();
+    holding_ = false;
+}
+
+void AutoPlayer::Enter(State state) {
+    state_ = state;
+    stateSince_ = engine::Time::timeAsDouble();
 }
 
 void AutoPlayer::Play(BallManager& balls) {
@@ -173,9 +275,7 @@ void AutoPlayer::OnGameOver(int32_t score) {
     current_.score = score;
     current_.frames = engine::Time::frameCount() - startFrame_;
     current_.gameSeconds = engine::Time::timeAsDouble() - startTime_;
-    games_.push_back(current_);
-    if (games_.size() == 1 && onScreenshotMoment) onScreenshotMoment("menu");
-    state_ = State::WaitingForMenu;
+    Enter(State::Result);
 }
 
 }  // namespace content

@@ -1,11 +1,17 @@
 #pragma once
-// AutoPlayer: a bot that plays whole games through the same input path as a finger
-// (press at a chosen x, drag, release, wait out the input delay) and reports each game.
+// AutoPlayer: a bot that plays the whole loop through the same input path as a finger:
+// taps start on the main panel, plays (press at a chosen x, drag, release, wait out the
+// input delay), takes the result (every third game through the doubling video), holds the
+// fill button until the score is spent, collects unlock cards, and reports each game.
 
 #include "content/autoplay/BoardWatch.h"
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
 
 #include "Scripts/BallType.h"
 
@@ -31,6 +37,8 @@ struct GameSummary {
     int escaped = 0;
     uint64_t frames = 0;
     double gameSeconds = 0.0;
+    std::string braceletId;   ///< the bracelet being filled once the score is spent
+    int braceletsUnlocked = 0;
 };
 
 /// One summary line, exactly as the app prints it.
@@ -43,7 +51,8 @@ public:
 
     bool finished() const { return static_cast<int>(games_.size()) >= gamesWanted_; }
     const std::vector<GameSummary>& games() const { return games_; }
-    /// Called at moments worth a picture: "board-early", "board-late", "menu".
+    /// Called at moments worth a picture: "board-early", "board-late", "game-over", "menu",
+    /// "unlock-card".
     std::function<void(const std::string& moment)> onScreenshotMoment;
     /// Seconds after a release before the next take (lets the pile settle a little).
     float dropInterval = 0.55f;
@@ -56,9 +65,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class State { WaitingForMenu, LoadingBoard, Playing, GameEnding };
+    enum class State { AtMenu, LoadingBoard, Playing, GameEnding, Result, Filling };
 
-    void StartBoard();
+    void AtMenu();
+    void TakeResult();
+    void Fill();
+    void FinishGame();
+    void TapObject(engine::GameObject* target);
+    void Release();
+    void Enter(State state);
     void Play(BallManager& balls);
     float ChooseX(BallManager& balls) const;
     void WatchBeads(BallManager& balls);
@@ -69,7 +84,11 @@ private:
     int gamesWanted_;
     std::vector<GameSummary> games_;
     GameSummary current_;
-    State state_ = State::WaitingForMenu;
+    State state_ = State::AtMenu;
+    double stateSince_ = 0.0;
+    bool holding_ = false;
+    bool cardSeen_ = false;
+    bool resultShot_ = false;
     uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
     double nextDropAt_ = 0.0;

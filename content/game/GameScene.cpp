@@ -1,10 +1,10 @@
 #include "content/game/GameScene.h"
 
-#include "content/game/BoardHud.h"
 #include "content/game/GamePrefabs.h"
 
 #include "Scripts/Cat.h"
 #include "Scripts/GameOverLineDisplayCheck.h"
+#include "Scripts/Managers/AcceleratorManager.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
@@ -136,6 +136,12 @@ void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
     auto* gameOver = managers->AddComponent<GameOverManager>();
     gameOver->gameOverLine = board->Find("GameOverLine")->transform();
     gameOver->ballsParent = ballsParent->transform();
+
+    auto* boosters = managers->AddComponent<AcceleratorManager>();
+    boosters->ballManager = balls;
+    boosters->ballParent = ballsParent->transform();
+    boosters->mergeVFXPrefab = &MergeVfxPrefab();
+    boosters->smallBallTypes = {BallType::ZISHIYING, BallType::TIANQINGSHI, BallType::WEISHUIJING};
 }
 
 }  // namespace
@@ -149,7 +155,6 @@ void BuildGameScene(engine::Scene&) {
     engine::LineRenderer* dropLine = BuildDropLine(board);
     BuildGameOverLine(board);
     BuildCat(board);
-    BuildBoardHud();
     BuildManagers(board, dropLine);
 }
 

@@ -1,6 +1,8 @@
 #include "content/panels/PanelRegistry.h"
 
 #include "content/panels/GameOverPanel.h"
+#include "content/panels/InGamePanel.h"
+#include "content/panels/LoadingPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/SCCardPanel.h"
 
@@ -10,6 +12,8 @@ namespace content {
 
 void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_MainPanel = &MainPanelPrefab();
+    registry.UI_LoadingPanel = &LoadingPanelPrefab();
+    registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
 }

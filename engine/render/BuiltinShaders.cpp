@@ -77,6 +77,7 @@ vec3 GemColor(vec3 N, vec3 V, vec3 base, vec3 highlight, float iridescence) {
 )";
 
 const char* const kGemFragment = R"(
+uniform sampler2D u_MainTex;
 in vec3 v_worldPos;
 in vec3 v_normal;
 in vec3 v_objPos;
@@ -87,7 +88,11 @@ out vec4 o_color;
 void main() {
     vec3 N = normalize(v_normal);
     vec3 V = ViewDirection(v_worldPos);
-    o_color = vec4(GemColor(N, V, v_color.rgb, v_color2.rgb, _Iridescence), 1.0);
+    // An optional pattern over the sphere's uv (bands, flecks): rgb the inclusion's colour,
+    // alpha 1 - how much of it shows, so the white default shows none.
+    vec4 vein = texture(u_MainTex, v_uv);
+    vec3 base = mix(v_color.rgb, vein.rgb, 1.0 - vein.a);
+    o_color = vec4(GemColor(N, V, base, v_color2.rgb, _Iridescence), 1.0);
 }
 )";
 

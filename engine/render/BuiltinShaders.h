@@ -3,7 +3,9 @@
 // GemImage paints the Gem look on the CPU; change both together.
 //   Gem      lit polished bead: soft key light, specular highlight, rim, and an inner
 //            gradient from the main colour to "_HighlightColor"; "_Iridescence" 0..1
-//            adds an opal's shifting film.
+//            adds an opal's shifting film. A main texture over the sphere's uv may add
+//            veins or flecks: its rgb replaces the main colour by 1 - its alpha (white:
+//            none); GemImage::Paint takes the same pattern.
 //   Bracelet the gem look revealed from the bottom up to object-space y = "_FillAmount"
 //            (-5.5 shows nothing of a ring of radius 5, 5 shows it all); the rest is a
 //            pale ghost of the beads, and a soft glowing band marks the fill line.

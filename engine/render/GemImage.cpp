@@ -48,8 +48,33 @@ glm::vec3 GemColor(glm::vec3 n, glm::vec3 v, glm::vec3 base, glm::vec3 highlight
 }
 }  // namespace
 
+namespace {
+/// The pattern at the sphere point `n`, bilinear, wrapping round in u like the GPU's repeat.
+glm::vec4 PatternAt(const Texture& pattern, glm::vec3 n) {
+    constexpr float kTau = 6.2831853f;
+    // Mesh::Sphere: n = (sin phi cos theta, cos phi, sin phi sin theta), u = theta / tau, v = phi / pi.
+    float theta = std::atan2(n.z, n.x);
+    if (theta < 0.0f) theta += kTau;
+    float u = theta / kTau, v = std::acos(std::clamp(n.y, -1.0f, 1.0f)) / 3.14159265f;
+    const int w = pattern.width(), h = pattern.height();
+    float x = u * w - 0.5f, y = std::clamp(v * h - 0.5f, 0.0f, h - 1.0f);
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(y);
+    float fx = x - x0, fy = y - y0;
+    auto texel = [&](int tx, int ty) {
+        tx = ((tx % w) + w) % w;
+        ty = std::min(ty, h - 1);
+        const uint8_t* p = &pattern.pixels()[(static_cast<size_t>(ty) * w + tx) * 4];
+        return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    };
+    return glm::mix(glm::mix(texel(x0, y0), texel(x0 + 1, y0), fx),
+                    glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), fx), fy);
+}
+}  // namespace
+
 std::shared_ptr<Texture> GemImage::Paint(int size, glm::vec4 base, glm::vec4 highlight,
-                                         float iridescence) {
+                                         float iridescence, const Texture* pattern) {
+    if (pattern && (pattern->format() != TextureFormat::Rgba8 || pattern->width() < 1))
+        pattern = nullptr;
     size = std::max(size, 2);
     auto texture = std::make_shared<Texture>(size, size);
     std::vector<uint8_t>& px = texture->EditPixels();
@@ -66,7 +91,12 @@ std::shared_ptr<Texture> GemImage::Paint(int size, glm::vec4 base, glm::vec4 hig
             float rc = std::min(r, 0.999f);
             glm::vec3 n(dx * rc / std::max(r, 1e-6f), dy * rc / std::max(r, 1e-6f),
                         -std::sqrt(1.0f - rc * rc));
-            glm::vec3 c = GemColor(n, toViewer, glm::vec3(base), glm::vec3(highlight), iridescence);
+            glm::vec3 body = glm::vec3(base);
+            if (pattern) {
+                glm::vec4 vein = PatternAt(*pattern, n);
+                body = glm::mix(body, glm::vec3(vein), 1.0f - vein.a);
+            }
+            glm::vec3 c = GemColor(n, toViewer, body, glm::vec3(highlight), iridescence);
             for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(c[i] * 255.0f + 0.5f);
             p[3] = static_cast<uint8_t>(coverage * base.a * 255.0f + 0.5f);
         }

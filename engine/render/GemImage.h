@@ -17,8 +17,11 @@ namespace engine {
 class GemImage {
   public:
     /// A `size` x `size` picture of a bead filling it; `iridescence` as the shader's.
+    /// `pattern`, when given, is the Gem shader's main texture over a unit sphere
+    /// (Mesh::Sphere's uv) seen unrotated from the camera.
     static std::shared_ptr<Texture> Paint(int size, glm::vec4 base, glm::vec4 highlight,
-                                          float iridescence = 0.0f);
+                                          float iridescence = 0.0f,
+                                          const Texture* pattern = nullptr);
 };
 
 }  // namespace engine

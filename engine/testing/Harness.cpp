@@ -17,7 +17,11 @@ std::filesystem::path MakeTempDir() {
 }
 }  // namespace
 
-Harness::Harness(HarnessOptions options) : options_(options), dataDir_(MakeTempDir()) {
+Harness::Harness(HarnessOptions options)
+    : options_(options),
+      dataDir_(options_.dataDir.empty() ? MakeTempDir() : options_.dataDir),
+      ownsDataDir_(options_.dataDir.empty()) {
+    std::filesystem::create_directories(dataDir_);
     Log::SetConsoleLevel(options_.consoleLevel);
     auto clock = std::make_unique<VirtualClock>();
     clock_ = clock.get();
@@ -53,7 +57,7 @@ bool Harness::Screenshot(const std::filesystem::path& path) {
 Harness::~Harness() {
     engine_.reset();
     std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
     Log::SetConsoleLevel(LogLevel::Debug);
 }
 

@@ -29,6 +29,9 @@ struct HarnessOptions {
     int framesPerSecond = 60;
     /// Console output below this level is dropped (the capture still sees everything).
     LogLevel consoleLevel = LogLevel::Warning;
+    /// Use this persistent data directory instead of a fresh temporary one, and leave it in
+    /// place afterwards: a second harness on the same directory is the game started again.
+    std::filesystem::path dataDir{};
     /// Draw every frame with the GL device on SDL's offscreen driver (no display needed),
     /// so Screenshot() has pixels. Without GL it falls back to the null device, logged.
     bool renderWithGl = false;
@@ -91,6 +94,7 @@ private:
     HarnessOptions options_;
     LogCapture log_;
     std::filesystem::path dataDir_;
+    bool ownsDataDir_ = true;
     VirtualClock* clock_ = nullptr;
     RecordingDeviceServices* device_ = nullptr;
     InputSimulator* input_ = nullptr;

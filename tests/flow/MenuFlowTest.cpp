@@ -1,51 +1,100 @@
-// From the menu into a game and back, as a player does it.
+// The whole loop as a player goes through it: start on the main panel, a board under the
+// loading cover, a game that ends, the result over the menu, the score poured into the
+// bracelet until the start button is back.
 
-#include "content/Content.h"
+#include "MenuPanelsFixture.h"
+
 #include "content/game/GamePrefabs.h"
 
+#include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
-#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
-
-#include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
-#include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/scene/GameObject.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
-TEST(MenuFlowTest, TheStartButtonBeginsAGameAndTheMenuShowsItsScoreAfterwards) {
-    engine::testing::Harness h;
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
-    h.RunFor(0.5f);
-    ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
-    // Start is the main panel's button; it begins a game behind a loading cover.
-    const engine::Prefab cover{"UI_LoadingPanel", [](engine::GameObject& go) {
-                                   go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
-                               }};
-    UI_LogicalManager& panels = *UI_LogicalManager::Instance;
-    if (!panels.UI_LoadingPanel) panels.UI_LoadingPanel = &cover;
-    ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"));
-    h.RunFor(0.5f);
-    ASSERT_EQ(h.engine().scenes().active().name(), "02Game");
+using namespace menu_flow;
+using VeskStudio::Frame::_01_Base::GameConst;
+using VeskStudio::Frame::_02_Manager::PoolManager;
 
-    // End it: a settled bead held above the line for three seconds.
-    InGameRewardManager::Instance->InGameScore = 7;
-    Ball* bead = VeskStudio::Frame::_02_Manager::PoolManager::Instance->GetGameObject<Ball>(
-        content::BallPrefab(BallType::ZISHIYING));
-    bead->transform()->SetParent(h.Find("Board/Balls")->transform());
-    bead->MoveTo({0.0f, 6.0f, 0.0f});
-    bead->hasCollided = true;
-    h.RunFor(4.0f);
-    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
-    EXPECT_EQ(h.TextOf("MenuCanvas/LastScore"), "上局得分 7");
-    VeskStudio::Frame::_02_Manager::UIManager::Instance->HidePanel(&cover);
+const std::string kLoading = "GameRoot/Canvas/layer02/UI_LoadingPanel";
+const std::string kInGame = "GameRoot/Canvas/layer02/UI_InGamePanel";
+
+struct GameLoopTest : MenuPanelsTest {
+    std::vector<float> progress;
+    engine::Delegate<void(float)> onProgress = [this](float p) { progress.push_back(p); };
+
+    void SetUp() override {
+        MenuPanelsTest::SetUp();
+        EventManager::Instance->AddListener(GameConst::LoadingSceneProgress, onProgress);
+    }
+    void TearDown() override { EventManager::Instance->RemoveListener(GameConst::LoadingSceneProgress, onProgress); }
+
+    /// A settled bead held above the line: the game ends three seconds later.
+    void EndGameWith(int32_t score) {
+        InGameRewardManager::Instance->InGameScore = score;
+        Ball* bead = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::ZISHIYING));
+        bead->transform()->SetParent(h.Find("Board/Balls")->transform());
+        bead->MoveTo({0.0f, 6.0f, 0.0f});
+        bead->hasCollided = true;
+    }
+};
+
+TEST_F(GameLoopTest, StartPlayLoseAndPourTheResultIntoTheBracelet) {
+    ASSERT_TRUE(h.IsVisible(kStart));
+    ASSERT_TRUE(h.Tap(kStart));
+    EXPECT_TRUE(h.IsVisible(kLoading)) << "the cover is up while the board loads";
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGame) != nullptr; }, 3.0f));
+    EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
+    EXPECT_EQ(h.Find(kMain), nullptr);
+    EXPECT_EQ(h.Find(kLoading), nullptr);
+    EXPECT_FALSE(progress.empty());
+
+    h.RunFor(0.5f);
+    EndGameWith(57);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(kLoading) != nullptr; }, 4.0f));
+    EXPECT_NE(h.Find(kInGame), nullptr) << "the board is covered, not yet gone";
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
+    h.RunFrames(2);
+    EXPECT_EQ(h.Find(kLoading), nullptr);
+    EXPECT_EQ(h.Find(kInGame), nullptr);
+    ASSERT_NE(h.Find(kMain), nullptr);
+    EXPECT_FLOAT_EQ(h.Find(kMain)->transform()->localPosition().z, 5000.0f);
+    ASSERT_TRUE(h.IsVisible(kGameOver));
+    EXPECT_EQ(Record().lastPlayScore, 57);
+    EXPECT_EQ(Record().HighestScore, 57);
+
+    h.RunFor(2.1f);
+    EXPECT_EQ(h.TextOf(kGameOverScore), "57");
+    EXPECT_EQ(h.TextOf(kScore), "57");
+    EXPECT_FALSE(Active(kStart)) << "a score to spend first";
+    ASSERT_TRUE(h.Tap(kNormalBtn));
+    EXPECT_EQ(h.Find(kGameOver), nullptr);
+
+    // 20 a step: 57 -> 37 -> 17 -> 0, then the step that finds nothing left.
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 3.2f));
+    EXPECT_EQ(Record().lastPlayScore, 0);
+    EXPECT_EQ(Record().GetOrCreateUnlockStatus("1")->CurrentExp, 57);
+    EXPECT_EQ(h.TextOf(kPercent), "95.00%");
+    EXPECT_TRUE(Active(kStart));
+    EXPECT_FALSE(Active(kFillGroup));
+}
+
+TEST_F(GameLoopTest, QuittingMidGameComesBackToTheMenuWithNothingRecorded) {
+    ASSERT_TRUE(h.Tap(kStart));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGame) != nullptr; }, 3.0f));
+    h.RunFor(0.5f);
+    InGameRewardManager::Instance->InGameScore = 40;
+    ASSERT_TRUE(h.Tap(kInGame + "/backBtn"));
+    ASSERT_TRUE(h.Tap(kInGame + "/backPopup/Card/yesBtn"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
+    h.RunFor(0.5f);
+    EXPECT_TRUE(h.IsVisible(kStart));
+    EXPECT_EQ(h.Find(kGameOver), nullptr);
+    EXPECT_EQ(Record().lastPlayScore, 0);
+    EXPECT_EQ(Record().HighestScore, 0);
 }
 
 }  // namespace

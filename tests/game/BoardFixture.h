@@ -1,12 +1,14 @@
 #pragma once
-// The real game booted in the harness and switched to the board, with helpers to place
-// beads and to listen to the bus.
+// The real game booted in the harness and switched to the board with the in-game panel over
+// it, with helpers to place beads and to listen to the bus.
 
 #include "content/Content.h"
 #include "content/game/GamePrefabs.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Scripts/InGameRewardItem.h"
 #include "Scripts/So/InGameRewardSo.h"
@@ -15,6 +17,7 @@
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
@@ -26,7 +29,10 @@
 namespace gametest {
 
 using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::PoolManager;
+using VeskStudio::Frame::_02_Manager::UIManager;
 
 struct Merge {
     BallType kind;
@@ -44,7 +50,9 @@ protected:
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);  // the menu loads
-        ASSERT_TRUE(h.LoadScene("02Game"));
+        // Through the main panel's start button: the board, then the in-game panel over it.
+        ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"));
+        ASSERT_TRUE(h.RunUntil([&] { return h.Find("GameRoot/Canvas/layer02/UI_InGamePanel") != nullptr; }, 2.0f));
         h.RunFrames(2);
         engine::GameObject* managers = h.Find("Board/Managers");
         ASSERT_NE(managers, nullptr);

@@ -4,7 +4,11 @@
 #include "content/Content.h"
 #include "content/game/GamePrefabs.h"
 
+#include "Frame/01_Base/GameConst.h"
+#include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "engine/physics/Rigidbody.h"
@@ -77,22 +81,31 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackgroun
 
 namespace {
 
-TEST(GameBoardScreenshot, TheMenuShowsTheTitleCatAndStartButton) {
+TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) {
+    using namespace VeskStudio::Frame::_02_Manager;
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
-    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "menu.png";
+    h.LoadScene("02Game");
+    h.RunFrames(1);
+    UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetLoadingPanel(), PanelDisplayLayer::layer02, false);
+    EventManager::Instance->EventTrigger<float>(VeskStudio::Frame::_01_Base::GameConst::LoadingSceneProgress, 0.6f);
+    h.RunFor(0.6f);
+    EXPECT_EQ(h.TextOf("GameRoot/Canvas/layer02/UI_LoadingPanel/ProgressText"), "60%");
+    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "loading-cover.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);
     ASSERT_EQ(px.w, 1080);
-    glm::ivec4 button = px.At(540 - 200, 1920 - 380 - 85);  // inside the start button, left of its label
-    EXPECT_GT(button.r, 200);
-    EXPECT_LT(button.g, 160) << "the start button is rose-coloured";
-    glm::ivec4 sky = px.At(60, 60);
-    EXPECT_GT(sky.r, 200);
+    glm::ivec4 floor = px.At(540, 1800);
+    EXPECT_GT(floor.r, 200) << "the cover, not the board's floor, fills the bottom";
+    // The bar: rose over its first 60 %, the pale track after.
+    glm::ivec4 filled = px.At(540 - 320 + 100, 960 + 270);
+    glm::ivec4 empty = px.At(540 + 320 - 60, 960 + 270);
+    EXPECT_LT(filled.g, 160) << "rose fill";
+    EXPECT_GT(empty.g, 180) << "pale track";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/ui/Style.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "PngPixels.h"
@@ -73,6 +74,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
+    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind
     const engine::Prefab demo{"UI_DemoPanel", BuildDemoPanel};
     ASSERT_NE(UIManager::Instance->ShowPanel(&demo, PanelDisplayLayer::layer02, false), nullptr);
     UIManager::Instance->ShowTips("购买成功！");

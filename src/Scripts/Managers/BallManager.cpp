@@ -204,10 +204,13 @@ void BallManager::StartUseAcc003() {
         if (ball->rb) ball->rb->AddImpulse(dir * magnitude);
         ball->SetIsUnderAcc003Effect(true);
         // On the manager, not the bead: a bead parked meanwhile must still lose its mark.
-        CallLater(5.0f, [ref] {
-            if (ref) ref->SetIsUnderAcc003Effect(false);
-        });
+        StartRoutine(ResetAcc003Effect(ref, kAcc003EffectSeconds));
     }
+}
+
+engine::Routine BallManager::ResetAcc003Effect(engine::Ref<Ball> ball, float delay) {
+    co_await engine::Seconds{delay};
+    if (ball) ball->SetIsUnderAcc003Effect(false);
 }
 
 int BallManager::GetBallNum() const {

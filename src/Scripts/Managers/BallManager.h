@@ -7,6 +7,7 @@
 #include "Scripts/BallTemplate.h"
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
 #include <glm/vec2.hpp>
@@ -46,6 +47,8 @@ public:
     void EndUseAcc002() { isUseAcc002 = false; }
     /// Throws every bead upward; each is exempt from the game-over rule for 5 s.
     void StartUseAcc003();
+    /// Seconds a shaken bead stays exempt from the game-over rule.
+    static constexpr float kAcc003EffectSeconds = 5.0f;
     int GetBallNum() const;
     /// The first index whose running weight reaches a uniform draw in [0, 1]; -1 if none.
     int32_t GetRandomBallIndex();
@@ -70,5 +73,7 @@ private:
     int32_t NextIndex();
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
     void OnAcc002Unuse() { isUseAcc002 = false; }
+    /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.
+    engine::Routine ResetAcc003Effect(engine::Ref<Ball> ball, float delay);
     bool subscribed_ = false;
 };

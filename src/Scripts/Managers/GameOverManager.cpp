@@ -2,14 +2,18 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;
+using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
+using VeskStudio::Frame::_02_Manager::UIManager;
 
 void GameOverManager::OnStart() {
     if (gameOverLine) gameoverYPosition = gameOverLine->position().y;
@@ -40,10 +44,26 @@ bool GameOverManager::AnyQualifyingBallAboveLine() const {
 
 void GameOverManager::TriggerGameOver() {
     gameEnded = true;
-    // The loading panel opens here, and the main panel after the load, once the panel
-    // registry exists; the score and the menu load do not wait for them.
+    UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
+    UIManager* ui = UIManager::Instance.Get();
+    // The cover is up before the load starts: touches over it no longer reach the board.
+    if (panels && ui && panels->GetLoadingPanel())
+        ui->ShowPanel(panels->GetLoadingPanel(), PanelDisplayLayer::layer02, false);
+    // Items still flying are not counted: the score is read now.
     int32_t score = InGameRewardManager::Instance ? InGameRewardManager::Instance->InGameScore : 0;
-    LoadSceneManager::Instance->LoadSceneAsync("03Menu", [score] {
-        EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
-    });
+    LoadSceneManager::Instance->LoadSceneAsync("03Menu", [score] { OnMenuLoaded(score); });
+}
+
+void GameOverManager::OnMenuLoaded(int32_t score) {
+    EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
+    UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
+    UIManager* ui = UIManager::Instance.Get();
+    if (!panels || !ui) return;
+    if (panels->GetMainPanel()) {
+        if (engine::GameObject* main = ui->ShowPanel(panels->GetMainPanel(), PanelDisplayLayer::layer02, false))
+            main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
+    }
+    if (panels->GetLoadingPanel()) ui->HidePanel(panels->GetLoadingPanel());
+    if (panels->GetInGamePanel()) ui->HidePanel(panels->GetInGamePanel());
+    ui->SetCanvasCamera();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // GameOverManager: ends the game once some settled bead's centre has stayed above the line
-// for three seconds without a break, then returns to the menu with the final score.
+// for three seconds without a break, then returns to the menu under the loading cover and
+// hands the final score to the game-over panel.
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
+
+#include <cstdint>
 
 namespace engine {
 class Transform;
@@ -19,6 +22,9 @@ public:
     bool isCounting = false;
     bool gameEnded = false;
 
+    /// The main panel's local z when it comes back over the menu.
+    static constexpr float kMainPanelDepth = 5000.0f;
+
 protected:
     void OnStart() override;
     void OnUpdate() override;
@@ -26,4 +32,6 @@ protected:
 private:
     bool AnyQualifyingBallAboveLine() const;
     void TriggerGameOver();
+    /// Runs once the menu is in place; this manager is gone with the board by then.
+    static void OnMenuLoaded(int32_t score);
 };

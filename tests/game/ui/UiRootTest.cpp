@@ -81,7 +81,8 @@ TEST_F(UiRootTest, BootBuildsThePersistentCanvasWithItsLayersInDrawingOrder) {
     EXPECT_NE(h.Find("GameRoot/Canvas/layer02"), nullptr) << "survives the menu's load";
     ASSERT_NE(UI_LogicalManager::Instance.Get(), nullptr);
     EXPECT_EQ(UI_LogicalManager::Instance->gameObject(), h.Find("GameRoot/LogicalManager"));
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr) << "the registered main panel";
+    ASSERT_EQ(ui->layer02->transform()->childCount(), 1);
+    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr) << "the main panel over the menu";
     EXPECT_FALSE(AnyErrorLogged()) << "absent templates are not errors";
 }
 

@@ -1,0 +1,158 @@
+#include "content/art/DiyBallArt.h"
+
+#include "content/art/BeadKinds.h"
+
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GemImage.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace content {
+
+namespace {
+
+constexpr int kPictureSize = 128;  // as the board's bead pictures
+
+size_t Index(int id) {
+    return static_cast<size_t>(std::clamp(id, 0, kDiyBallCount - 1));
+}
+
+struct DiyBallSet {
+    std::shared_ptr<engine::Mesh> sphere;
+    std::array<std::shared_ptr<engine::Material>, kDiyBallCount> materials;
+    std::array<std::shared_ptr<engine::Sprite>, kDiyBallCount> sprites;
+    std::vector<engine::Prefab> prefabs;
+};
+
+const DiyBallSet& Set() {
+    static const DiyBallSet set = [] {
+        DiyBallSet s;
+        s.sphere = engine::Mesh::Sphere(1.0f, 40, 28);
+        for (int id = 0; id < kDiyBallCount; ++id) {
+            const DiyBallLook& look = DiyBallLookOf(id);
+            auto pattern = PaintGemPattern(look.pattern);
+            auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
+            material->mainTexture = pattern;
+            material->SetColor(look.base);
+            material->SetVector(engine::Material::kHighlightColor, look.highlight);
+            material->SetFloat("_Iridescence", look.iridescence);
+            s.materials[Index(id)] = std::move(material);
+            s.sprites[Index(id)] = std::make_shared<engine::Sprite>(
+                engine::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence,
+                                        pattern.get()),
+                static_cast<float>(kPictureSize));
+            s.prefabs.push_back({"DiyBall_" + std::to_string(id), [id](engine::GameObject& go) {
+                                     go.AddComponent<engine::MeshFilter>(Set().sphere);
+                                     go.AddComponent<engine::MeshRenderer>(
+                                         Set().materials[Index(id)]);
+                                 }});
+        }
+        return s;
+    }();
+    return set;
+}
+
+}  // namespace
+
+const DiyBallLook& DiyBallLookOf(int id) {
+    // Dark stones get a lighter highlight so their glint and inner glow still read.
+    using P = GemPatternKind;
+    static const std::array<DiyBallLook, kDiyBallCount> looks = {{
+        {"紫水晶",
+         Hex(0x9457D6),
+         Hex(0xE6CCFF),
+         0.0f,
+         {P::Bands, Hex(0x6A37AE, 0.45f), Hex(0xC7A2F2, 0.3f)}},
+        {"天青石", Hex(0x7FB2E6), Hex(0xE6F4FF), 0.0f, {}},
+        {"白水晶",
+         Hex(0xDDE4EE),
+         Hex(0xFFFFFF),
+         0.15f,
+         {P::Cloud, Hex(0xFFFFFF, 0.5f), Hex(0xBFC8D6, 0.3f)}},
+        {"粉晶",
+         Hex(0xF2A2B6),
+         Hex(0xFFE4EC),
+         0.0f,
+         {P::Cloud, Hex(0xFFD3DF, 0.45f), Hex(0xE88CA4, 0.3f)}},
+        {"黄水晶", Hex(0xE8A62A), Hex(0xFFE27A), 0.0f, {}},
+        {"黑曜石", Hex(0x26222E), Hex(0x8A8FB0), 0.6f, {}},
+        {"月光石", Hex(0xDCE5F2), Hex(0xB9D4FF), 0.9f, {}},
+        {"孔雀石",
+         Hex(0x138A68),
+         Hex(0x7BE0B8),
+         0.0f,
+         {P::Bands, Hex(0x07513B, 0.85f), Hex(0x4FD09C, 0.6f)}},
+        {"青金石",
+         Hex(0x2A45A8),
+         Hex(0x8FA8FF),
+         0.0f,
+         {P::Flecks, Hex(0xF4CF6A, 1.0f), Hex(0xC9D4F0, 0.45f)}},
+        {"虎眼石",
+         Hex(0x9C5A1C),
+         Hex(0xF2C063),
+         0.0f,
+         {P::Stripes, Hex(0xE0A445, 0.75f), Hex(0x3E230C, 0.7f)}},
+        {"绿幽灵",
+         Hex(0xC9DCCB),
+         Hex(0xF2FFF3),
+         0.0f,
+         {P::Phantom, Hex(0x3E9152, 0.85f), Hex(0x1F6B36, 0.6f)}},
+        {"石榴石", Hex(0x7E1530), Hex(0xE8546E), 0.0f, {}},
+        {"红玛瑙",
+         Hex(0xB3262B),
+         Hex(0xFF8A80),
+         0.0f,
+         {P::Rings, Hex(0xE0655A, 0.5f), Hex(0x7A1218, 0.5f)}},
+        {"蜜蜡",
+         Hex(0xF2C25E),
+         Hex(0xFFF3D6),
+         0.0f,
+         {P::Cloud, Hex(0xFFE7AE, 0.6f), Hex(0xDB9833, 0.5f)}},
+        {"和田玉",
+         Hex(0xE8E3CF),
+         Hex(0xFFFFF4),
+         0.0f,
+         {P::Cloud, Hex(0xFAF8EE, 0.5f), Hex(0xD2CBB0, 0.35f)}},
+        {"祖母绿",
+         Hex(0x0B7A48),
+         Hex(0x5CE3A0),
+         0.0f,
+         {P::Cloud, Hex(0x05512D, 0.35f), Hex(0x2FA56C, 0.25f)}},
+    }};
+    return looks[Index(id)];
+}
+
+const engine::Prefab& DiyBallPrefab(int id) {
+    return Set().prefabs[Index(id)];
+}
+
+const std::shared_ptr<engine::Sprite>& DiyBallSprite(int id) {
+    return Set().sprites[Index(id)];
+}
+
+std::shared_ptr<engine::Material> DiyBallMaterial(int id) {
+    return Set().materials[Index(id)];
+}
+
+void RegisterDiyBallArt() {
+    const DiyBallSet& set = Set();
+    for (int id = 0; id < kDiyBallCount; ++id) {
+        engine::Resources::Add("Sprites/DiyBall/" + std::to_string(id), set.sprites[Index(id)]);
+        // The registry holds templates by mutable pointer; nobody edits one after boot.
+        engine::Resources::Register("Prefabs/DiyBall/" + std::to_string(id),
+                                    const_cast<engine::Prefab*>(&set.prefabs[Index(id)]));
+    }
+}
+
+}  // namespace content

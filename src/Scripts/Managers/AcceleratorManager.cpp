@@ -1,0 +1,202 @@
+#include "Scripts/Managers/AcceleratorManager.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/AudioClipConfigSo.h"
+#include "Scripts/VFX/MergeVFX.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+using namespace VeskStudio::Frame::_02_Manager;
+using engine::ui::Button;
+
+void AcceleratorManager::OnStart() {
+    if (GameDataManager::Instance) _playerData = GameDataManager::Instance->GetPlayerData();
+    Init();
+}
+
+void AcceleratorManager::OnDestroy() {
+    UnInit();
+}
+
+void AcceleratorManager::Init() {
+    EventManager& bus = *EventManager::Instance;
+    bus.AddListener(ProjectConst::OnAcc001BtnClicked,
+                    engine::Bind(this, &AcceleratorManager::OnAccblasterBtnClicked));
+    bus.AddListener(ProjectConst::OnAcc002BtnClicked,
+                    engine::Bind(this, &AcceleratorManager::OnAcc002BtnClicked));
+    bus.AddListener(ProjectConst::OnAcc003BtnClicked,
+                    engine::Bind(this, &AcceleratorManager::OnAcc003BtnClicked));
+    bus.AddListener(ProjectConst::OnAcc002DoEffect,
+                    engine::Bind(this, &AcceleratorManager::OnAcc002DoEffect));
+    subscribed_ = true;
+}
+
+void AcceleratorManager::UnInit() {
+    if (!subscribed_ || !EventManager::Instance) return;
+    EventManager& bus = *EventManager::Instance;
+    bus.RemoveListener(ProjectConst::OnAcc001BtnClicked,
+                       engine::Bind(this, &AcceleratorManager::OnAccblasterBtnClicked));
+    bus.RemoveListener(ProjectConst::OnAcc002BtnClicked,
+                       engine::Bind(this, &AcceleratorManager::OnAcc002BtnClicked));
+    bus.RemoveListener(ProjectConst::OnAcc003BtnClicked,
+                       engine::Bind(this, &AcceleratorManager::OnAcc003BtnClicked));
+    bus.RemoveListener(ProjectConst::OnAcc002DoEffect,
+                       engine::Bind(this, &AcceleratorManager::OnAcc002DoEffect));
+    subscribed_ = false;
+}
+
+// ---- the gate and the counts -------------------------------------------------------------
+
+void AcceleratorManager::OnAccblasterBtnClicked(Button* sender, bool checkBoosterData) {
+    if (!checkBoosterData || BoosterCount(1) > 0) DealWithBlaster(sender);
+}
+
+void AcceleratorManager::OnAcc002BtnClicked(Button* sender, bool checkBoosterData) {
+    if (!checkBoosterData || BoosterCount(2) > 0) DealWithAcc002(sender);
+}
+
+void AcceleratorManager::OnAcc003BtnClicked(Button* sender, bool checkBoosterData) {
+    if (!checkBoosterData || BoosterCount(3) > 0) DealWithAcc003(sender);
+}
+
+int32_t AcceleratorManager::BoosterCount(int booster) const {
+    if (!_playerData) return 0;
+    switch (booster) {
+        case 1:
+            return _playerData->booster001;
+        case 2:
+            return _playerData->booster002;
+        case 3:
+            return _playerData->booster003;
+        default:
+            return 0;
+    }
+}
+
+void AcceleratorManager::SpendBooster(int booster) {
+    if (!_playerData) {
+        engine::Log::Error("AcceleratorManager: no player record, the booster use is not counted");
+        return;
+    }
+    int32_t* count = booster == 1   ? &_playerData->booster001
+                     : booster == 2 ? &_playerData->booster002
+                                    : &_playerData->booster003;
+    // A use a video paid for, with the count at 0, leaves it at 0.
+    if (*count > 0) --*count;
+    GameDataManager::Instance->SavePlayerData();
+    EventManager::Instance->EventTrigger<>(ProjectConst::UpdateBoosterNumber);
+}
+
+// ---- shared pieces -------------------------------------------------------------------------
+
+bool AcceleratorManager::IsSmall(BallType kind) const {
+    return std::find(smallBallTypes.begin(), smallBallTypes.end(), kind) != smallBallTypes.end();
+}
+
+bool AcceleratorManager::IsOnBoard(const engine::GameObject* go) const {
+    if (!go || !go->activeInHierarchy() || !ballParent || go->parent() != ballParent->gameObject())
+        return false;
+    const Ball* ball = go->GetComponent<Ball>();
+    return ball && ball->CanBeMerged();
+}
+
+void AcceleratorManager::PlayRemovalEffect(Ball& ball) {
+    engine::Transform* bead = ball.transform();
+    if (mergeVFXPrefab) {
+        if (auto* vfx = PoolManager::Instance->GetGameObject<MergeVFX>(*mergeVFXPrefab)) {
+            vfx->transform()->SetPosition(bead->position());
+            vfx->transform()->SetLocalScale(bead->localScale() * 5.0f);
+            // The sparkles of the kind that leaves, as a merge into it would show them.
+            if (ballManager)
+                for (const BallTemplate& t : ballManager->ballPrefabs)
+                    if (t.ballType == ball.ballType) vfx->SetColor(t.mergeColor);
+            vfx->PlayVFX();
+        }
+    }
+    AudioClipConfigSo* clips =
+        ConfigManager::Instance ? ConfigManager::Instance->AudioClipConfig : nullptr;
+    if (clips && !clips->MergePopClips.empty() && AudioManager::Instance) {
+        int n = static_cast<int>(clips->MergePopClips.size());
+        AudioManager::Instance->PlaySound(clips->MergePopClips[static_cast<size_t>(
+            engine::Engine::Current().random().Range(0, n))]);
+    }
+}
+
+// ---- Acc001, the blaster -------------------------------------------------------------------
+
+void AcceleratorManager::DealWithBlaster(Button* sender) {
+    std::vector<engine::Ref<engine::GameObject>> smallBalls;
+    if (ballParent)
+        for (const auto& child : ballParent->gameObject()->children())
+            if (const Ball* ball = child->GetComponent<Ball>(); ball && IsSmall(ball->ballType))
+                smallBalls.emplace_back(child.get());
+    if (smallBalls.empty()) {
+        if (UIManager::Instance) UIManager::Instance->ShowTips(kNoSmallBallsTip);
+        return;
+    }
+    SpendBooster(1);
+    if (sender) sender->interactable = false;
+    StartRoutine(DoClearSmallBalls(std::move(smallBalls)));
+}
+
+engine::Routine AcceleratorManager::DoClearSmallBalls(
+    std::vector<engine::Ref<engine::GameObject>> smallBalls) {
+    for (const engine::Ref<engine::GameObject>& entry : smallBalls) {
+        // A bead that merged away meanwhile is parked already: pushing it again would put it
+        // in the pool twice.
+        engine::GameObject* go = entry.Get();
+        if (!IsOnBoard(go)) continue;
+        PlayRemovalEffect(*go->GetComponent<Ball>());
+        PoolManager::Instance->PushGameObject(go);
+        co_await engine::Seconds{kBlasterStep};
+    }
+    EventManager::Instance->EventTrigger<>(ProjectConst::OnAccBlasterFinish);
+}
+
+// ---- Acc002, the picked bead ---------------------------------------------------------------
+
+void AcceleratorManager::DealWithAcc002(Button* sender) {
+    if (ballManager) ballManager->isUseAcc002 = true;
+    EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002CoverShow);
+    currentSender = sender;
+    if (sender) sender->interactable = false;
+}
+
+void AcceleratorManager::OnAcc002DoEffect(Ball* ball) {
+    if (!ball || !ball->gameObject()->activeInHierarchy()) return;
+    PlayRemovalEffect(*ball);
+    CallLater(kAcc002UnuseDelay, [this] { OnAcc002UnUseDelay(); });
+    EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002CoverHide);
+    SpendBooster(2);
+    PoolManager::Instance->PushGameObject(ball->gameObject());
+    if (Button* sender = currentSender.Get()) {
+        sender->interactable = true;
+        currentSender = nullptr;
+    }
+}
+
+void AcceleratorManager::OnAcc002UnUseDelay() {
+    EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
+}
+
+// ---- Acc003, the shake ---------------------------------------------------------------------
+
+void AcceleratorManager::DealWithAcc003(Button* sender) {
+    if (sender) sender->interactable = false;
+    SpendBooster(3);
+    if (ballManager) ballManager->StartUseAcc003();
+    if (sender) sender->interactable = true;
+}

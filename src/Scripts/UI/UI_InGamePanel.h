@@ -1,0 +1,126 @@
+#pragma once
+// UI_InGamePanel: the screen over the board while a game is played. It shows the score and
+// the best score, previews the next bead, fills a merge progress bar that opens the
+// progress-bar reward panel, carries the three booster buttons with their counts, the
+// overlay of an armed Acc002 and the back button with its quit confirmation.
+//
+// It does no gameplay itself: booster presses become "OnAcc00NBtnClicked" requests that
+// AcceleratorManager performs, and a booster that has run out asks for a rewarded video,
+// whose payout performs the booster one second later without spending stock.
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Component;
+class GameObject;
+class Sprite;
+namespace ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+}  // namespace engine
+namespace VeskStudio::Frame::_02_Manager {
+class IAdSDK;
+}
+
+class PlayerData;
+enum class BallType : int32_t;
+
+class UI_InGamePanel : public engine::Behaviour {
+  public:
+    /// Seconds the score counts up over for a step of 2 points or more.
+    static constexpr float kScoreCountSeconds = 1.0f;
+    static constexpr float kPreviewSeconds = 0.3f;
+    static constexpr float kPreviewScale = 1.2f;
+    static constexpr float kFillSeconds = 0.3f;
+    /// Seconds from a booster's video payout until the booster is performed.
+    static constexpr float kRewardedUseDelay = 1.0f;
+
+    engine::Ref<engine::ui::Image> nextBallSprite;
+    engine::Ref<engine::ui::Text> JiFenText;
+    engine::Ref<engine::ui::Text> HighestScoreText;
+    engine::Ref<engine::GameObject> backPopup;
+    engine::Ref<engine::ui::Button> yesBtn;
+    engine::Ref<engine::ui::Button> noBtn;
+    engine::Ref<engine::ui::Button> backBtn;
+    engine::Ref<engine::ui::Button> acc001Btn;
+    engine::Ref<engine::ui::Button> acc002Btn;
+    engine::Ref<engine::ui::Button> acc003Btn;
+    engine::Ref<engine::ui::Button> acc002BackBtn;
+    engine::Ref<engine::ui::RectTransform> BottomArea;
+    engine::Ref<engine::GameObject> Acc002Cover;
+    /// Height of the bottom strip on a 16:9 screen.
+    float baseHeight = 200.0f;
+    std::string acc001PlacementName;
+    std::string acc002PlacementName;
+    std::string acc003PlacementName;
+    std::optional<std::string> acc001PlacementId;
+    std::optional<std::string> acc002PlacementId;
+    std::optional<std::string> acc003PlacementId;
+    engine::Ref<engine::ui::Image> fillImage;
+    int32_t maxFillNumber = 0;
+    int32_t currentFillCounter = 0;
+    engine::Ref<engine::GameObject> rewardItem;
+    int32_t lastValue = 0;
+    std::shared_ptr<PlayerData> _playerData;
+    int32_t booster001Num = 0;
+    int32_t booster002Num = 0;
+    int32_t booster003Num = 0;
+    engine::Ref<engine::GameObject> acc001AdObj;
+    engine::Ref<engine::GameObject> acc002AdObj;
+    engine::Ref<engine::GameObject> acc003AdObj;
+    engine::Ref<engine::GameObject> acc001NumObj;
+    engine::Ref<engine::GameObject> acc002NumObj;
+    engine::Ref<engine::GameObject> acc003NumObj;
+    engine::Ref<engine::ui::Text> acc001NumberText;
+    engine::Ref<engine::ui::Text> acc002NumberText;
+    engine::Ref<engine::ui::Text> acc003NumberText;
+    /// The rewarded-video service (a wrapper component implementing IAdSDK).
+    engine::Ref<engine::Component> _adSDK;
+
+    void Init();
+    void UnInit();
+    void SetupAccObject();
+    void UpdateBottomArea();
+
+    void OnInGameScoreUpdate(int32_t value);
+    void OnNextBallPreview(engine::Sprite* _nextBallSprite);
+    void OnAccBlasterFinish();
+    void UpdateBoosterNumber();
+    void OnRewardVedioReward(std::string placementId);
+    void OnAcc002CoverShow();
+    void OnAcc002CoverHide();
+    void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
+
+    void OnBackBtnClicked();
+    void OnNoBtnClicked();
+    void OnYesBtnClicked();
+    void OnAcc001BtnClicked();
+    void OnAcc002BtnClicked();
+    void Onacc003BtnClicked();
+    void OnAcc002BackBtnClicked();
+
+  protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine DoUserBooster();
+    engine::Routine DoUserBooster002();
+    engine::Routine DoUserBooster003();
+    VeskStudio::Frame::_02_Manager::IAdSDK* AdSDK() const;
+    void FindBadges();
+    static void PlayClickSound();
+    bool subscribed_ = false;
+};

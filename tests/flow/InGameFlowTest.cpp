@@ -1,0 +1,254 @@
+// Through the in-game panel as a player uses it: a booster that has run out paid for with a
+// rewarded video, the quit confirmation and its way back to the menu, and the shop's
+// booster row buying with coins.
+
+#include "content/Content.h"
+#include "content/boot/SdkSettings.h"
+#include "content/game/GamePrefabs.h"
+#include "content/game/GameScene.h"
+#include "content/panels/BoosterRow.h"
+#include "content/ui/TipsPrefab.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/Ball.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/Managers/InGameRewardManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/BoosterConfigSo.h"
+#include "Scripts/UI/UI_Booster.h"
+#include "Scripts/UI/UI_InGamePanel.h"
+#include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/app/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using namespace VeskStudio::Frame::_02_Manager;
+using engine::ui::Button;
+
+const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kMainPanel = "GameRoot/Canvas/layer02/UI_MainPanel";
+const std::string kStrip = kPanel + "/BottomArea/";
+const std::string kTip = "GameRoot/Canvas/UITips/infoText";
+
+struct Request {
+    std::string event;
+    float time;
+    bool checkBoosterData;
+};
+
+class InGameFlowTest : public testing::Test {
+  protected:
+    engine::testing::Harness h;
+    std::shared_ptr<PlayerData> record;
+    std::vector<Request> requests;
+    std::vector<float> rewards;
+
+    void SetUp() override {
+        content::WriteInstantAdSettings(h.dataDir());
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        h.RunFor(0.5f);
+        EventManager::Instance->EventTrigger<>(
+            SDKConst::OnTapTapSDKInit);  // the privacy notice accepted
+        record = GameDataManager::Instance->GetPlayerData();
+        for (const std::string* name :
+             {&ProjectConst::OnAcc001BtnClicked, &ProjectConst::OnAcc002BtnClicked,
+              &ProjectConst::OnAcc003BtnClicked})
+            EventManager::Instance->AddListener(
+                *name, engine::Delegate<void(Button*, bool)>([this, name](Button*, bool check) {
+                    requests.push_back({*name, engine::Time::time(), check});
+                }));
+        EventManager::Instance->AddListener(
+            SDKConst::OnRewardVedioReward, engine::Delegate<void(std::string)>([this](std::string) {
+                rewards.push_back(engine::Time::time());
+            }));
+    }
+
+    void StartGame() {
+        ASSERT_TRUE(h.Tap(kMainPanel + "/startGameBtn"));
+        ASSERT_TRUE(h.RunUntil([&] { return h.Find(kPanel) != nullptr; }, 2.0f));
+        h.RunFrames(2);
+    }
+    UI_InGamePanel* Panel() { return h.Find(kPanel)->GetComponent<UI_InGamePanel>(); }
+    Ball* PlaceBead(BallType kind, float x) {
+        Ball* ball = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(kind));
+        ball->transform()->SetParent(h.Find("Board/Balls")->transform());
+        ball->MoveTo({x, content::BoardLayout::kFloorTop + 1.0f, 0.0f});
+        ball->EnablePhysics();
+        ball->rb->SetVelocity(glm::vec3(0.0f));
+        return ball;
+    }
+    void TapWorld(glm::vec3 p) {
+        glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(p);
+        h.input().Tap({s.x, s.y});
+        h.RunFrames(2);
+    }
+};
+
+TEST_F(InGameFlowTest, AnEmptyBoosterPaidByAVideoIsUsedOneSecondAfterThePayoutAndLeavesZero) {
+    StartGame();
+    Ball* bead = PlaceBead(BallType::KONGQUESHI, 1.0f);
+    h.RunFor(0.6f);
+    ASSERT_TRUE(h.IsVisible(kStrip + "acc002Btn/Ad"));
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.RunUntil([&] { return !requests.empty(); }, 3.0f));
+    ASSERT_EQ(rewards.size(), 1u) << "the video paid once";
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].event, ProjectConst::OnAcc002BtnClicked);
+    EXPECT_FALSE(requests[0].checkBoosterData);
+    EXPECT_NEAR(requests[0].time - rewards[0], 1.0f, h.frameTime() + 1e-3f);
+    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover")) << "performed without stock";
+
+    TapWorld(bead->transform()->position());
+    EXPECT_FALSE(bead->gameObject()->activeInHierarchy());
+    EXPECT_EQ(record->booster002, 0) << "a paid use leaves the count at 0";
+    EXPECT_TRUE(h.IsVisible(kStrip + "acc002Btn/Ad"));
+}
+
+TEST_F(InGameFlowTest, APressFromStockAsksNoVideoAndAPayoutForAnotherPlacementDoesNothing) {
+    record->booster003 = 1;
+    StartGame();
+    ASSERT_TRUE(h.Tap(kStrip + "acc003Btn"));
+    h.RunFor(1.5f);
+    EXPECT_TRUE(rewards.empty());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].checkBoosterData);
+    EXPECT_EQ(record->booster003, 0);
+
+    EventManager::Instance->EventTrigger<std::string>(SDKConst::OnRewardVedioReward, "b64a0c2001");
+    h.RunFor(1.5f);
+    EXPECT_EQ(requests.size(), 1u) << "the double-score placement is not a booster's";
+}
+
+TEST_F(InGameFlowTest, TwoBoostersSharingAPlacementAreBothPerformedByOneVideo) {
+    StartGame();
+    UI_InGamePanel* panel = Panel();
+    panel->acc001PlacementId = panel->acc003PlacementId;
+    EventManager::Instance->EventTrigger<std::string>(SDKConst::OnRewardVedioReward,
+                                                      *panel->acc003PlacementId);
+    h.RunFor(1.2f);
+    std::vector<std::string> events;
+    for (const Request& r : requests) events.push_back(r.event);
+    EXPECT_THAT(events, testing::UnorderedElementsAre(ProjectConst::OnAcc001BtnClicked,
+                                                      ProjectConst::OnAcc003BtnClicked));
+}
+
+TEST_F(InGameFlowTest, APayoutLessThanASecondBeforeThePanelGoesPerformsNoBooster) {
+    StartGame();
+    EventManager::Instance->EventTrigger<std::string>(SDKConst::OnRewardVedioReward,
+                                                      *Panel()->acc001PlacementId);
+    h.RunFor(0.5f);
+    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetInGamePanel());
+    h.RunFor(1.0f);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
+    record->booster002 = 1;
+    StartGame();
+    record->HighestScore = 90;
+    record->lastPlayScore = 12;
+    InGameRewardManager::Instance->InGameScore = 250;
+    EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnInGameScoreUpdate, 250);
+    std::vector<int32_t> overs;
+    EventManager::Instance->AddListener(
+        ProjectConst::OnGameOver,
+        engine::Delegate<void(int32_t)>([&](int32_t s) { overs.push_back(s); }));
+
+    ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
+    EXPECT_TRUE(h.IsVisible(kPanel + "/backPopup/Card/Title"));
+    EXPECT_EQ(h.TextOf(kPanel + "/backPopup/Card/Title"), "确定要退出本局吗？");
+    ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/noBtn"));
+    EXPECT_FALSE(h.IsVisible(kPanel + "/backPopup"));
+    EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
+
+    // Acc002 armed when the player quits: its picking mode is called off first.
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.Find("Board/Managers")->GetComponent<BallManager>()->isUseAcc002);
+    bool mainOpenAtUnuse = true;
+    engine::Delegate<void()> onUnuse = [&] {
+        mainOpenAtUnuse = h.Find("GameRoot/Canvas/layer02/UI_MainPanel") != nullptr;
+    };
+    EventManager::Instance->AddListener(ProjectConst::OnAcc002Unuse, onUnuse);
+    ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
+    ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/yesBtn"));
+    EventManager::Instance->RemoveListener(ProjectConst::OnAcc002Unuse, onUnuse);
+    EXPECT_FALSE(mainOpenAtUnuse) << "\"OnAcc002Unuse\" comes before the main panel";
+    engine::GameObject* shownAtOnce = h.Find(kMainPanel);
+    EXPECT_NE(shownAtOnce, nullptr) << "shown at once";
+
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
+    h.RunFrames(2);
+    EXPECT_EQ(h.Find(kPanel), nullptr) << "the in-game panel is gone";
+    EXPECT_EQ(h.Find(kMainPanel), shownAtOnce) << "the one instance, not opened again";
+    EXPECT_TRUE(overs.empty());
+    EXPECT_EQ(record->HighestScore, 90);
+    EXPECT_EQ(record->lastPlayScore, 12);
+    EXPECT_EQ(record->booster002, 1) << "the armed booster was not spent";
+}
+
+TEST_F(InGameFlowTest, WithoutAMainPanelConfirmingTheQuitOnlyClosesThePopup) {
+    StartGame();
+    const engine::Prefab* main = std::exchange(UI_LogicalManager::Instance->UI_MainPanel, nullptr);
+    ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
+    ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/yesBtn"));
+    h.RunFor(1.0f);
+    EXPECT_FALSE(h.IsVisible(kPanel + "/backPopup"));
+    EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
+    EXPECT_NE(h.Find(kPanel), nullptr);
+    UI_LogicalManager::Instance->UI_MainPanel = main;
+}
+
+TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShort) {
+    engine::Delegate<void(std::string, int32_t)> shop = [](std::string id, int32_t price) {
+        GameDataManager::Instance->SendBoosterToPlayer(id, price);
+    };
+    EventManager::Instance->AddListener(ProjectConst::OnBoosterAdd, shop);
+    auto* row = engine::Instantiate<UI_Booster>(content::BoosterRowPrefab(),
+                                                UIManager::Instance->layer02->transform());
+    const BoosterConfigObject& offer =
+        ConfigManager::Instance->BoosterConfig->boosterConfigObjects[0];
+    row->SetUpUIBooster(offer.id, offer.boosterName, offer.desc, offer.price, offer.accSprite);
+    h.RunFrames(2);
+    const std::string path = "GameRoot/Canvas/layer02/UI_Booster";
+    EXPECT_EQ(h.TextOf(path + "/nameText"), "清屏小珠");
+    EXPECT_EQ(h.TextOf(path + "/descText"), "一键消除场上所有小珠子");
+    EXPECT_EQ(h.TextOf(path + "/addBtn"), "600");
+
+    record->ballCoins = 600;
+    record->booster001 = 0;
+    ASSERT_TRUE(h.Tap(path + "/addBtn"));
+    EXPECT_EQ(record->booster001, 1);
+    EXPECT_EQ(record->ballCoins, 0);
+    h.RunFor(0.3f);
+    EXPECT_EQ(h.TextOf(kTip), "购买成功！");
+    h.RunFor(content::kTipShowSeconds);
+
+    record->ballCoins = 599;
+    ASSERT_TRUE(h.Tap(path + "/addBtn"));
+    EXPECT_EQ(record->booster001, 1);
+    EXPECT_EQ(record->ballCoins, 599);
+    h.RunFor(0.3f);
+    EXPECT_EQ(h.TextOf(kTip), "资源不够，请获取资源后再购买！");
+    EventManager::Instance->RemoveListener(ProjectConst::OnBoosterAdd, shop);
+}
+
+}  // namespace

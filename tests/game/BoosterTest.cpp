@@ -1,0 +1,244 @@
+// The three boosters on the real board, pressed on the in-game panel as a player does:
+// the blaster's timing, the picked bead and its cancel, the shake and its exemption from the line, and the
+// counts that never go below 0.
+
+#include "BoardFixture.h"
+
+#include "content/game/GameScene.h"
+
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/Managers/AcceleratorManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/Managers/MergeManager.h"
+#include "Scripts/PlayerData.h"
+#include "engine/app/Time.h"
+#include "engine/ui/Button.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+namespace gametest {
+namespace {
+
+using content::BoardLayout;
+using engine::ui::Button;
+
+const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kStrip = kPanel + "/BottomArea/";
+
+class BoosterTest : public BoardTest {
+  protected:
+    std::shared_ptr<PlayerData> record;
+    AcceleratorManager* boosters = nullptr;
+    std::vector<float> finishes;
+    engine::Delegate<void()> onFinish = [this] { finishes.push_back(engine::Time::time()); };
+
+    void SetUp() override {
+        BoardTest::SetUp();
+        record = GameDataManager::Instance->GetPlayerData();
+        boosters = h.Find("Board/Managers")->GetComponent<AcceleratorManager>();
+        ASSERT_NE(boosters, nullptr);
+        EventManager::Instance->AddListener(ProjectConst::OnAccBlasterFinish, onFinish);
+    }
+    void TearDown() override {
+        EventManager::Instance->RemoveListener(ProjectConst::OnAccBlasterFinish, onFinish);
+        BoardTest::TearDown();
+    }
+    /// Sets the counts and lets the panel show them.
+    void Stock(int32_t b1, int32_t b2, int32_t b3) {
+        record->booster001 = b1;
+        record->booster002 = b2;
+        record->booster003 = b3;
+        EventManager::Instance->EventTrigger<>(ProjectConst::UpdateBoosterNumber);
+    }
+    Button* ButtonOf(const char* name) { return h.Find(kStrip + name)->GetComponent<Button>(); }
+    /// Beads of different kinds resting apart on the floor, left to right.
+    std::vector<Ball*> Row(std::vector<BallType> kinds) {
+        std::vector<Ball*> out;
+        float x = -4.5f;
+        for (BallType k : kinds) {
+            out.push_back(Place(k, {x, BoardLayout::kFloorTop + Radius(k) + 0.02f, 0.0f}));
+            x += 1.8f;
+        }
+        h.RunFor(0.5f);
+        return out;
+    }
+    static bool Parked(Ball* b) { return !b->gameObject()->activeInHierarchy(); }
+    std::string TipText() { return h.TextOf("GameRoot/Canvas/UITips/infoText"); }
+};
+
+TEST_F(BoosterTest, TheBlasterClearsSmallBeadsOneEvery035SecondsAndFinishes035SecondsAfterTheLast) {
+    std::vector<Ball*> beads = Row(
+        {BallType::ZISHIYING, BallType::KONGQUESHI, BallType::TIANQINGSHI, BallType::WEISHUIJING});
+    Stock(2, 0, 0);
+    float pressed = -1.0f;
+    engine::Delegate<void()> onCount = [&] {
+        if (pressed < 0) pressed = engine::Time::time();
+    };
+    EventManager::Instance->AddListener(ProjectConst::UpdateBoosterNumber, onCount);
+    std::map<Ball*, float> gone;
+    ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+    EventManager::Instance->RemoveListener(ProjectConst::UpdateBoosterNumber, onCount);
+    ASSERT_GE(pressed, 0.0f);
+    EXPECT_EQ(record->booster001, 1) << "spent at the press";
+    EXPECT_EQ(h.TextOf(kStrip + "acc001Btn/Number"), "1");
+    EXPECT_FALSE(ButtonOf("acc001Btn")->interactable) << "while the blaster runs";
+    for (int frame = 0; frame < 120; ++frame) {
+        for (Ball* b : beads)
+            if (!gone.count(b) && Parked(b)) gone[b] = engine::Time::time();
+        h.RunFrames(1);
+    }
+    // The first bead leaves in the frame of the press; a frame is 1/60 s.
+    const float slack = h.frameTime() + 1e-3f;
+    ASSERT_EQ(gone.size(), 3u) << "the kind-5 bead stays";
+    EXPECT_FALSE(gone.count(beads[1]));
+    EXPECT_NEAR(gone[beads[0]] - pressed, 0.0f, slack);
+    EXPECT_NEAR(gone[beads[2]] - pressed, 0.35f, slack);
+    EXPECT_NEAR(gone[beads[3]] - pressed, 0.70f, slack);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NEAR(finishes[0] - pressed, 1.05f, slack);
+    EXPECT_TRUE(ButtonOf("acc001Btn")->interactable) << "usable again after the finish";
+}
+
+TEST_F(BoosterTest, TheBlasterWithNoSmallBeadsTipsAndSpendsNothing) {
+    Row({BallType::KONGQUESHI, BallType::DANBAISHI});
+    Stock(1, 0, 0);
+    ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+    h.RunFor(0.3f);
+    EXPECT_EQ(TipText(), AcceleratorManager::kNoSmallBallsTip);
+    EXPECT_EQ(record->booster001, 1);
+    EXPECT_TRUE(ButtonOf("acc001Btn")->interactable);
+    h.RunFor(1.5f);
+    EXPECT_TRUE(finishes.empty());
+}
+
+TEST_F(BoosterTest, AListedBeadThatMergedAwayIsNotParkedTwice) {
+    std::vector<Ball*> beads =
+        Row({BallType::TIANQINGSHI, BallType::ZISHIYING, BallType::ZISHIYING});
+    Stock(1, 0, 0);
+    ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+    ASSERT_TRUE(Parked(beads[0]));
+    // The two kind-1 beads merge before their turn, as touching beads do.
+    h.Find("Board/Managers")->GetComponent<MergeManager>()->ProcessMerge(beads[1], beads[2]);
+    ASSERT_TRUE(Parked(beads[1]) && Parked(beads[2]));
+    h.RunFor(1.5f);
+    const auto& queue =
+        PoolManager::Instance->gameObjectPoolDataDic.at(beads[1]->gameObject()->name).poolQueue;
+    auto copies = [&](Ball* b) {
+        return std::count_if(
+            queue.begin(), queue.end(),
+            [&](const engine::Ref<engine::GameObject>& e) { return e.Get() == b->gameObject(); });
+    };
+    EXPECT_EQ(copies(beads[1]), 1);
+    EXPECT_EQ(copies(beads[2]), 1);
+    EXPECT_EQ(finishes.size(), 1u);
+    // The merged kind-2 bead was not on the list and stays on the board.
+    EXPECT_THAT(BallsInPlay(),
+                testing::Contains(testing::Property(&Ball::GetBallType, BallType::TIANQINGSHI)));
+}
+
+TEST_F(BoosterTest, Acc002ArmedThenCancelledSpendsNothingAndGivesDragAndDropBack) {
+    Stock(0, 1, 0);
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover"));
+    EXPECT_TRUE(balls->isUseAcc002);
+    EXPECT_FALSE(ButtonOf("acc002Btn")->interactable);
+    int spawned = 0;
+    engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawn, onSpawn);
+    h.input().Tap(ScreenOf(0.0f, 0.0f));
+    h.RunFor(0.5f);
+    EXPECT_EQ(spawned, 0) << "no drop while a bead is being picked";
+
+    ASSERT_TRUE(h.Tap(kPanel + "/Acc002Cover/CancelBar/acc002BackBtn"));
+    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+    EXPECT_FALSE(balls->isUseAcc002);
+    EXPECT_TRUE(ButtonOf("acc002Btn")->interactable);
+    EXPECT_EQ(record->booster002, 1);
+    h.input().Tap(ScreenOf(0.0f, 0.0f));
+    h.RunFor(0.5f);
+    EXPECT_EQ(spawned, 1) << "drag-and-drop is back";
+    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawn, onSpawn);
+}
+
+TEST_F(BoosterTest, Acc002RemovesTheTappedBeadAndDragAndDropReturnsHalfASecondLater) {
+    Ball* target = Row({BallType::KONGQUESHI, BallType::DANBAISHI})[1];
+    const glm::vec3 at = target->transform()->position();
+    Stock(0, 2, 0);
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    // A hit on something that is no bead changes nothing.
+    EventManager::Instance->EventTrigger<Ball*>(ProjectConst::OnAcc002DoEffect, nullptr);
+    EXPECT_EQ(record->booster002, 2);
+    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover"));
+
+    h.input().Tap(ScreenOf(at.x, at.y));
+    h.RunFrames(2);
+    EXPECT_TRUE(Parked(target));
+    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover")) << "hidden at once";
+    EXPECT_EQ(record->booster002, 1);
+    EXPECT_EQ(h.TextOf(kStrip + "acc002Btn/Number"), "1");
+    EXPECT_TRUE(ButtonOf("acc002Btn")->interactable);
+    EXPECT_TRUE(balls->isUseAcc002) << "picking lasts 0.5 s more";
+    h.RunFor(0.45f);
+    EXPECT_TRUE(balls->isUseAcc002);
+    h.RunFor(0.1f);
+    EXPECT_FALSE(balls->isUseAcc002);
+    EXPECT_EQ(BallsInPlay().size(), 1u);
+}
+
+TEST_F(BoosterTest, TheShakePushesEveryBeadUpAt45DegreesAndExemptsItFor5Seconds) {
+    std::vector<Ball*> beads = Row({BallType::ZISHIYING, BallType::SHANHUSHI, BallType::HONGMANAO,
+                                    BallType::TIANQINGSHI, BallType::KONGQUESHI});
+    Ball* high = Pin(BallType::BIXI, {3.5f, BoardLayout::kGameOverLineY + 1.5f, 0.0f});
+    Stock(0, 0, 1);
+    Button* button = ButtonOf("acc003Btn");
+    std::vector<glm::vec3> before;
+    for (Ball* b : beads) before.push_back(b->rb->velocity());
+    EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc003BtnClicked, button,
+                                                        true);
+    EXPECT_EQ(record->booster003, 0);
+    EXPECT_TRUE(button->interactable) << "handed back in the same frame";
+    for (size_t i = 0; i < beads.size(); ++i) {
+        // The push leaves the board's plane by its z part; what stays is the rise and the x part.
+        glm::vec3 impulse = (beads[i]->rb->velocity() - before[i]) * beads[i]->rb->mass();
+        EXPECT_GE(impulse.y, 25.0f / std::sqrt(2.0f) - 1e-3f) << i;
+        EXPECT_LE(impulse.y, 50.0f / std::sqrt(2.0f) + 1e-3f) << i;
+        EXPECT_LE(std::abs(impulse.x), impulse.y + 1e-3f) << "45 degrees of elevation";
+        EXPECT_TRUE(beads[i]->IsUnderAcc003Effect());
+    }
+    EXPECT_TRUE(high->IsUnderAcc003Effect());
+    h.RunFor(4.9f);
+    EXPECT_FALSE(gameOver->isCounting) << "a shaken bead above the line does not count";
+    EXPECT_TRUE(high->IsUnderAcc003Effect());
+    h.RunFor(0.2f);
+    EXPECT_FALSE(high->IsUnderAcc003Effect());
+    EXPECT_TRUE(gameOver->isCounting) << "after 5 s it counts again";
+}
+
+struct GateCase {
+    int32_t count;
+    bool checkBoosterData;
+    bool performed;
+    int32_t after;
+};
+
+TEST_F(BoosterTest, TheGateDropsAnEmptyStockAndAVideoPaidUseNeverGoesBelowZero) {
+    const std::vector<GateCase> cases{
+        {0, true, false, 0}, {0, false, true, 0}, {2, true, true, 1}, {2, false, true, 1}};
+    Row({BallType::KONGQUESHI});
+    for (const GateCase& c : cases) {
+        h.RunFor(5.5f);  // the last shake's marks are gone
+        Stock(0, 0, c.count);
+        EventManager::Instance->EventTrigger<Button*, bool>(
+            ProjectConst::OnAcc003BtnClicked, ButtonOf("acc003Btn"), c.checkBoosterData);
+        EXPECT_EQ(BallsInPlay()[0]->IsUnderAcc003Effect(), c.performed)
+            << "count " << c.count << " check " << c.checkBoosterData;
+        EXPECT_EQ(record->booster003, c.after)
+            << "count " << c.count << " check " << c.checkBoosterData;
+    }
+}
+
+}  // namespace
+}  // namespace gametest

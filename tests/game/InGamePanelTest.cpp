@@ -1,0 +1,183 @@
+// The in-game panel over the real board: score counting, the next-bead preview, the merge
+// progress bar, the booster badges and the bottom strip's height.
+
+#include "BoardFixture.h"
+
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/UI/UI_InGamePanel.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gametest {
+namespace {
+
+const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kScore = kPanel + "/ScorePanel/JiFenText";
+
+class InGamePanelTest : public BoardTest {
+  protected:
+    UI_InGamePanel* panel = nullptr;
+    void SetUp() override {
+        BoardTest::SetUp();
+        panel = h.Find(kPanel)->GetComponent<UI_InGamePanel>();
+        ASSERT_NE(panel, nullptr);
+    }
+    void Score(int32_t total) {
+        EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnInGameScoreUpdate, total);
+    }
+    void Merge() {
+        // A kind with no template: only the listeners that count merges react.
+        EventManager::Instance->EventTrigger<BallType, glm::vec3>(
+            ProjectConst::OnNewBallSpawnAfterMerge, static_cast<BallType>(13), glm::vec3(0.0f));
+    }
+    float Fill() { return panel->fillImage->fillAmount(); }
+};
+
+TEST_F(InGamePanelTest, StartsWithZeroTheBestScoreAndAnEmptyBar) {
+    EXPECT_EQ(h.TextOf(kScore), "0");
+    EXPECT_EQ(h.TextOf(kPanel + "/ScorePanel/HighestScoreText"), "最高分: 0");
+    EXPECT_EQ(h.Find(kScore)->tag, "ScoreBoard");
+    EXPECT_FLOAT_EQ(Fill(), 0.0f);
+    EXPECT_FALSE(h.Find(kPanel + "/backPopup")->activeSelf());
+    EXPECT_FALSE(h.Find(kPanel + "/Acc002Cover")->activeSelf());
+    EXPECT_FALSE(h.IsVisible(kPanel + "/NextPanel/nextBallSprite"))
+        << "nothing before the first release";
+    EXPECT_EQ(panel->acc002PlacementId, std::optional<std::string>("b64a0c1002"));
+}
+
+struct ScoreCase {
+    int32_t from, to;
+    std::string atOnce;  ///< the text in the frame of the update (a count starts next frame)
+    std::string after;
+};
+
+TEST_F(InGamePanelTest, AStepOfOneShowsAtOnceAndLargerStepsCountOverOneSecondWithSeparators) {
+    const std::vector<ScoreCase> cases{
+        {0, 1, "1", "1"},
+        {1, 3, "1", "3"},
+        {3, 1003, "3", "1,003"},
+        {1003, 1004, "1004", "1004"},
+        {1004, 2504, "1004", "2,504"},
+    };
+    for (const ScoreCase& c : cases) {
+        ASSERT_EQ(panel->lastValue, c.from);
+        Score(c.to);
+        EXPECT_EQ(h.TextOf(kScore), c.atOnce) << c.from << " -> " << c.to;
+        h.RunFor(0.5f);
+        if (c.to - c.from >= 1000) {
+            const std::string mid = h.TextOf(kScore);
+            EXPECT_NE(mid, c.atOnce) << "counting";
+            EXPECT_NE(mid, c.after) << "still counting halfway";
+        }
+        h.RunFor(0.55f);
+        EXPECT_EQ(h.TextOf(kScore), c.after) << c.from << " -> " << c.to;
+        EXPECT_EQ(panel->lastValue, c.to);
+    }
+}
+
+TEST_F(InGamePanelTest, AStepOfOneDuringACountEndsOnTheNewTotal) {
+    Score(40);
+    h.RunFor(0.3f);
+    Score(41);
+    h.RunFor(1.2f);
+    EXPECT_EQ(h.TextOf(kScore), "41");
+}
+
+TEST_F(InGamePanelTest, TheNextBeadGrowsFromNothingTo1Point2Over03Seconds) {
+    engine::Sprite* sprite = content::BallTemplates()[2].ballSprite;
+    EventManager::Instance->EventTrigger<engine::Sprite*>(ProjectConst::OnNextBallPreview, sprite);
+    engine::Transform* t = panel->nextBallSprite->transform();
+    EXPECT_TRUE(panel->nextBallSprite->gameObject()->activeSelf());
+    EXPECT_EQ(panel->nextBallSprite->sprite.get(), sprite);
+    EXPECT_FLOAT_EQ(t->localScale().x, 0.0f);
+    h.RunFor(0.15f);
+    EXPECT_GT(t->localScale().x, 0.3f);
+    EXPECT_LT(t->localScale().x, 0.9f) << "in-out cubic is halfway near the middle";
+    h.RunFor(0.2f);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(t->localScale().y, 1.2f);
+}
+
+TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheTwentyFifth) {
+    ASSERT_EQ(panel->maxFillNumber, 25);
+    for (int i = 0; i < 24; ++i) Merge();
+    h.RunFor(0.35f);
+    EXPECT_NEAR(Fill(), 24.0f / 25.0f, 1e-4f);
+    // The reward panel is not registered in this build: the bar starts again regardless.
+    ASSERT_EQ(UI_LogicalManager::Instance->GetProgressBarRewardPanel(), nullptr);
+    Merge();
+    EXPECT_FLOAT_EQ(Fill(), 0.0f) << "no animation";
+    EXPECT_EQ(panel->currentFillCounter, 0);
+    h.RunFor(0.35f);
+    EXPECT_FLOAT_EQ(Fill(), 0.0f) << "no running fill brings it back";
+}
+
+TEST_F(InGamePanelTest, AFullBarOpensTheRewardPanelOnceWhileItStaysOpen) {
+    int built = 0;
+    engine::Prefab reward{"UI_ProgressBarRewardPanel", [&built](engine::GameObject&) { ++built; }};
+    UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = &reward;
+    for (int i = 0; i < 25; ++i) Merge();
+    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr);
+    for (int i = 0; i < 25; ++i) Merge();
+    EXPECT_EQ(built, 1) << "an open panel is not opened again";
+    EXPECT_FLOAT_EQ(Fill(), 0.0f);
+    UIManager::Instance->HidePanel(&reward);
+    UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = nullptr;
+}
+
+struct BadgeCase {
+    int32_t count;
+    bool ad;
+    std::string number;  ///< empty: the count badge is hidden
+};
+
+TEST_F(InGamePanelTest, EachBoosterShowsItsCountOrTheVideoBadge) {
+    const std::vector<BadgeCase> cases{
+        {0, true, ""}, {1, false, "1"}, {12, false, "12"}, {-3, true, ""}};
+    auto record = GameDataManager::Instance->GetPlayerData();
+    for (const BadgeCase& c : cases) {
+        record->booster001 = c.count;
+        record->booster002 = c.count;
+        record->booster003 = c.count;
+        EventManager::Instance->EventTrigger<>(ProjectConst::UpdateBoosterNumber);
+        h.RunFrames(1);
+        for (const char* button : {"acc001Btn", "acc002Btn", "acc003Btn"}) {
+            const std::string base = kPanel + "/BottomArea/" + button;
+            EXPECT_EQ(h.IsVisible(base + "/Ad"), c.ad) << button << " at " << c.count;
+            EXPECT_EQ(h.IsVisible(base + "/Number"), !c.number.empty())
+                << button << " at " << c.count;
+            if (!c.number.empty()) {
+                EXPECT_EQ(h.TextOf(base + "/Number"), c.number);
+            }
+        }
+    }
+}
+
+TEST(InGamePanelStrip, TheBottomStripFollowsTheScreensAspect) {
+    struct Case {
+        int w, h;
+        float height;
+    };
+    for (Case c : {Case{1080, 1920, 225.0f},
+                   Case{1080, 2400, 2400.0f / 1080.0f / 1.7777778f * 200.0f + 25.0f},
+                   Case{1200, 1600, 1600.0f / 1200.0f / 1.7777778f * 200.0f + 25.0f}}) {
+        engine::testing::Harness h;
+        engine::Screen::SetSize(c.w, c.h);
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        h.RunFor(0.5f);
+        UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),
+                                       PanelDisplayLayer::layer02, false);
+        h.RunFrames(2);
+        auto* strip =
+            dynamic_cast<engine::ui::RectTransform*>(h.Find(kPanel + "/BottomArea")->transform());
+        EXPECT_NEAR(strip->sizeDelta().y, c.height, 1e-3f) << c.w << " x " << c.h;
+        engine::Screen::SetSize(1080, 1920);
+    }
+}
+
+}  // namespace
+}  // namespace gametest

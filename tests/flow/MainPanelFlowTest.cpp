@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include "Frame/01_Base/GameConst.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
@@ -181,6 +182,19 @@ TEST_F(StartGameTest, StartLoadsTheBoardAndSwapsTheMenuForTheInGamePanel) {
     EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_InGamePanel"), nullptr);
     EXPECT_EQ(h.Find(kMain), nullptr);
     EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_LoadingPanel"), nullptr);
+}
+
+TEST_F(StartGameTest, ASecondTapWhileTheBoardLoadsLoadsItOnce) {
+    int loads = 0;
+    EventManager::Instance->AddListener<>(VeskStudio::Frame::_01_Base::GameConst::LoadSceneSucceed,
+                                          engine::Delegate<void()>([&loads] { ++loads; }));
+    const glm::vec2 start = CentreOf(kStart);
+    h.input().Tap(start);
+    h.RunFrames(1);
+    h.input().Tap(start);
+    h.RunFor(1.0f);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_InGamePanel"), nullptr);
 }
 
 TEST_F(StartGameTest, WithoutAnInGamePanelTheBoardLoadsUnderTheMenu) {

@@ -225,6 +225,8 @@ TEST_F(StartGameTest, AfterTheLastBraceletNothingFailsAndStartStaysInReach) {
     ReopenMain();  // the next menu, on a record past the last bracelet
     EXPECT_TRUE(h.IsVisible(kStart));
     EXPECT_FLOAT_EQ(FillValue(), 5.0f) << "the collection is complete: the ring shows full";
+    EXPECT_EQ(h.TextOf(kName), "手串已全部集齐");
+    EXPECT_EQ(Panel()->scMeshFilter->mesh.get(), Bracelet("12").Mesh) << "the last bracelet";
     for (const char* arrow : {"/rightPreviewBtn", "/leftPreviewBtn"})
         ASSERT_TRUE(h.Tap(kMain + arrow));
     ASSERT_TRUE(h.Tap(kStart));

@@ -39,8 +39,11 @@ TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestor
     h.input().Press(CentreOf(kFillBtn));
     h.RunFor(0.95f);
     EXPECT_EQ(Status("2").CurrentExp, 0) << "nothing before a full second";
+    EXPECT_EQ(Panel()->scRenderAnimator->currentStateName(), "Idle");
     h.RunFor(1.2f);  // past the steps at 1.0, 1.5 and 2.0 s
     EXPECT_EQ(Status("2").CurrentExp, 25);
+    EXPECT_EQ(Panel()->scRenderAnimator->currentStateName(), UI_MainPanel::kBumpState)
+        << "each step bumps the ring";
     EXPECT_EQ(h.TextOf(kPercent), "25.00%");
     EXPECT_FLOAT_EQ(Panel()->fillImage->fillAmount(), 0.25f);
     EXPECT_FLOAT_EQ(FillValue(), -5.5f + 10.5f * 0.25f);

@@ -7,6 +7,7 @@
 
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "engine/app/Time.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -120,6 +121,29 @@ TEST_F(DoublingTest, AVideoPaidForAnotherPlacementDoublesNothing) {
     h.RunFor(1.5f);
     EXPECT_EQ(Record().lastPlayScore, 57);
     EXPECT_NE(h.Find(kGameOver), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menu_flow;
+
+TEST_F(MenuPanelsTest, WithoutTheirTemplatesGameOverAndUnlockOpenNothing) {
+    const engine::Prefab* result = Registry().UI_GameOverPanel;
+    const engine::Prefab* card = Registry().UI_SCCardPanel;
+    Registry().UI_GameOverPanel = nullptr;
+    Registry().UI_SCCardPanel = nullptr;
+    EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, 57);
+    EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(ProjectConst::OnSCUnlocked,
+                                                                       "x", nullptr);
+    h.RunFrames(2);
+    Registry().UI_GameOverPanel = result;
+    Registry().UI_SCCardPanel = card;
+    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 0);
+    EXPECT_EQ(Record().lastPlayScore, 0) << "no result panel, no result recorded";
+    for (const engine::LogRecord& r : h.log().Records())
+        EXPECT_NE(r.level, engine::LogLevel::Error) << r.message;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "MenuPanelsFixture.h"
 
+#include <fstream>
+#include <iterator>
+#include "Frame/01_Base/GameConst.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
@@ -47,6 +50,20 @@ TEST_F(MenuPanelsTest, CoinsAndDailyClaimsFollowTheirEvents) {
     EXPECT_EQ(h.TextOf(kCoins), "1334");
     EventManager::Instance->EventTrigger(ProjectConst::OnPlayerGetNewUserGift);
     EXPECT_FALSE(Active(kMain + "/newUserBtn"));
+}
+
+TEST_F(MenuPanelsTest, TheTwoDebugOperationsAddScoreAndCoinsAndSave) {
+    Panel()->AddLastGameScoreForDebug(40);
+    Panel()->AddBallCoinsForDebug();
+    EXPECT_EQ(Record().lastPlayScore, 40);
+    EXPECT_EQ(Record().ballCoins, 1001000);
+    EXPECT_EQ(h.TextOf(kCoins), "1001000");
+    // The record file holds the new balance (a little-endian 32-bit integer).
+    std::ifstream in(h.dataDir() / "saveData/0/PlayerData", std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), {}};
+    const int32_t coins = 1001000;
+    EXPECT_NE(saved.find(std::string(reinterpret_cast<const char*>(&coins), sizeof coins)),
+              std::string::npos);
 }
 
 TEST_F(MenuPanelsTest, AProgressOfThreeEighthsReadsThirtySevenAndAHalfPercent) {
@@ -167,6 +184,19 @@ TEST_F(StartGameTest, StartLoadsTheBoardAndSwapsTheMenuForTheInGamePanel) {
     EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_LoadingPanel"), nullptr);
 }
 
+TEST_F(StartGameTest, ASecondTapWhileTheBoardLoadsLoadsItOnce) {
+    int loads = 0;
+    EventManager::Instance->AddListener<>(VeskStudio::Frame::_01_Base::GameConst::LoadSceneSucceed,
+                                          engine::Delegate<void()>([&loads] { ++loads; }));
+    const glm::vec2 start = CentreOf(kStart);
+    h.input().Tap(start);
+    h.RunFrames(1);
+    h.input().Tap(start);
+    h.RunFor(1.0f);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_InGamePanel"), nullptr);
+}
+
 TEST_F(StartGameTest, WithoutAnInGamePanelTheBoardLoadsUnderTheMenu) {
     Registry().UI_InGamePanel = nullptr;
     ASSERT_TRUE(h.Tap(kStart));
@@ -195,6 +225,8 @@ TEST_F(StartGameTest, AfterTheLastBraceletNothingFailsAndStartStaysInReach) {
     ReopenMain();  // the next menu, on a record past the last bracelet
     EXPECT_TRUE(h.IsVisible(kStart));
     EXPECT_FLOAT_EQ(FillValue(), 5.0f) << "the collection is complete: the ring shows full";
+    EXPECT_EQ(h.TextOf(kName), "手串已全部集齐");
+    EXPECT_EQ(Panel()->scMeshFilter->mesh.get(), Bracelet("12").Mesh) << "the last bracelet";
     for (const char* arrow : {"/rightPreviewBtn", "/leftPreviewBtn"})
         ASSERT_TRUE(h.Tap(kMain + arrow));
     ASSERT_TRUE(h.Tap(kStart));

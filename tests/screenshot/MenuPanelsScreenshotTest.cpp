@@ -127,6 +127,16 @@ TEST_F(MenuPanelsScreenshot, TheGameOverResultOverTheMainPanel) {
     EXPECT_GT(px.At(kRingX, 700).r, 240) << "the card covers the ring";
 }
 
+TEST_F(MenuPanelsScreenshot, TheMainPanelPastTheLastBracelet) {
+    Record().currentScId = "13";
+    Record().GetOrCreateUnlockStatus("12")->Unlocked = true;
+    ReopenMain();
+    h.RunFor(0.3f);
+    PngPixels px = Capture("menu-main-all-collected");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    EXPECT_GT(MostSaturated(px, kRingX, kTopBeadY), 0.35f) << "the last bracelet, full";
+}
+
 TEST_F(MenuPanelsScreenshot, TheUnlockCard) {
     const SCObject& bracelet = Bracelet("3");
     EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(

@@ -96,7 +96,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     EXPECT_TRUE(Near(px.At(200, 1190), style::kBlush, 10)) << "the secondary button";
     EXPECT_LT(px.At(340, 1480).r, 150) << "the tip's dark pill below the card";
     const glm::vec4 dimmed = glm::mix(style::kBackdropTop, style::kDim, style::kDim.a);
-    EXPECT_TRUE(Near(px.At(60, 160), dimmed, 16)) << "the menu is dimmed behind the card";
+    EXPECT_TRUE(Near(px.At(540, 40), dimmed, 16)) << "the menu is dimmed behind the card";
 
     // The title is drawn: ink pixels in its box.
     int ink = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// ScUnlockManager: kept on the menu's objects for its name; the fill and unlock steps
-// live on the main panel, so it has nothing to do.
+// ScUnlockManager: an empty behaviour. Filling and unlocking bracelets are steps of the
+// main panel (UI_MainPanel::OnScFill), so nothing depends on it.
 
 #include "engine/scene/Behaviour.h"
 

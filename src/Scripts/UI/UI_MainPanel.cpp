@@ -39,6 +39,7 @@ constexpr float kEmptyFill = -5.5f;
 constexpr float kFullFill = 5.0f;
 /// Shown by buttons whose panel is not part of the game yet.
 constexpr const char* kComingSoonTip = "敬请期待";
+constexpr const char* kAllCollected = "手串已全部集齐";
 
 float FillValueOf(float share) {
     return kEmptyFill + (kFullFill - kEmptyFill) * std::clamp(share, 0.0f, 1.0f);
@@ -236,12 +237,20 @@ void UI_MainPanel::ShowOrHideCenterBtn(bool showFillSCObj, bool showstartgameBtn
 }
 
 void UI_MainPanel::UpdateScMeshAndMat() {
-    if (!scMeshFilter || !scMeshRenderer || !scNameText || !currentscObject || !playerData) return;
-    if (auto id = ParseId(playerData->currentScId)) previewId = *id;
-    scNameText->SetText(currentscObject->Name);
-    scMeshFilter->mesh = Borrowed(currentscObject->Mesh);
-    if (scMeshRenderer->material)
-        scMeshRenderer->material->mainTexture = Borrowed(currentscObject->MatTex);
+    if (!scMeshFilter || !scMeshRenderer || !scNameText || !playerData) return;
+    const SCObject* shown = currentscObject;
+    if (!shown) {
+        // Past the last bracelet: the last one, full, under a line that says so.
+        const auto id = ParseId(playerData->currentScId);
+        shown = id ? BraceletOf(std::to_string(*id - 1)) : nullptr;
+        if (!shown) return;
+        scNameText->SetText(kAllCollected);
+    } else {
+        if (auto id = ParseId(playerData->currentScId)) previewId = *id;
+        scNameText->SetText(shown->Name);
+    }
+    scMeshFilter->mesh = Borrowed(shown->Mesh);
+    if (scMeshRenderer->material) scMeshRenderer->material->mainTexture = Borrowed(shown->MatTex);
 }
 
 void UI_MainPanel::UpdateSCUnlockProgress() {

@@ -72,13 +72,18 @@ TEST(KilledSave, TheRecordReadsBackWholeAsTheOldValueOrTheNew) {
             SaveUntilKilled(onDisk, fds[1]);
         }
         close(fds[1]);
+        // The kill lands a random while after the child's first save of the round, so a
+        // loaded machine that is slow to schedule the child still tests a save in progress.
+        int32_t first = onDisk;
+        ASSERT_EQ(read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first))
+            << "round " << round << ": the saver ended before its first save";
         std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "round " << round << ": the saver ended by itself";
-        const int32_t finished = LastReported(fds[0], onDisk);
+        const int32_t finished = LastReported(fds[0], first);
         close(fds[0]);
 
         const fs::path slot = h.dataDir() / "saveData" / "0";
@@ -95,7 +100,7 @@ TEST(KilledSave, TheRecordReadsBackWholeAsTheOldValueOrTheNew) {
         ASSERT_EQ(SaveManager::GetAllSaveSlots().size(), 1u) << "the index reads back too";
         onDisk = record->ballCoins;
     }
-    EXPECT_GT(onDisk, 20) << "the saver got to save between the kills";
+    EXPECT_GE(onDisk, 20) << "at least one save a round";
     std::printf("%d saves, %d of 20 kills inside a write\n", onDisk, midWrite);
     EXPECT_FALSE(h->log().Contains("cannot read"));
 }

@@ -40,14 +40,6 @@ constexpr double kResultReadSeconds = 2.3;
 /// Presses on the doubling button before the bot settles for the plain result.
 constexpr int kDoubleTries = 2;
 
-/// The open instance of the registry's panel, or null.
-engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const) {
-    UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
-    UIManager* ui = UIManager::Instance.Get();
-    if (!panels || !ui || !(panels->*getter)()) return nullptr;
-    return ui->GetPanelShowed((panels->*getter)());
-}
-
 /// The first active object named `name` at or under `root`, depth first.
 engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
     if (!root || !root->activeInHierarchy()) return nullptr;

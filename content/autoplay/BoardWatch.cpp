@@ -2,8 +2,10 @@
 
 #include "content/game/GameScene.h"
 
+#include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,6 +18,13 @@ constexpr float kWallFace = BoardLayout::kCameraSize * 1080.0f / 1920.0f;  // in
 }
 
 bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < BoardLayout::kFloorTop; }
+
+engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const) {
+    UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
+    auto* ui = VeskStudio::Frame::_02_Manager::UIManager::Instance.Get();
+    if (!panels || !ui || !(panels->*getter)()) return nullptr;
+    return ui->GetPanelShowed((panels->*getter)());
+}
 
 BallManager* FindBallManager(engine::Engine& engine) {
     for (const auto& root : engine.scenes().active().rootObjects())

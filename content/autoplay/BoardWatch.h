@@ -1,6 +1,7 @@
 #pragma once
-// What the bot and the replays both need of a running board: finding it, stepping a
-// 60 Hz frame on the headless clock, and counting beads that leave the container.
+// What the bot and the replays both need of a running game: finding the board and the open
+// panels, stepping a 60 Hz frame on the headless clock, and counting beads that leave the
+// container.
 
 #include <glm/vec3.hpp>
 
@@ -9,8 +10,11 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+struct Prefab;
+}  // namespace engine
 class BallManager;
+class UI_LogicalManager;
 
 namespace content {
 
@@ -19,6 +23,10 @@ bool OutsideContainer(const glm::vec3& position);
 
 /// The board's spawner in the active scene, or null when the board is not loaded.
 BallManager* FindBallManager(engine::Engine& engine);
+
+/// The open instance of the panel registry's template, or null:
+/// ShownPanel(&UI_LogicalManager::GetMainPanel).
+engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const);
 
 /// One frame of 1/60 s: on the headless virtual clock, sleeping is what advances time.
 void StepFrame(engine::Engine& engine);

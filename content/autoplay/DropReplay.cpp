@@ -7,6 +7,8 @@
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_LogicalManager.h"
+#include "Scripts/UI/UI_MainPanel.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/Rigidbody.h"
@@ -76,6 +78,15 @@ std::optional<std::vector<Drop>> ReadDrops(const std::filesystem::path& file, st
     return ParseDrops(text.str(), error);
 }
 
+/// As the player starts a game: the main panel's start button when the menu shows it.
+void StartBoard() {
+    engine::GameObject* menu = ShownPanel(&UI_LogicalManager::GetMainPanel);
+    if (UI_MainPanel* panel = menu ? menu->GetComponent<UI_MainPanel>() : nullptr)
+        panel->OnClickStartGameBtn();
+    else
+        LoadSceneManager::Instance->LoadSceneAsync("02Game");
+}
+
 ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops) {
     ReplayResult result;
     std::vector<double> frameMs;
@@ -87,9 +98,9 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
 
     engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) { ++result.merges; };
     EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
-    LoadSceneManager::Instance->LoadSceneAsync("02Game");
+    StartBoard();
     BallManager* balls = nullptr;
-    for (int i = 0; i < 120 && !balls; ++i) {
+    for (int i = 0; i < 120 && !(balls && !ShownPanel(&UI_LogicalManager::GetLoadingPanel)); ++i) {
         StepFrame(engine);
         balls = FindBallManager(engine);
     }

@@ -3,14 +3,12 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "Scripts/VFX/MergeVFX.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -126,13 +124,7 @@ void AcceleratorManager::PlayRemovalEffect(Ball& ball) {
             vfx->PlayVFX();
         }
     }
-    AudioClipConfigSo* clips =
-        ConfigManager::Instance ? ConfigManager::Instance->AudioClipConfig : nullptr;
-    if (clips && !clips->MergePopClips.empty() && AudioManager::Instance) {
-        int n = static_cast<int>(clips->MergePopClips.size());
-        AudioManager::Instance->PlaySound(clips->MergePopClips[static_cast<size_t>(
-            engine::Engine::Current().random().Range(0, n))]);
-    }
+    GameSounds::PlayRandomMergePop();
 }
 
 // ---- Acc001, the blaster -------------------------------------------------------------------

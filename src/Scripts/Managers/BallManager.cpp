@@ -2,11 +2,9 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/Ball.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "Scripts/VFX/MergeVFX.h"
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
@@ -24,14 +22,6 @@ using namespace VeskStudio::Frame::_02_Manager;
 namespace {
 
 engine::Random& Rng() { return engine::Engine::Current().random(); }
-
-void PlayClip(engine::AudioClip* clip) {
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip);
-}
-
-AudioClipConfigSo* Clips() {
-    return ConfigManager::Instance ? ConfigManager::Instance->AudioClipConfig : nullptr;
-}
 
 }  // namespace
 
@@ -146,7 +136,7 @@ void BallManager::OnPlayerUp() {
         if (self) self->playerCanInput = true;
     });
     isControlling = false;
-    if (AudioClipConfigSo* clips = Clips()) PlayClip(clips->dropBallClip);
+    GameSounds::PlayDropBall();
     currentBall = nullptr;
 }
 
@@ -183,9 +173,7 @@ void BallManager::OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position) {
             vfx->PlayVFX();
         }
     }
-    AudioClipConfigSo* clips = Clips();
-    if (clips && !clips->MergePopClips.empty())
-        PlayClip(clips->MergePopClips[static_cast<size_t>(Rng().Range(0, static_cast<int>(clips->MergePopClips.size())))]);
+    GameSounds::PlayRandomMergePop();
 }
 
 void BallManager::StartUseAcc003() {

@@ -56,14 +56,5 @@ void GameOverManager::TriggerGameOver() {
 
 void GameOverManager::OnMenuLoaded(int32_t score) {
     EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
-    UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
-    UIManager* ui = UIManager::Instance.Get();
-    if (!panels || !ui) return;
-    if (panels->GetMainPanel()) {
-        if (engine::GameObject* main = ui->ShowPanel(panels->GetMainPanel(), PanelDisplayLayer::layer02, false))
-            main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
-    }
-    if (panels->GetLoadingPanel()) ui->HidePanel(panels->GetLoadingPanel());
-    if (panels->GetInGamePanel()) ui->HidePanel(panels->GetInGamePanel());
-    ui->SetCanvasCamera();
+    if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get()) registry->ShowMenuAfterGame();
 }

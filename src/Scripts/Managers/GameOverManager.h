@@ -22,9 +22,6 @@ public:
     bool isCounting = false;
     bool gameEnded = false;
 
-    /// The main panel's local z when it comes back over the menu.
-    static constexpr float kMainPanelDepth = 5000.0f;
-
 protected:
     void OnStart() override;
     void OnUpdate() override;

@@ -1,10 +1,8 @@
 #include "Scripts/UI/UI_Booster.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,9 +32,7 @@ void UI_Booster::SetUpUIBooster(const std::string& id, const std::string& mName,
 }
 
 void UI_Booster::OnAddBtnClicked() {
-    AudioClipConfigSo* clips =
-        ConfigManager::Instance ? ConfigManager::Instance->AudioClipConfig : nullptr;
-    if (clips && AudioManager::Instance) AudioManager::Instance->PlaySound(clips->buttonClickClip);
+    GameSounds::PlayButtonClick();
     EventManager::Instance->EventTrigger<std::string, int32_t>(ProjectConst::OnBoosterAdd, _id,
                                                                _price);
 }

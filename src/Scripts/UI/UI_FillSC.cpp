@@ -1,14 +1,10 @@
 #include "Scripts/UI/UI_FillSC.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "engine/app/Time.h"
 
-using VeskStudio::Frame::_02_Manager::AudioManager;
-using VeskStudio::Frame::_02_Manager::ConfigManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 
 void UI_FillSC::OnPointerDown(const engine::ui::PointerEvent&) {
@@ -37,7 +33,5 @@ void UI_FillSC::TriggerLongPressEvent() {
 }
 
 void UI_FillSC::PlayFillSound() {
-    if (!AudioManager::Instance || !ConfigManager::Instance) return;
-    if (const AudioClipConfigSo* clips = ConfigManager::Instance->AudioClipConfig)
-        AudioManager::Instance->PlaySound(clips->fillScClip);
+    GameSounds::PlayFillSc();
 }

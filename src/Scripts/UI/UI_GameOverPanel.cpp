@@ -2,33 +2,19 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/tween/Tween.h"
 
-using VeskStudio::Frame::_02_Manager::AudioManager;
-using VeskStudio::Frame::_02_Manager::ConfigManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::IAdSDK;
 using VeskStudio::Frame::_02_Manager::SDKManager;
 using VeskStudio::Frame::_02_Manager::UIManager;
-
-namespace {
-
-void PlayButtonClick() {
-    if (!AudioManager::Instance || !ConfigManager::Instance) return;
-    if (const AudioClipConfigSo* clips = ConfigManager::Instance->AudioClipConfig)
-        AudioManager::Instance->PlaySound(clips->buttonClickClip);
-}
-
-}  // namespace
 
 void UI_GameOverPanel::SetupScoreText(int32_t score) {
     GameDataManager* data = GameDataManager::Instance.Get();
@@ -76,11 +62,11 @@ void UI_GameOverPanel::OnNormalBtnClick() {
     // Hiding destroys this panel at once: nothing of it is touched after this line.
     if (registry && registry->GetGameOverPanel() && UIManager::Instance)
         UIManager::Instance->HidePanel(registry->GetGameOverPanel());
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
 }
 
 void UI_GameOverPanel::OnDoubleBtnClick() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     if (!resultDoublePlacementId) return;
     IAdSDK* ads = SDKManager::Instance ? SDKManager::Instance->GetSDK<IAdSDK>() : nullptr;
     if (ads) ads->ShowRewardedVideoAd(resultDoublePlacementId);

@@ -3,16 +3,14 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/BallType.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Sprite.h"
@@ -224,7 +222,7 @@ IAdSDK* UI_InGamePanel::AdSDK() const {
 }
 
 void UI_InGamePanel::OnAcc001BtnClicked() {
-    PlayClickSound();
+    GameSounds::PlayButtonClick();
     if (!acc001Btn) return;
     if (booster001Num > 0) {
         EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc001BtnClicked,
@@ -235,7 +233,7 @@ void UI_InGamePanel::OnAcc001BtnClicked() {
 }
 
 void UI_InGamePanel::OnAcc002BtnClicked() {
-    PlayClickSound();
+    GameSounds::PlayButtonClick();
     if (booster002Num > 0) {
         EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc002BtnClicked,
                                                             acc002Btn.Get(), true);
@@ -245,7 +243,7 @@ void UI_InGamePanel::OnAcc002BtnClicked() {
 }
 
 void UI_InGamePanel::Onacc003BtnClicked() {
-    PlayClickSound();
+    GameSounds::PlayButtonClick();
     if (booster003Num > 0) {
         EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc003BtnClicked,
                                                             acc003Btn.Get(), true);
@@ -302,17 +300,17 @@ void UI_InGamePanel::OnAcc002BackBtnClicked() {
 // ---- quit ----------------------------------------------------------------------------------
 
 void UI_InGamePanel::OnBackBtnClicked() {
-    PlayClickSound();
+    GameSounds::PlayButtonClick();
     if (backPopup && !backPopup->activeSelf()) backPopup->SetActive(true);
 }
 
 void UI_InGamePanel::OnNoBtnClicked() {
-    PlayClickSound();
+    GameSounds::PlayButtonClick();
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
 }
 
 void UI_InGamePanel::OnYesBtnClicked() {
-    PlayClickSound();
+    GameSounds::PlayButtonClick();
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
     const engine::Prefab* main =
@@ -320,21 +318,8 @@ void UI_InGamePanel::OnYesBtnClicked() {
     if (!main) return;
     UIManager::Instance->ShowPanel(main, PanelDisplayLayer::layer02, false);
     // Nothing of the game is recorded on this path: the score is simply left behind.
+    // The main panel is open already, so the menu's arrival leaves it where it is.
     LoadSceneManager::Instance->LoadSceneAsync("03Menu", [] {
-        UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
-        UIManager* ui = UIManager::Instance.Get();
-        if (!registry || !ui) return;
-        if (engine::GameObject* shown =
-                ui->ShowPanel(registry->GetMainPanel(), PanelDisplayLayer::layer02, false))
-            shown->transform()->SetLocalPosition({0.0f, 0.0f, 5000.0f});
-        if (const engine::Prefab* loading = registry->GetLoadingPanel()) ui->HidePanel(loading);
-        ui->HidePanel(registry->GetInGamePanel());
-        ui->SetCanvasCamera();
+        if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get()) registry->ShowMenuAfterGame();
     });
-}
-
-void UI_InGamePanel::PlayClickSound() {
-    AudioClipConfigSo* clips =
-        ConfigManager::Instance ? ConfigManager::Instance->AudioClipConfig : nullptr;
-    if (clips && AudioManager::Instance) AudioManager::Instance->PlaySound(clips->buttonClickClip);
 }

@@ -121,6 +121,5 @@ class UI_InGamePanel : public engine::Behaviour {
     engine::Routine DoUserBooster003();
     VeskStudio::Frame::_02_Manager::IAdSDK* AdSDK() const;
     void FindBadges();
-    static void PlayClickSound();
     bool subscribed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_GameOverPanel.h"
 #include "Scripts/UI/UI_SCCardPanel.h"
+#include "engine/scene/GameObject.h"
 
 using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::EventManager;
@@ -37,6 +38,18 @@ void UI_LogicalManager::OnDestroy() {
 void UI_LogicalManager::OnGameSceneLoaded() {
     if (UI_MainPanel && UIManager::Instance)
         UIManager::Instance->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false);
+}
+
+void UI_LogicalManager::ShowMenuAfterGame() {
+    UIManager* ui = UIManager::Instance.Get();
+    if (!ui) return;
+    if (UI_MainPanel) {
+        if (engine::GameObject* main = ui->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false))
+            main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
+    }
+    if (UI_LoadingPanel) ui->HidePanel(UI_LoadingPanel);
+    if (UI_InGamePanel) ui->HidePanel(UI_InGamePanel);
+    ui->SetCanvasCamera();
 }
 
 void UI_LogicalManager::OnGameOver(int32_t currentScore) {

@@ -43,6 +43,13 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     const engine::Prefab* GetProgressBarRewardPanel() const { return UI_ProgressBarRewardPanel; }
 
     void OnGameSceneLoaded();
+    /// The main panel's local z over the menu.
+    static constexpr float kMainPanelDepth = 5000.0f;
+
+    /// Once "03Menu" is in place after a game (ended or quit): the main panel, at local
+    /// z 5000 when this opens it anew; the loading and in-game panels closed; the canvas
+    /// camera reset for the menu's camera.
+    void ShowMenuAfterGame();
     /// Opens the game-over panel on layer03 and hands it the score.
     void OnGameOver(int32_t currentScore);
     /// Opens the bracelet card on layer03 with the bracelet's name and picture.

@@ -4,14 +4,13 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
-#include "Scripts/So/AudioClipConfigSo.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Screen.h"
@@ -24,7 +23,6 @@
 #include <charconv>
 
 using VeskStudio::Frame::_01_Base::GameConst;
-using VeskStudio::Frame::_02_Manager::AudioManager;
 using VeskStudio::Frame::_02_Manager::ConfigManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;
@@ -63,12 +61,6 @@ const SCMeshMatConfigSo* Bracelets() {
 const SCObject* BraceletOf(const std::string& id) {
     const SCMeshMatConfigSo* config = Bracelets();
     return config ? config->GetScObject(id) : nullptr;
-}
-
-void PlayButtonClick() {
-    if (!AudioManager::Instance || !ConfigManager::Instance) return;
-    if (const AudioClipConfigSo* clips = ConfigManager::Instance->AudioClipConfig)
-        AudioManager::Instance->PlaySound(clips->buttonClickClip);
 }
 
 /// Opens a registry template in screen space; a template the game does not have yet
@@ -289,7 +281,7 @@ void UI_MainPanel::ShowNewUserPanel() {
 // ---- buttons ------------------------------------------------------------------------
 
 void UI_MainPanel::OnClickStartGameBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     const engine::Prefab* loading = registry ? registry->GetLoadingPanel() : nullptr;
     if (!loading || !UIManager::Instance || !LoadSceneManager::Instance) return;
@@ -300,7 +292,7 @@ void UI_MainPanel::OnClickStartGameBtn() {
 }
 
 void UI_MainPanel::OnClickPCBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (!registry) return;
     if (engine::GameObject* panel =
@@ -309,31 +301,31 @@ void UI_MainPanel::OnClickPCBtn() {
 }
 
 void UI_MainPanel::OnClickGfBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
         ShowRegistryPanel(registry->GetGFPanel(), PanelDisplayLayer::layer03);
 }
 
 void UI_MainPanel::OnClickSPBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
         ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02);
 }
 
 void UI_MainPanel::OnClickSettingBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
         ShowRegistryPanel(registry->GetSettingPanel(), PanelDisplayLayer::layer03);
 }
 
 void UI_MainPanel::OnNewUserBtnClicked() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
         ShowRegistryPanel(registry->GetNewUserGiftPanel(), PanelDisplayLayer::layer02);
 }
 
 void UI_MainPanel::OnClickLeftPreviewBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     previewId = std::max(previewId - 1, 1);
     const SCObject* bracelet = BraceletOf(std::to_string(previewId));
     if (!bracelet) return;
@@ -342,7 +334,7 @@ void UI_MainPanel::OnClickLeftPreviewBtn() {
 }
 
 void UI_MainPanel::OnClickRightPreviewBtn() {
-    PlayButtonClick();
+    GameSounds::PlayButtonClick();
     const SCMeshMatConfigSo* config = Bracelets();
     const int32_t count = config ? static_cast<int32_t>(config->SCMeshMatDic.size()) : 1;
     previewId = std::clamp(previewId + 1, 1, std::max(count, 1));

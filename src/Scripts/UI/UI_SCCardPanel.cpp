@@ -1,13 +1,9 @@
 #include "Scripts/UI/UI_SCCardPanel.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
-#include "Frame/02_Manager/08_Audio/AudioManager.h"
-#include "Frame/02_Manager/12_Config/ConfigManager.h"
-#include "Scripts/So/AudioClipConfigSo.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 
-using VeskStudio::Frame::_02_Manager::AudioManager;
-using VeskStudio::Frame::_02_Manager::ConfigManager;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
 void UI_SCCardPanel::OnStart() {
@@ -30,10 +26,7 @@ void UI_SCCardPanel::SetupCardPanel(const std::string& scNname, engine::Sprite* 
 }
 
 void UI_SCCardPanel::OnCollectBtnClicked() {
-    if (AudioManager::Instance && ConfigManager::Instance &&
-        ConfigManager::Instance->AudioClipConfig)
-        AudioManager::Instance->PlaySound(
-            ConfigManager::Instance->AudioClipConfig->buttonClickClip);
+    GameSounds::PlayButtonClick();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (registry && registry->GetSCCardPanel() && UIManager::Instance)
         UIManager::Instance->HidePanel(registry->GetSCCardPanel());

@@ -1,0 +1,14 @@
+#pragma once
+// GameSounds: the configuration's cues, played through the audio manager. Each call does
+// nothing while the audio manager or the clip configuration is absent (a test board, a
+// stopped boot), so callers never check.
+
+namespace GameSounds {
+
+void PlayButtonClick();
+void PlayFillSc();
+void PlayDropBall();
+/// One of the merge pops, drawn with the engine's seeded random numbers.
+void PlayRandomMergePop();
+
+}  // namespace GameSounds

@@ -36,18 +36,15 @@ void BallManager::OnStart() {
 void BallManager::OnDestroy() { UnInit(); }
 
 void BallManager::Init() {
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                        engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
-    EventManager::Instance->AddListener(ProjectConst::OnAcc002Unuse, engine::Bind(this, &BallManager::OnAcc002Unuse));
-    subscribed_ = true;
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawnAfterMerge,
+                       engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnAcc002Unuse,
+                       engine::Bind(this, &BallManager::OnAcc002Unuse));
     nextBallIndex = NextIndex();
 }
 
 void BallManager::UnInit() {
-    if (!subscribed_ || !EventManager::Instance) return;
-    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                           engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
-    EventManager::Instance->RemoveListener(ProjectConst::OnAcc002Unuse, engine::Bind(this, &BallManager::OnAcc002Unuse));
+    subscriptions_.RemoveAll();
 }
 
 void BallManager::OnUpdate() {

@@ -9,6 +9,7 @@
 // Created by UIManager::ShowPanel and destroyed by HidePanel, so its state lasts only
 // while it is shown; everything lasting is in the player record.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshFilter.h"
@@ -108,6 +109,6 @@ class UI_MainPanel : public engine::Behaviour {
     void Save();
     void ButtonsWired(bool wire);
 
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
     bool buttonsWired_ = false;
 };

@@ -113,13 +113,15 @@ void BallManager::OnPlayerDrag(glm::vec2 screen) {
 }
 
 void BallManager::PlaceDropLine(float worldX) {
-    if (!dropLine) return;
+    if (!dropLine || dropLine->positions.size() < 2) return;
     float r = 0.0f;
     if (currentBall && currentBall->col) {
         glm::vec3 scale = currentBall->transform()->lossyScale();
         r = currentBall->col->radius() * std::max(scale.x, scale.y);
     }
-    dropLine->positions = {{worldX, SpawnYPos - r, -10.0f}, {worldX, SpawnYPos - 50.0f, -10.0f}};
+    // Only x and the near end follow the bead: depth and far end stay as the line is authored.
+    const glm::vec3 farEnd = dropLine->positions.back();
+    dropLine->positions = {{worldX, SpawnYPos - r, farEnd.z}, {worldX, farEnd.y, farEnd.z}};
 }
 
 void BallManager::OnPlayerUp() {

@@ -6,8 +6,8 @@
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
-#include "Scripts/GameSounds.h"
 #include "Scripts/BallType.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -117,7 +118,9 @@ void UI_InGamePanel::UpdateBottomArea() {
     if (!BottomArea) return;
     const float aspect =
         static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const float height = aspect / 1.7777778f * baseHeight + 25.0f;
+    const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
+    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
+    const float height = aspect / reference * baseHeight + bottomPadding;
     BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, height});
 }
 

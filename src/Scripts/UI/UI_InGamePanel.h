@@ -63,6 +63,7 @@ class UI_InGamePanel : public engine::Behaviour {
     engine::Ref<engine::GameObject> Acc002Cover;
     /// Height of the bottom strip on a 16:9 screen.
     float baseHeight = 200.0f;
+    float bottomPadding = 0.0f;  ///< added to the strip's height on every screen
     std::string acc001PlacementName;
     std::string acc002PlacementName;
     std::string acc003PlacementName;

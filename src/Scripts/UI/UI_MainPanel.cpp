@@ -16,6 +16,7 @@
 #include "engine/app/Screen.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <fmt/format.h>
 
@@ -188,7 +189,9 @@ void UI_MainPanel::UpdateCenterScale() {
     if (!center) return;
     const float aspect =
         static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / 1.7777778f));
+    const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
+    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
+    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / reference));
 }
 
 void UI_MainPanel::UpdateScoreText() {

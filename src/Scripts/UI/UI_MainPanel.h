@@ -10,6 +10,7 @@
 // while it is shown; everything lasting is in the player record.
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
+#include "Scripts/Managers/GameDataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshFilter.h"
@@ -56,7 +57,7 @@ class UI_MainPanel : public engine::Behaviour {
     std::shared_ptr<ScUnlockStatus> currentUnlockStatus;
     std::shared_ptr<PlayerData> playerData;
     const SCObject* currentscObject = nullptr;
-    int32_t dailyMaxRewardTimes = 30;
+    int32_t dailyMaxRewardTimes = GameDataManager::kDailyRewardTimes;
 
     /// The state the name "ScBumpClip" plays on scRenderAnimator at each fill step.
     static constexpr const char* kBumpState = "ScBumpClip";

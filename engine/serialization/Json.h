@@ -31,8 +31,8 @@ std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
                           size_t maxDepth = kMaxDepth);
 /// How deeply arrays and objects nest in `text`, by one pass over the bytes without
 /// recursion (brackets inside strings do not count); stops counting once past `limit`.
-/// For text that parses this is the parsed value's depth; for text that does not it is
-/// never less than what a parser would reach before its error.
+/// Never less than the depth the parser reaches: equal for text that parses, more when
+/// bytes follow a NUL (where the parser stops reading).
 size_t NestingDepth(std::string_view text, size_t limit = SIZE_MAX);
 
 /// The number to store for `value` so that it is written as its shortest text.

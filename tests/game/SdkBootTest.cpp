@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenSettings{R"({"taku": {"appKey": "hunter2)", "is not a JSON object"},
                     BrokenSettings{R"({"taku": {"appKey": 7}})", "\"appKey\" must be a string"},
                     BrokenSettings{R"({"taku": {"standIn": {"fillRate": 2}}})", "\"fillRate\""},
+                    BrokenSettings{R"({"taku": {"standIn": {"videoSeconds": 1e300}}})",
+                                   "\"videoSeconds\""},
                     BrokenSettings{R"({"taku": {"appKey": "hunter2", "isDebug": "yes"}})",
                                    "\"isDebug\""}));
 

@@ -124,7 +124,8 @@ void ReadBracelets(const json& j, SCMeshMatConfigSo& out, std::map<std::string, 
         sc.SCSprite = assets.Resolve<engine::Sprite>(Text(b, "SCSprite"));
         for (const json& kind : ArrayOf(b, "beads")) {
             // A fraction or a huge number would narrow to int with undefined results.
-            if (!kind.is_number_integer()) throw DataError("bracelet " + key + " beads must be whole numbers");
+            if (!kind.is_number_integer())
+                throw DataError("bracelet " + key + " beads must be whole numbers");
             beads[key].push_back(kind.get<int>());
         }
         out.SCMeshMatDic.emplace(key, std::move(sc));

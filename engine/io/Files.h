@@ -70,8 +70,9 @@ struct RegularFile {
 std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path,
                                            IoStatus* status = nullptr);
 
-/// The whole file; empty with `status` set when it cannot be read. Files larger than
-/// `maxBytes` are refused, so a bad file cannot make us allocate without bound.
+/// The whole file; empty with `status` set when it cannot be read. Only a regular file is
+/// read (see OpenRegularFile), and one larger than `maxBytes` is refused before a byte is
+/// read, so a bad file can neither block us nor make us allocate without bound.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status = nullptr,
                                                   uint64_t maxBytes = 64u << 20);

@@ -161,7 +161,8 @@ TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
 
 TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     engine::testing::Harness h;
-    Boot(h);
+    content::RegisterScenes(h.engine().scenes());
+    ASSERT_TRUE(h.LoadScene(content::kBootScene));  // and straight to the bot, as the app does
     std::vector<std::string> rewards;
     engine::Delegate<void(std::string)> onReward = [&](std::string id) { rewards.push_back(id); };
     EventManager::Instance->AddListener(SDKConst::OnRewardVedioReward, onReward);

@@ -2,7 +2,11 @@
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <fcntl.h>
 
 #include <string>
 
@@ -80,6 +84,96 @@ TEST_F(FilesTest, CreateDirectoriesMakesParentsAndAcceptsExisting) {
     EXPECT_FALSE(engine::CreateDirectories(dir / "file" / "sub"));
     EXPECT_TRUE(engine::FileExists(dir / "file"));
     EXPECT_FALSE(engine::FileExists(dir / "a"));
+}
+
+/// Names in `dir` that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+// A link planted where a temporary file might go (the old fixed name, or any name of the
+// pattern) is never written through, and the record does not become a link.
+TEST_F(FilesTest, ALinkPlantedBesideTheTargetIsNotWrittenThrough) {
+    const fs::path file = dir / "record";
+    const fs::path victim = dir / "victim";
+    ASSERT_TRUE(engine::WriteFileAtomically(victim, std::string("precious")));
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("old")));
+    fs::create_symlink(victim, dir / "record.tmp");
+    fs::create_symlink(dir / "nowhere", dir / "record.tmp.zzzzzzzz");
+
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("new")));
+    EXPECT_EQ(engine::ReadFileText(victim).value(), "precious");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(engine::ReadFileText(file).value(), "new");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty()) << "planted links are removed";
+}
+
+// What killed writes left beside the target goes at its next write; a directory in the
+// way of the old temporary name neither blocks the write nor is removed.
+TEST_F(FilesTest, StaleTemporariesGoAtTheNextWriteOfThatFile) {
+    const fs::path file = dir / "record";
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "record.tmp.abcdefgh", std::string("half")));
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "other.tmp.abcdefgh", std::string("half")));
+    fs::create_directories(dir / "record.tmp");
+
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("whole")));
+    EXPECT_EQ(engine::ReadFileText(file).value(), "whole");
+    EXPECT_EQ(NamesStartingWith(dir, "record.tmp"), std::vector<std::string>{"record.tmp"});
+    EXPECT_TRUE(fs::exists(dir / "other.tmp.abcdefgh")) << "another file's temporary stays";
+}
+
+TEST_F(FilesTest, TheFileReplacedIsKeptWhenAsked) {
+    const fs::path file = dir / "record";
+    const fs::path kept = dir / "record.bak";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::span<const uint8_t>(), kept));
+    EXPECT_FALSE(fs::exists(kept)) << "nothing was replaced";
+    for (const char* text : {"one", "two", "three"}) {
+        const std::string bytes = text;
+        ASSERT_TRUE(engine::WriteFileAtomically(
+            file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), kept));
+    }
+    EXPECT_EQ(engine::ReadFileText(file).value(), "three");
+    EXPECT_EQ(engine::ReadFileText(kept).value(), "two");
+    EXPECT_TRUE(NamesStartingWith(dir, "record.bak.").empty());
+}
+
+TEST_F(FilesTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
+    const fs::path file = dir / "record";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("old contents")));
+    engine::ScopedFileFaults full({.write = [&](const fs::path& p) { return p == file ? ENOSPC : 0; }});
+    const engine::IoStatus status = engine::WriteFileAtomically(file, std::string("new"));
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("No space left"), std::string::npos) << status.message;
+    EXPECT_EQ(engine::ReadFileText(file).value(), "old contents");
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
+}
+
+// What stands at a path that is not a regular file is named, and opening never blocks.
+TEST_F(FilesTest, OpenRegularFileNamesWhatElseStandsThere) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "fifo", "is a FIFO, not a regular file"},
+        {dir / "folder", "is a directory, not a regular file"},
+        {"/dev/null", "is a character device, not a regular file"},
+    };
+    for (const auto& [path, says] : cases) {
+        engine::IoStatus status;
+        EXPECT_LT(engine::OpenRegularFile(path, &status), 0) << path;
+        EXPECT_NE(status.message.find(says), std::string::npos) << status.message;
+        EXPECT_FALSE(engine::ReadFileBytes(path, &status)) << path;
+    }
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string("x")));
+    const int fd = engine::OpenRegularFile(dir / "file");
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "reads block as usual once open";
+    ::close(fd);
 }
 
 }  // namespace

@@ -142,14 +142,18 @@ void SaveManager::DeleteSaveSlot(int32_t saveID) {
     SaveIndex();
 }
 
-std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir) {
+std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir,
+                                                 std::string* why) {
     if (!GetSaveSlot(saveID)) throw SaveSlotNotFound();
     const fs::path folder = saveDirPath_ / std::to_string(saveID);
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return folder;
     if (!createDir) return std::nullopt;
     if (engine::IoStatus status = engine::CreateDirectories(folder); !status) {
-        Log::Error("VeskFramework: {}", status.message);
+        if (why)
+            *why = status.message;
+        else
+            Log::Error("VeskFramework: {}", status.message);
         return std::nullopt;
     }
     return folder;
@@ -163,10 +167,13 @@ bool SaveManager::SaveObject(const SaveRecord& saveObject, int32_t saveID) {
 
 bool SaveManager::SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
                              int32_t saveID) {
-    const std::optional<fs::path> folder = GetSavePath(saveID, true);
+    std::string why;
+    const std::optional<fs::path> folder = GetSavePath(saveID, true, &why);
     // Cached even when the write fails: later loads must get this object, not an old file.
     if (!saveObject.isNull() && IsSafeFileName(saveFileName))
         SetCache(saveID, saveFileName, saveObject.object(), saveObject.type());
+    if (!folder && IsSafeFileName(saveFileName))
+        NoteWrite(saveDirPath_ / std::to_string(saveID) / saveFileName, why);
     if (!folder || !WriteFile(saveObject, *folder, saveFileName)) return false;
     GetSaveSlot(saveID)->UpdateTime(engine::Clock::Now());
     SaveIndex();

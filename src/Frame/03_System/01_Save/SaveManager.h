@@ -169,8 +169,9 @@ class SaveManager {
     static std::shared_ptr<SaveSlotManagerData> RebuildIndex();
     static void SaveIndex();
     /// saveData/N; throws SaveSlotNotFound for a slot not in the index; empty when the
-    /// folder is missing and createDir is false, or cannot be made.
-    static std::optional<std::filesystem::path> GetSavePath(int32_t saveID, bool createDir);
+    /// folder is missing and createDir is false, or cannot be made (logged, or told in `why`).
+    static std::optional<std::filesystem::path> GetSavePath(int32_t saveID, bool createDir,
+                                                            std::string* why = nullptr);
     static bool WriteFile(const SaveRecord& saveObject, const std::filesystem::path& folder,
                           const std::string& fileName);
     static void SetAside(const std::filesystem::path& path, const std::string& why);
@@ -203,8 +204,9 @@ class SaveManager {
         report.status = ReadSaveFile<T>(path, record, error);
         NoteRead(path, report.status, error);
         if (report.status == SaveFileStatus::Missing || report.status == SaveFileStatus::Corrupt) {
-            report.backupStatus = ReadSaveFile<T>(BackupOf(path), record, error);
-            NoteRead(BackupOf(path), report.backupStatus, error);
+            std::string backupError;  // the format's readers add to what is there
+            report.backupStatus = ReadSaveFile<T>(BackupOf(path), record, backupError);
+            NoteRead(BackupOf(path), report.backupStatus, backupError);
             report.fromBackup = record != nullptr;
             if (record)
                 engine::Log::Warning("VeskFramework: {} is {}; its backup {} was loaded instead",

@@ -144,6 +144,12 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     RemoveStaleTemporaries(keepAs);
+    // Kept already (a write killed after keeping it): a rename between two links of one
+    // file would do nothing and leave the new link behind.
+    struct stat kept {};
+    if (::lstat(keepAs.c_str(), &kept) == 0 && kept.st_ino == info.st_ino &&
+        kept.st_dev == info.st_dev)
+        return;
     const std::filesystem::path link = OnFreshName(keepAs, [&](const std::filesystem::path& t) {
         return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, t.c_str(), 0) == 0;
     });
@@ -212,35 +218,46 @@ std::string_view FileTypeName(const std::filesystem::path& path) {
     return "not a regular file";
 }
 
-int OpenRegularFile(const std::filesystem::path& path, IoStatus* status) {
-    auto fail = [&](std::string why) {
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, IoStatus* status) {
+    auto fail = [&](std::string why) -> std::optional<RegularFile> {
         if (status) *status = IoStatus::Fail(std::move(why));
-        return -1;
+        return std::nullopt;
     };
     if (const int injected = InjectedFault(Faults().openForRead, path)) {
         errno = injected;
         return fail(Errno("cannot open", path));
     }
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno == ENXIO || errno == EISDIR)
-            return fail(fmt::format("{} is {}, not a regular file", path.string(),
-                                    FileTypeName(path)));
-        return fail(Errno("cannot open", path));
-    }
+    auto notRegular = [&] {
+        return fail(fmt::format("{} is {}, not a regular file", path.string(), FileTypeName(path)));
+    };
+    // Non-blocking only for the open and the check; the reads that follow block as usual.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 && (errno == ENXIO || errno == EISDIR)) return notRegular();
+    if (fd.get() < 0) return fail(Errno("cannot open", path));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return fail(Errno("cannot inspect", path));
-    if (!S_ISREG(info.st_mode))
-        return fail(fmt::format("{} is {}, not a regular file", path.string(), FileTypeName(path)));
+    if (!S_ISREG(info.st_mode)) return notRegular();
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return fail(Errno("cannot set up", path));
+        return fail(Errno("cannot set up reading of", path));
     if (status) *status = IoStatus::Ok();
-    return fd.release();
+    return RegularFile{std::move(fd), static_cast<uint64_t>(info.st_size)};
 }
 
-ScopedFileFaults::ScopedFileFaults(FileFaults faults) : previous_(std::exchange(Faults(), std::move(faults))) {}
+ScopedFileFaults::ScopedFileFaults(FileFaults faults)
+    : previous_(std::exchange(Faults(), std::move(faults))) {}
 ScopedFileFaults::~ScopedFileFaults() { Faults() = std::move(previous_); }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
@@ -250,18 +267,17 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
         return std::nullopt;
     };
     IoStatus opened;
-    Fd fd(OpenRegularFile(path, &opened));
-    if (fd.get() < 0) return fail(opened.message);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return fail(Errno("cannot inspect", path));
-    if (static_cast<uint64_t>(info.st_size) > maxBytes)
+    std::optional<RegularFile> file = OpenRegularFile(path, &opened);
+    if (!file) return fail(std::move(opened.message));
+    if (file->size > maxBytes)
         return fail(fmt::format("{} is {} bytes, more than the {} allowed", path.string(),
-                                info.st_size, maxBytes));
+                                file->size, maxBytes));
 
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    const int fd = file->descriptor.get();
+    std::vector<uint8_t> bytes(static_cast<size_t>(file->size));
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(Errno("cannot read", path));
         if (n == 0) break;  // the file shrank meanwhile

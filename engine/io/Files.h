@@ -50,15 +50,40 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view
 IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer,
                              const std::filesystem::path& keepPreviousAs = {});
 
-/// Opens a regular file for reading without blocking on what is not one (a FIFO, a
-/// device): the descriptor (the caller closes it), or -1 with `status` saying why, naming
-/// what stands at the path ("... is a directory, not a regular file").
-int OpenRegularFile(const std::filesystem::path& path, IoStatus* status = nullptr);
 /// "a directory", "a FIFO", "a character device", ...; "a regular file"; "nothing".
 std::string_view FileTypeName(const std::filesystem::path& path);
 
-/// The whole file; empty with `status` set when it cannot be read. Files larger than
-/// `maxBytes` are refused, so a bad file cannot make us allocate without bound.
+/// An open descriptor, closed when its owner goes.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+/// A regular file open for reading, with its size when it was opened.
+struct RegularFile {
+    FileDescriptor descriptor;
+    uint64_t size = 0;
+};
+
+/// Opens `path` for reading only when it is a regular file, and never blocks doing so: a
+/// FIFO or device there would hold a plain open() until some writer came along. Empty
+/// with `status` set otherwise, naming what stands there ("... is a directory, not a
+/// regular file").
+std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path,
+                                           IoStatus* status = nullptr);
+
+/// The whole file; empty with `status` set when it cannot be read. Only a regular file is
+/// read (see OpenRegularFile), and one larger than `maxBytes` is refused before a byte is
+/// read, so a bad file can neither block us nor make us allocate without bound.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status = nullptr,
                                                   uint64_t maxBytes = 64u << 20);

@@ -1,12 +1,13 @@
 #include "engine/io/Files.h"
 #include "engine/testing/Harness.h"
+#include "tests/HostileFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fcntl.h>
 
 #include <string>
 
@@ -20,12 +21,22 @@ class FilesTest : public ::testing::Test {
     fs::path dir = h.dataDir();
 };
 
+/// Names in `dir` that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
 TEST_F(FilesTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path file = dir / "record";
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(1000, 'a')));
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("short")));
     EXPECT_EQ(engine::ReadFileText(file).value(), "short");
-    EXPECT_FALSE(fs::exists(dir / "record.tmp"));
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
 }
 
 TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFile) {
@@ -38,7 +49,7 @@ TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFile) {
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("abandoned"), std::string::npos);
     EXPECT_EQ(engine::ReadFileText(file).value(), "old contents");
-    EXPECT_FALSE(fs::exists(dir / "record.tmp"));
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
 }
 
 // The writer's process dies halfway, as on a crash or a kill: the target keeps its old
@@ -76,6 +87,34 @@ TEST_F(FilesTest, FailuresComeBackWithTheirReason) {
     EXPECT_NE(status.message.find("more than"), std::string::npos);
 }
 
+// A FIFO holds a plain open() until a writer comes, which may be never.
+TEST_F(FilesTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+    const fs::path fifo = dir / "record";
+    ASSERT_TRUE(hostile::MakeFifo(fifo));
+    engine::IoStatus status;
+    {
+        hostile::FifoWatchdog watchdog(fifo);
+        EXPECT_FALSE(engine::ReadFileBytes(fifo, &status));
+        EXPECT_FALSE(watchdog.Fired()) << "the read waited on the FIFO";
+    }
+    EXPECT_NE(status.message.find("not a regular file"), std::string::npos) << status.message;
+    EXPECT_FALSE(engine::OpenRegularFile(fifo, &status));
+    EXPECT_FALSE(engine::OpenRegularFile("/dev/null", &status)) << "a device is not a file";
+}
+
+TEST_F(FilesTest, ARegularFileOpensBlockingWithItsSize) {
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "record", std::string(300, 'x')));
+    std::optional<engine::RegularFile> file = engine::OpenRegularFile(dir / "record");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size, 300u);
+    EXPECT_EQ(::fcntl(file->descriptor.get(), F_GETFL) & O_NONBLOCK, 0);
+    engine::RegularFile moved = std::move(*file);
+    EXPECT_EQ(file->descriptor.get(), -1);
+    char byte = 0;
+    EXPECT_EQ(::read(moved.descriptor.get(), &byte, 1), 1);
+    EXPECT_EQ(byte, 'x');
+}
+
 TEST_F(FilesTest, CreateDirectoriesMakesParentsAndAcceptsExisting) {
     EXPECT_TRUE(engine::CreateDirectories(dir / "a" / "b"));
     EXPECT_TRUE(engine::CreateDirectories(dir / "a" / "b"));
@@ -84,16 +123,6 @@ TEST_F(FilesTest, CreateDirectoriesMakesParentsAndAcceptsExisting) {
     EXPECT_FALSE(engine::CreateDirectories(dir / "file" / "sub"));
     EXPECT_TRUE(engine::FileExists(dir / "file"));
     EXPECT_FALSE(engine::FileExists(dir / "a"));
-}
-
-/// Names in `dir` that start with `prefix`.
-std::vector<std::string> NamesStartingWith(const fs::path& dir, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0) names.push_back(name);
-    }
-    return names;
 }
 
 // A link planted where a temporary file might go (the old fixed name, or any name of the
@@ -154,9 +183,9 @@ TEST_F(FilesTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
 }
 
-// What stands at a path that is not a regular file is named, and opening never blocks.
+// What stands at a path that is not a regular file is named in the reason.
 TEST_F(FilesTest, OpenRegularFileNamesWhatElseStandsThere) {
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(hostile::MakeFifo(dir / "fifo"));
     fs::create_directories(dir / "folder");
     const std::pair<fs::path, const char*> cases[] = {
         {dir / "fifo", "is a FIFO, not a regular file"},
@@ -165,15 +194,9 @@ TEST_F(FilesTest, OpenRegularFileNamesWhatElseStandsThere) {
     };
     for (const auto& [path, says] : cases) {
         engine::IoStatus status;
-        EXPECT_LT(engine::OpenRegularFile(path, &status), 0) << path;
+        EXPECT_FALSE(engine::OpenRegularFile(path, &status)) << path;
         EXPECT_NE(status.message.find(says), std::string::npos) << status.message;
-        EXPECT_FALSE(engine::ReadFileBytes(path, &status)) << path;
     }
-    ASSERT_TRUE(engine::WriteFileAtomically(dir / "file", std::string("x")));
-    const int fd = engine::OpenRegularFile(dir / "file");
-    ASSERT_GE(fd, 0);
-    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "reads block as usual once open";
-    ::close(fd);
 }
 
 }  // namespace

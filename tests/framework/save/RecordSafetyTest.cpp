@@ -81,6 +81,10 @@ struct FailedSaveCase {
     bool needsNonRoot = false;  ///< root writes whatever the modes say
 };
 
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FailedFirstSave : public RecordSafetyTest,
                         public ::testing::WithParamInterface<FailedSaveCase> {};
 
@@ -188,6 +192,10 @@ struct UnopenableCase {
     bool needsNonRoot;  ///< root reads a file whatever its mode
     std::function<void(const fs::path& record, std::optional<engine::ScopedFileFaults>&)> breakIt;
 };
+
+void PrintTo(const UnopenableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnopenableRecord : public RecordSafetyTest,
                          public ::testing::WithParamInterface<UnopenableCase> {};

@@ -4,8 +4,8 @@
 //   if (auto hit = Physics::Raycast(camera->ScreenPointToRay(p), Physics::kInfinity, ballMask))
 //       Pick(hit->collider);
 
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 
 #include <glm/vec3.hpp>
 

@@ -8,7 +8,7 @@
 //
 // With the null device it does all the CPU work and counts draws, but produces no pixels.
 
-#include "engine/app/Systems.h"
+#include "engine/core/Systems.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlesDevice.h"
 #include "engine/render/RenderDevice.h"

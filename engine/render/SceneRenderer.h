@@ -49,7 +49,6 @@ class SceneRenderer final : public RenderSystem {
     void SetScreenshotDirectory(const std::filesystem::path& directory) {
         screenshotDir_ = directory;
     }
-    const std::filesystem::path& screenshotDirectory() const { return screenshotDir_; }
     /// Asks for <directory>/<name>.png of the frame drawn next (autoplay passing a screen).
     void RequestScreenshot(const std::string& name);
     /// Draws only frames that a screenshot was asked for (and, on a Screenshot call, the

@@ -189,13 +189,6 @@ void Lifecycle::DeliverQuit() {
     ForLiveStarted(behaviours_, [](Behaviour* b) { b->OnApplicationQuit(); });
 }
 
-void Lifecycle::DeliverContact(GameObject* go, ContactPhase phase, const Contact& contact) {
-    for (const Ref<Behaviour>& ref : BehavioursOf(go)) {
-        Behaviour* b = ref.Get();
-        if (b && b->live_) CallContactHook(*b, phase, contact);
-    }
-}
-
 void Lifecycle::CallContactHook(Behaviour& b, ContactPhase phase, const Contact& contact) {
     switch (phase) {
         case ContactPhase::Enter: b.OnContactEnter(contact); break;

@@ -54,7 +54,6 @@ class UiPhase final : public UiSystem {
 
     void Focus(InputField* field);
     void Unfocus(InputField* field);
-    InputField* focusedField() const { return focused_.Get(); }
 
     PointerEventSystem& events() { return events_; }
 

@@ -5,7 +5,7 @@
 #include "content/art/BeadKinds.h"
 #include "content/art/BoosterIcons.h"
 #include "content/art/BraceletArt.h"
-#include "engine/render/GemImage.h"
+#include "content/art/GemImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ BENCHMARK(BM_BuildBraceletMesh)->Unit(benchmark::kMillisecond);
 void BM_PaintWorkshopBeadPicture(benchmark::State& state) {
     const content::BeadKind& look = content::BeadKindOf(BallType::ZUMULV);
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::GemImage::Paint(128, look.base, look.highlight));
+        benchmark::DoNotOptimize(content::GemImage::Paint(128, look.base, look.highlight));
 }
 BENCHMARK(BM_PaintWorkshopBeadPicture)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 // kinds, 40 sprites of one sheet, and a UI panel with 300 glyphs, built and submitted on
 // the null device. The draw_calls counter is what the GL device issued for the same frame.
 
-#include "engine/render/BuiltinShaders.h"
+#include "content/art/GemShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -35,7 +35,7 @@ class BoardFrame {
         camera->orthographicSize = 10;
         auto sphere = Mesh::Sphere();
         for (int k = 0; k < 12; ++k) {
-            auto m = std::make_shared<Material>(BuiltinShaders::Gem());
+            auto m = std::make_shared<Material>(content::GemShaders::Gem());
             m->SetColor(glm::vec4(0.3f + k * 0.05f, 0.4f, 0.6f, 1.0f));
             m->SetVector(Material::kHighlightColor, glm::vec4(0.9f, 0.9f, 1.0f, 1.0f));
             kinds_.push_back(m);

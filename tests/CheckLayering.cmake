@@ -1,30 +1,86 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a layer includes a header of a layer above it:
-# engine/ sees only engine/; sdk/ sees engine/; src/ never sees content/ or apps/.
-set(dirs engine sdk src)
-set(forbidden_engine "(src|content|apps|sdk)/")
-set(forbidden_sdk "(src|content|apps)/")
-set(forbidden_src "(content|apps)/")
+#   engine/ sees only engine/, and each engine module only itself and the modules it links
+#   (BELOW_<module>: a comma-separated list, worked out from the link graph);
+#   sdk/ sees engine/; src/ never sees content/ or apps/; the framework never sees Scripts/;
+#   content/ never sees apps/, the tests or the test harness; apps/ never sees the tests;
+#   tests/engine sees no game, tests/framework no Scripts/ and no content/.
 set(bad "")
-foreach(dir IN LISTS dirs)
-  set(forbidden "${forbidden_${dir}}")
-  file(GLOB_RECURSE files "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
+
+# check(<files> <regex>): every include line of the files matching the regex is reported.
+function(check files regex)
   foreach(f IN LISTS files)
-    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${forbidden}")
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${regex}")
     if(lines)
       file(RELATIVE_PATH rel "${ROOT}" "${f}")
       list(APPEND bad "${rel}: ${lines}")
     endif()
   endforeach()
-endforeach()
+  set(bad "${bad}" PARENT_SCOPE)
+endfunction()
+
+function(sources_of out)
+  set(found "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE part "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
+    list(APPEND found ${part})
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+sources_of(engine_files engine)
+check("${engine_files}" "(src|content|apps|sdk|tests|bench)/")
+sources_of(sdk_files sdk)
+check("${sdk_files}" "(src|content|apps|tests|bench|Frame|Scripts|Tools)/")
+sources_of(src_files src)
+check("${src_files}" "(content|apps|tests|bench)/")
 # src/ includes are rooted at src/, so a framework file naming Scripts/ reaches up too.
-file(GLOB_RECURSE frame "${ROOT}/src/Frame/*.h" "${ROOT}/src/Frame/*.cpp" "${ROOT}/src/Tools/*.h" "${ROOT}/src/Tools/*.cpp")
-foreach(f IN LISTS frame)
-  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]Scripts/")
-  if(lines)
-    file(RELATIVE_PATH rel "${ROOT}" "${f}")
-    list(APPEND bad "${rel}: ${lines}")
-  endif()
+sources_of(frame_files src/Frame src/Tools)
+check("${frame_files}" "(src/)?Scripts/")
+sources_of(content_files content)
+check("${content_files}" "(apps|tests|bench|engine/testing)/")
+sources_of(app_files apps)
+check("${app_files}" "(tests|bench)/")
+sources_of(engine_test_files tests/engine)
+check("${engine_test_files}" "(src|content|sdk|Frame|Scripts|Tools)/")
+
+# Framework tests that still drive game records; they move to tests/game.
+set(known_framework_tests_reaching_up
+  tests/framework/save/GameDataManagerTest.cpp
+  tests/framework/save/KilledSaveTest.cpp
+  tests/framework/save/PlayerDataTest.cpp
+  tests/framework/save/SaveManagerTest.cpp)
+sources_of(framework_test_files tests/framework)
+foreach(known IN LISTS known_framework_tests_reaching_up)
+  list(REMOVE_ITEM framework_test_files "${ROOT}/${known}")
 endforeach()
+check("${framework_test_files}" "(content|src/Scripts|Scripts)/")
+
+# Inside engine/: a module includes only itself and the modules below it.
+file(GLOB module_dirs LIST_DIRECTORIES true "${ROOT}/engine/*")
+foreach(dir IN LISTS module_dirs)
+  if(NOT IS_DIRECTORY "${dir}")
+    continue()
+  endif()
+  get_filename_component(module "${dir}" NAME)
+  if(NOT DEFINED BELOW_${module})
+    list(APPEND bad "engine/${module}: a module with no library (add engine/${module}/CMakeLists.txt)")
+    continue()
+  endif()
+  string(REPLACE "," ";" allowed "${module};${BELOW_${module}}")
+  file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]engine/[a-z_]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE ".*[\"<]engine/([a-z_]+)/.*" "\\1" included "${line}")
+      if(NOT included IN_LIST allowed)
+        file(RELATIVE_PATH rel "${ROOT}" "${f}")
+        list(APPEND bad "${rel}: ${line} (engine/${module} links only: ${BELOW_${module}})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(bad)
   list(JOIN bad "\n  " text)
   message(FATAL_ERROR "includes that point up a layer:\n  ${text}")

@@ -3,7 +3,7 @@
 #include "content/art/BeadKinds.h"
 #include "content/art/PixelCanvas.h"
 
-#include "engine/render/GemImage.h"
+#include "content/art/GemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -48,7 +48,7 @@ struct Icon {
         const BeadKind& look = BeadKindOf(kind);
         int d = static_cast<int>(std::lround(radius * 2 * s));
         canvas.Glow(P(centre.x + 2, centre.y + 6), radius * 1.3f * s, Hex(0x8C4D4D, 0.25f));
-        auto gem = engine::GemImage::Paint(d, look.base, look.highlight);
+        auto gem = content::GemImage::Paint(d, look.base, look.highlight);
         glm::vec2 at = P(centre.x, centre.y) - d * 0.5f;
         canvas.Draw(*gem, glm::ivec2(std::lround(at.x), std::lround(at.y)));
     }

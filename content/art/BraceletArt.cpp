@@ -3,7 +3,7 @@
 #include "content/art/BeadKinds.h"
 #include "content/art/PixelCanvas.h"
 
-#include "engine/render/GemImage.h"
+#include "content/art/GemImage.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -149,7 +149,7 @@ std::shared_ptr<engine::Texture> PaintBraceletCard(const std::vector<int>& kinds
         auto& gem = gems[static_cast<size_t>(kind - 1)];
         if (!gem) {
             const BeadKind& look = BeadKindOf(static_cast<BallType>(kind));
-            gem = engine::GemImage::Paint(diameter, look.base, look.highlight,
+            gem = content::GemImage::Paint(diameter, look.base, look.highlight,
                                           Shimmers(kind) ? 1.0f : 0.0f);
         }
         glm::vec2 c = slotCentre(i);

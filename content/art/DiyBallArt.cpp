@@ -2,8 +2,8 @@
 
 #include "content/art/BeadKinds.h"
 
-#include "engine/render/BuiltinShaders.h"
-#include "engine/render/GemImage.h"
+#include "content/art/GemImage.h"
+#include "content/art/GemShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -42,14 +42,14 @@ const DiyBallSet& Set() {
         for (int id = 0; id < kDiyBallCount; ++id) {
             const DiyBallLook& look = DiyBallLookOf(id);
             auto pattern = PaintGemPattern(look.pattern);
-            auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
+            auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
             material->mainTexture = pattern;
             material->SetColor(look.base);
             material->SetVector(engine::Material::kHighlightColor, look.highlight);
             material->SetFloat("_Iridescence", look.iridescence);
             s.materials[Index(id)] = std::move(material);
             s.sprites[Index(id)] = std::make_shared<engine::Sprite>(
-                engine::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence,
+                content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence,
                                         pattern.get()),
                 static_cast<float>(kPictureSize));
             s.prefabs.push_back({"DiyBall_" + std::to_string(id), [id](engine::GameObject& go) {

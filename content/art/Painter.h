@@ -1,6 +1,6 @@
 #pragma once
 // Pictures painted on the CPU at boot: glows, gradients, panels, the cat (bead pictures
-// come from engine::GemImage, lit like the gem shader). They need no
+// come from content::GemImage, lit like the gem shader). They need no
 // render device, so headless runs and tests get the same pictures as the window.
 
 #include <glm/vec4.hpp>

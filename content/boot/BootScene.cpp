@@ -2,6 +2,7 @@
 #include "content/panels/PanelPaths.h"
 
 #include "content/art/ConfigArt.h"
+#include "content/art/GemShaders.h"
 #include "content/audio/GameClips.h"
 #include "content/boot/SdkRoot.h"
 #include "content/data/ConfigData.h"
@@ -63,6 +64,7 @@ bool BootFailed() { return g_bootFailed; }
 
 void BuildBootScene(engine::Scene&) {
     audio::RegisterAudioClips();  // the data names them
+    GemShaders::Register();
     RegisterConfigArt();
     std::unique_ptr<ConfigData> data = LoadConfigData();
     g_bootFailed = !data;

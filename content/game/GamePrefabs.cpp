@@ -1,6 +1,8 @@
 #include "content/game/GamePrefabs.h"
 
 #include "content/art/BeadKinds.h"
+#include "content/art/GemImage.h"
+#include "content/art/GemShaders.h"
 #include "content/art/Painter.h"
 #include "content/game/GameScene.h"
 
@@ -9,8 +11,6 @@
 #include "Scripts/VFX/MergeVFX.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BuiltinShaders.h"
-#include "engine/render/GemImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -39,8 +39,8 @@ GameArtSet MakeArt() {
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
         float iridescence = kind.type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
-        art.beads[i] = WholeSprite(engine::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
-        auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
+        art.beads[i] = WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
+        auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
         material->SetFloat("_Iridescence", iridescence);

@@ -1,13 +1,13 @@
 #include "content/panels/MainPanel.h"
 #include "content/panels/PanelPaths.h"
 
+#include "content/art/GemShaders.h"
 #include "content/panels/UiMeshCamera.h"
 #include "content/ui/Style.h"
 
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_MainPanel.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -103,7 +103,7 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
     bracelet->SetLayer(kUiMeshLayer);
     bracelet->transform()->SetLocalScale(glm::vec3(kBraceletScale));
     panel.scMeshFilter = bracelet->AddComponent<engine::MeshFilter>();
-    auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Bracelet());
+    auto material = std::make_shared<engine::Material>(content::GemShaders::Bracelet());
     material->SetFloat(UI_MainPanel::kFillAmount, -5.5f);
     panel.scMeshRenderer = bracelet->AddComponent<engine::MeshRenderer>(material);
 

@@ -1,15 +1,14 @@
 #include "engine/anim/AnimationPhase.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Engine.h"
 
 #include <algorithm>
 
 namespace engine {
 
 AnimationPhase* AnimationPhase::Current() {
-    if (!Engine::HasCurrent()) return nullptr;
-    return dynamic_cast<AnimationPhase*>(&Engine::Current().animation());
+    FrameServices* services = FrameServices::Current();
+    return services ? dynamic_cast<AnimationPhase*>(services->animation) : nullptr;
 }
 
 void AnimationPhase::Advance(float deltaTime, float unscaledDeltaTime) {

@@ -2,8 +2,8 @@
 // AnimationPhase: the engine's frame phase 5. Steps the tweens, then every enabled
 // Animator in the order they were enabled.
 
-#include "engine/app/Systems.h"
 #include "engine/core/Object.h"
+#include "engine/core/Systems.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <vector>
@@ -17,6 +17,7 @@ class AnimationPhase final : public AnimationSystem {
     void Advance(float deltaTime, float unscaledDeltaTime) override;
 
     TweenRunner& tweens() { return tweens_; }
+    TweenRunner* tweenRunner() override { return &tweens_; }
 
     /// Called by Animator when it is enabled / disabled.
     void Register(Animator* animator);

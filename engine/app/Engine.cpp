@@ -4,6 +4,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/UiPhase.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       device_(std::make_unique<DeviceServices>()) {
     assert(current_ == nullptr && "only one Engine may live at a time");
     current_ = this;
+    services_ = {input_.get(), physics_.get(), animation_.get(), ui_.get(), render_.get(), audio_.get()};
+    Time::Bind(&time_);
+    SceneContext::Install(&sceneContext_);
+    FrameServices::Install(&services_);
+    ApplicationHost::Install(this);
     time_.fixedDeltaTime = settings_.fixedDeltaTime;
     time_.maximumDeltaTime = settings_.maximumDeltaTime;
     screenWidth_ = settings_.screenWidth;
@@ -37,12 +43,22 @@ Engine::~Engine() {
     scenes_.UnloadAll();
     lifecycle_.FlushDestroyed();
     // Facilities go before the core they may refer to.
+    services_.audio = nullptr;
     audio_.reset();
+    services_.render = nullptr;
     render_.reset();
+    services_.ui = nullptr;
     ui_.reset();
+    services_.animation = nullptr;
     animation_.reset();
+    services_.physics = nullptr;
     physics_.reset();
+    services_.input = nullptr;
     input_.reset();
+    ApplicationHost::Install(nullptr);
+    FrameServices::Install(nullptr);
+    SceneContext::Install(nullptr);
+    Time::Bind(nullptr);
     current_ = nullptr;
 }
 
@@ -113,14 +129,13 @@ void Engine::NotifyPause(bool paused) {
     queued_.paused = paused;
 }
 
-float Time::deltaTime() { return Engine::Current().time().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(Engine::Current().time().time); }
-float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
-double Time::timeAsDouble() { return Engine::Current().time().time; }
-float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
-uint64_t Time::frameCount() { return Engine::Current().time().frameCount; }
+void PrefsStoreDeleter::operator()(PrefsStore* store) const {
+    delete store;
+}
+
+PrefsStore& Engine::prefs() {
+    if (!prefs_) prefs_.reset(new PrefsStore(settings_.dataDir / PrefsStore::FileName));
+    return *prefs_;
+}
 
 }  // namespace engine

@@ -5,16 +5,20 @@
 //   3 OnStart, then OnUpdate             4 routines and delayed calls
 //   5 tweens and animators               6 OnLateUpdate
 //   7 UI layout, render, audio           8 deferred destruction, pending scene activation
-// One engine lives at a time; Engine::Current() reaches it.
+// One engine lives at a time; Engine::Current() reaches it. The modules below never do:
+// the engine hands them its time (Time), scene services (SceneContext), installed systems
+// (FrameServices) and app services (ApplicationHost) while it lives.
 
-#include "engine/app/Clock.h"
-#include "engine/app/Systems.h"
-#include "engine/app/Time.h"
 #include "engine/core/Random.h"
+#include "engine/core/Systems.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationHost.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/Time.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,10 +40,10 @@ struct EngineSettings {
     int screenHeight = 1920;
 };
 
-class Engine {
+class Engine final : public ApplicationHost {
 public:
     Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings = {});
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -56,16 +60,17 @@ public:
     Random& random() { return random_; }
     FrameClock& clock() { return *clock_; }
     const EngineSettings& settings() const { return settings_; }
-    DeviceServices& device() { return *device_; }
+    DeviceServices& device() override { return *device_; }
     /// The preference store in the data directory, opened on first use.
-    PrefsStore& prefs();
+    PrefsStore& prefs() override;
+    const std::filesystem::path& dataDir() const override { return settings_.dataDir; }
 
-    void Install(std::unique_ptr<InputSystem> s) { input_ = std::move(s); }
-    void Install(std::unique_ptr<PhysicsSystem> s) { physics_ = std::move(s); }
-    void Install(std::unique_ptr<AnimationSystem> s) { animation_ = std::move(s); }
-    void Install(std::unique_ptr<UiSystem> s) { ui_ = std::move(s); }
-    void Install(std::unique_ptr<RenderSystem> s) { render_ = std::move(s); }
-    void Install(std::unique_ptr<AudioSystem> s) { audio_ = std::move(s); }
+    void Install(std::unique_ptr<InputSystem> s) { services_.input = Replace(input_, std::move(s)); }
+    void Install(std::unique_ptr<PhysicsSystem> s) { services_.physics = Replace(physics_, std::move(s)); }
+    void Install(std::unique_ptr<AnimationSystem> s) { services_.animation = Replace(animation_, std::move(s)); }
+    void Install(std::unique_ptr<UiSystem> s) { services_.ui = Replace(ui_, std::move(s)); }
+    void Install(std::unique_ptr<RenderSystem> s) { services_.render = Replace(render_, std::move(s)); }
+    void Install(std::unique_ptr<AudioSystem> s) { services_.audio = Replace(audio_, std::move(s)); }
     void Install(std::unique_ptr<DeviceServices> s) { device_ = std::move(s); }
     InputSystem& input() { return *input_; }
     PhysicsSystem& physics() { return *physics_; }
@@ -75,23 +80,30 @@ public:
     AudioSystem& audio() { return *audio_; }
 
     /// Asks the loop to end after this frame; OnApplicationQuit runs first.
-    void RequestQuit();
+    void RequestQuit() override;
     bool quitRequested() const { return quitRequested_; }
     /// Queues a pause/resume notification for the start of the next frame.
     void NotifyPause(bool paused);
 
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
-    void SetScreenSize(int width, int height) {
+    int screenWidth() const override { return screenWidth_; }
+    int screenHeight() const override { return screenHeight_; }
+    void SetScreenSize(int width, int height) override {
         screenWidth_ = width;
         screenHeight_ = height;
     }
 
-    int targetFrameRate() const { return targetFrameRate_; }
+    int targetFrameRate() const override { return targetFrameRate_; }
     /// Frames per second the app loop aims at; 0 or less means as fast as possible.
-    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
 
 private:
+    /// Swaps in a system and answers it for the services' slot.
+    template <class System>
+    static System* Replace(std::unique_ptr<System>& slot, std::unique_ptr<System> system) {
+        slot = std::move(system);
+        return slot.get();
+    }
+
     void AdvanceTime();
     void RunFixedSteps();
     void DeliverPlatformEvents(const PlatformEvents& events);
@@ -105,6 +117,8 @@ private:
     Lifecycle lifecycle_;
     SceneManager scenes_;
     RoutineScheduler routines_;
+    SceneContext sceneContext_{lifecycle_, scenes_, routines_};
+    FrameServices services_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<AnimationSystem> animation_;

@@ -1,16 +1,16 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "engine/app/Engine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Systems.h"
 
 #include <algorithm>
 
 namespace engine {
 
 AudioDevice* AudioDevice::Current() {
-    if (!Engine::HasCurrent()) return nullptr;
-    return dynamic_cast<AudioDevice*>(&Engine::Current().audio());
+    FrameServices* services = FrameServices::Current();
+    return services ? dynamic_cast<AudioDevice*>(services->audio) : nullptr;
 }
 
 void AudioDevice::Register(AudioSource* source) {

@@ -3,8 +3,8 @@
 // once per frame (after rendering) hands them to the backend: the null device advances
 // playback by frame time, the SDL device feeds its mixer thread.
 
-#include "engine/app/Systems.h"
 #include "engine/core/Object.h"
+#include "engine/core/Systems.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "engine/audio/SdlAudioDevice.h"
 
-#include "engine/app/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SpatialGains.h"
 #include "engine/core/Log.h"
@@ -141,17 +140,16 @@ void SdlAudioDevice::Retain(const std::shared_ptr<AudioClip>& clip) {
     retained_.push_back({clip, sequence_});
 }
 
-bool InstallSdlAudio(Engine& engine) {
+std::unique_ptr<SdlAudioDevice> OpenSdlAudio() {
     std::string error;
     std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
     if (!device) {
         Log::Warning("audio: no output device ({}); the game runs silently", error);
-        return false;
+        return nullptr;
     }
     Log::Info("audio: {} Hz stereo through '{}'", device->sampleRate(),
               SDL_GetCurrentAudioDriver());
-    engine.Install(std::move(device));
-    return true;
+    return device;
 }
 
 }  // namespace engine

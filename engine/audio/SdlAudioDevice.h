@@ -18,8 +18,6 @@
 
 namespace engine {
 
-class Engine;
-
 class SdlAudioDevice final : public AudioDevice {
   public:
     /// Opens the default output (stereo float, 48 kHz asked); null with the reason in
@@ -67,8 +65,17 @@ class SdlAudioDevice final : public AudioDevice {
     uint64_t mixedSequence_ = 0;
 };
 
+/// The SDL output device, or null after one warning when there is none.
+std::unique_ptr<SdlAudioDevice> OpenSdlAudio();
+
 /// Replaces the engine's null audio device with the SDL one. Without an output device:
 /// one warning, the null device stays, and the game runs silently. True when installed.
-bool InstallSdlAudio(Engine& engine);
+template <class Engine>
+bool InstallSdlAudio(Engine& engine) {
+    std::unique_ptr<SdlAudioDevice> device = OpenSdlAudio();
+    if (!device) return false;
+    engine.Install(std::move(device));
+    return true;
+}
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/input/Input.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 
 InputBackend* Input::Backend() {
-    return dynamic_cast<InputBackend*>(&Engine::Current().input());
+    FrameServices* services = FrameServices::Current();
+    return services ? dynamic_cast<InputBackend*>(services->input) : nullptr;
 }
 
 int Input::TouchCount() {

@@ -1,6 +1,6 @@
 #include "engine/input/InputBackend.h"
 
-#include "engine/app/Time.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 

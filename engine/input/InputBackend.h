@@ -4,7 +4,7 @@
 // pointer position, the typed text, the pointer-over-UI test and an optional recording.
 // Game code reads it through the Input facade.
 
-#include "engine/app/Systems.h"
+#include "engine/core/Systems.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchTracker.h"

@@ -1,7 +1,7 @@
 #include "engine/input/InputSimulator.h"
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 
 #include <glm/geometric.hpp>
 

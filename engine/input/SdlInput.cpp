@@ -1,8 +1,8 @@
 #include "engine/input/SdlInput.h"
 
-#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 

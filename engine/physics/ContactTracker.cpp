@@ -1,3 +1,6 @@
+// ContactTracker.cpp — sections:
+//   helpers · notifying · collecting touches · diffing steps · delivery · removed colliders
+
 #include "engine/physics/ContactTracker.h"
 
 #include "engine/physics/BulletMath.h"
@@ -17,6 +20,8 @@ namespace engine {
 using bullet::ToGlm;
 
 namespace {
+
+// ---- helpers ----------------------------------------------------------------------------
 
 uint64_t PairKey(const Collider* a, const Collider* b) {
     return (static_cast<uint64_t>(a->Id()) << 32) | b->Id();
@@ -40,6 +45,8 @@ bool CanReceive(Collider* c) {
 
 // Each collider keeps its listener behaviours, so a step with many contacts gathers
 // nothing on the heap; the rule stays the lifecycle's: only behaviours live now hear it.
+// ---- notifying --------------------------------------------------------------------------
+
 void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contact& contact) {
     const auto& listeners = receiver.ContactListeners(step_);
     if (listeners.empty()) return;
@@ -63,6 +70,8 @@ void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contac
 namespace {}  // namespace
 
 namespace {
+// ---- collecting touches -----------------------------------------------------------------
+
 bool Touching(const btPersistentManifold& manifold) {
     for (int p = 0; p < manifold.getNumContacts(); ++p)
         if (manifold.getContactPoint(p).getDistance() <= 0) return true;
@@ -125,6 +134,8 @@ void ContactTracker::SortTouches() {
                  order_.end());
 }
 
+// ---- diffing steps ----------------------------------------------------------------------
+
 void ContactTracker::DiffWithPrevious() {
     scratch_.clear();
     ended_.clear();
@@ -152,6 +163,8 @@ void ContactTracker::DiffWithPrevious() {
     }
     pairs_.swap(scratch_);
 }
+
+// ---- delivery ---------------------------------------------------------------------------
 
 void ContactTracker::Dispatch() {
     SortTouches();
@@ -198,6 +211,8 @@ void ContactTracker::DeliverEnded(const Pair& pair, bool toA) {
     if (!CanReceive(receiver) || !receiver->HasContactListeners(step_)) return;
     Notify(*receiver, ContactPhase::Exit, ContactWith(toA ? pair.b.Get() : pair.a.Get()));
 }
+
+// ---- removed colliders ------------------------------------------------------------------
 
 void ContactTracker::OnColliderRemoved(Collider& collider) {
     for (Pair& pair : pairs_) {

@@ -4,8 +4,8 @@
 //   if (auto hit = Physics::Raycast(camera->ScreenPointToRay(p), Physics::kInfinity, ballMask))
 //       Pick(hit->collider);
 
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 
 #include <glm/vec3.hpp>
 
@@ -24,10 +24,10 @@ class Physics {
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
     /// The nearest enabled collider on `layerMask`'s layers within `maxDistance`.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                              uint32_t layerMask = kAllLayers);
     /// Every enabled collider on `layerMask`'s layers that overlaps the axis-aligned box.
-    static std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+    [[nodiscard]] static std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                              uint32_t layerMask = kAllLayers);
 
     static glm::vec3 gravity();

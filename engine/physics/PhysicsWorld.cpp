@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -107,7 +106,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
-    auto* world = dynamic_cast<PhysicsWorld*>(&Engine::Current().physics());
+    FrameServices* services = FrameServices::Current();
+    auto* world = services ? dynamic_cast<PhysicsWorld*>(services->physics) : nullptr;
     if (!world) Log::Error("physics: the installed physics system is not a PhysicsWorld");
     return world;
 }

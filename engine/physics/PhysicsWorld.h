@@ -7,10 +7,10 @@
 // (and every moved kinematic body) are pushed to Bullet, the world steps once, simulated
 // bodies' placements are written back to their transforms, then contacts are delivered.
 
-#include "engine/app/Systems.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Systems.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,7 +1,7 @@
 #include "engine/platform/Application.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ApplicationHost.h"
 
 #include <cstdlib>
 
@@ -13,15 +13,15 @@ void DeviceServices::Vibrate(int milliseconds) { Log::Debug("device: vibrate {} 
 
 void DeviceServices::OpenURL(const std::string& url) { Log::Info("device: open URL {}", url); }
 
-std::filesystem::path Application::persistentDataPath() { return Engine::Current().settings().dataDir; }
+std::filesystem::path Application::persistentDataPath() { return ApplicationHost::Current().dataDir(); }
 
 std::string Application::version() { return BEADMERGE_VERSION; }
 
-void Application::Quit() { Engine::Current().RequestQuit(); }
+void Application::Quit() { ApplicationHost::Current().RequestQuit(); }
 
-int Application::targetFrameRate() { return Engine::Current().targetFrameRate(); }
+int Application::targetFrameRate() { return ApplicationHost::Current().targetFrameRate(); }
 
-void Application::SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+void Application::SetTargetFrameRate(int fps) { ApplicationHost::Current().SetTargetFrameRate(fps); }
 
 void Application::InitVibration() { device().InitVibration(); }
 
@@ -29,7 +29,7 @@ void Application::Vibrate(int milliseconds) { device().Vibrate(milliseconds); }
 
 void Application::OpenURL(const std::string& url) { device().OpenURL(url); }
 
-DeviceServices& Application::device() { return Engine::Current().device(); }
+DeviceServices& Application::device() { return ApplicationHost::Current().device(); }
 
 std::filesystem::path Application::DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

@@ -1,7 +1,7 @@
 #include "engine/platform/Prefs.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ApplicationHost.h"
 
 #include <sqlite3.h>
 
@@ -163,7 +163,7 @@ void PrefsStore::DeleteAll() {
 }
 
 PrefsStore& Prefs::Store() {
-    return Engine::Current().prefs();
+    return ApplicationHost::Current().prefs();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -192,19 +192,6 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 void Prefs::DeleteAll() {
     Store().DeleteAll();
-}
-
-}  // namespace engine
-
-namespace engine {
-
-void PrefsStoreDeleter::operator()(PrefsStore* store) const {
-    delete store;
-}
-
-PrefsStore& Engine::prefs() {
-    if (!prefs_) prefs_.reset(new PrefsStore(settings_.dataDir / PrefsStore::FileName));
-    return *prefs_;
 }
 
 }  // namespace engine

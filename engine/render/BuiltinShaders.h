@@ -1,23 +1,12 @@
 #pragma once
-// The engine's shaders, compiled by the device on first use:
-// GemImage paints the Gem look on the CPU; change both together.
-//   Gem      lit polished bead: soft key light, specular highlight, rim, and an inner
-//            gradient from the main colour to "_HighlightColor"; "_Iridescence" 0..1
-//            adds an opal's shifting film. A main texture over the sphere's uv may add
-//            veins or flecks: its rgb replaces the main colour by 1 - its alpha (white:
-//            none); GemImage::Paint takes the same pattern.
-//   Bracelet the gem look revealed from the bottom up to object-space y = "_FillAmount"
-//            (-5.5 shows nothing of a ring of radius 5, 5 shows it all); the rest is a
-//            pale ghost of the beads, and a soft glowing band marks the fill line.
-//            Draw a bracelet as one mesh (Mesh::Combine of its beads and cord, each bead's
-//            base and highlight colours in the parts' colours) so y is the ring's own.
-//            One mesh can serve many bracelets through a palette main texture: u picks a
-//            bead's column (give its vertices that uv.x), the top row multiplies its base
-//            colour (alpha < 1 adds the opal's film), the bottom row its highlight; use
-//            nearest filtering. Without a texture (white) the vertex colours stand.
+// The engine's own shaders, compiled by the device on first use (Unlit and UnlitAdditive
+// are in the ShaderRegistry too; content registers its own looks beside them):
 //   Unlit    texture times colour, alpha blended: sprites, lines, trails, particles.
 //   Ui       the UI draw list: tinted sprites, glyphs from the font atlas, and rounded
 //            rectangles and shadows drawn as signed distances.
+// MeshVertexSource is the vertex stage every mesh shader may share: it passes the world
+// position, normal, object position, uv, and the vertex times instance colours (the main
+// colour and Material::kHighlightColor) on to the fragment stage.
 
 #include "engine/render/Shader.h"
 
@@ -27,8 +16,7 @@ namespace engine {
 
 class BuiltinShaders {
   public:
-    static std::shared_ptr<Shader> Gem();
-    static std::shared_ptr<Shader> Bracelet();
+    static const char* MeshVertexSource();
     static std::shared_ptr<Shader> Unlit();
     static std::shared_ptr<Shader> UnlitAdditive();
     /// A private copy for each device.

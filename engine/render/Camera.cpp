@@ -1,9 +1,10 @@
 #include "engine/render/Camera.h"
 
-#include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -97,7 +98,7 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 }
 
 Camera* Camera::Main() {
-    Scene* activeScene = &Engine::Current().scenes().active();
+    Scene* activeScene = &SceneContext::Current().scenes.active();
     Camera* fallback = nullptr;
     for (Camera* c : Enabled()) {
         if (!c->gameObject()->CompareTag("MainCamera")) continue;

@@ -4,6 +4,7 @@
 // have their origin at the bottom left. A screen point's z is the distance from the
 // camera along its forward axis, in world units.
 
+#include "engine/core/Ray.h"
 #include "engine/scene/Behaviour.h"
 
 #include <glm/mat4x4.hpp>
@@ -14,12 +15,6 @@
 #include <cstdint>
 
 namespace engine {
-
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};  ///< unit length
-    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class RenderTexture;
 

@@ -23,7 +23,6 @@ class GlFrameBuffer {
     void BindForDrawing() const;
     /// Resolves the multisampled pixels (if any) and binds the result for reading.
     void BindResolvedForReading() const;
-    GLuint colorTexture() const { return colorTexture_; }
 
   private:
     glm::ivec2 size_;

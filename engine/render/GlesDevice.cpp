@@ -1,3 +1,6 @@
+// GlesDevice.cpp — sections:
+//   helpers · lifetime · frame and passes · uploads · state and uniforms · meshes · UI · present
+
 #include "engine/render/GlesDevice.h"
 
 #include "engine/core/Log.h"
@@ -21,6 +24,8 @@ namespace engine {
 
 namespace {
 constexpr GLuint kInstanceAttribute = 5;  // a_model (5..8), a_instColor, a_instColor2, a_instParams
+
+// ---- helpers ----------------------------------------------------------------------------
 
 void VertexAttribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
@@ -61,6 +66,8 @@ void FlipRows(std::vector<uint8_t>& rgba, int width, int height) {
     }
 }
 }  // namespace
+
+// ---- lifetime ---------------------------------------------------------------------------
 
 std::unique_ptr<GlesDevice> GlesDevice::Create(const GlesSettings& settings) {
     std::unique_ptr<GlWindow> window = GlWindow::Open(settings.window);
@@ -136,6 +143,8 @@ void GlesDevice::ReleasePending() {
     }
 }
 
+// ---- frame and passes -------------------------------------------------------------------
+
 void GlesDevice::BeginFrame(glm::ivec2 screenSize) {
     ReleasePending();
     StartStats();
@@ -172,6 +181,8 @@ void GlesDevice::BeginPass(const PassSetup& pass) {
     }
     if (mask) glClear(mask);
 }
+
+// ---- uploads ----------------------------------------------------------------------------
 
 GlesDevice::GpuMesh& GlesDevice::Upload(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[mesh.id()];
@@ -252,6 +263,8 @@ GLuint GlesDevice::Upload(const Texture* texture) {
     return gpu.texture;
 }
 
+// ---- state and uniforms -----------------------------------------------------------------
+
 GlProgram* GlesDevice::Program(const Shader* shader) {
     auto& slot = programs_[shader->id()];
     if (!slot) slot = std::make_unique<GlProgram>(*shader);  // compiled once, failed or not
@@ -298,6 +311,8 @@ void GlesDevice::SetMaterialUniforms(GlProgram& program, const Material& materia
     glActiveTexture(GL_TEXTURE0);
 }
 
+// ---- meshes -----------------------------------------------------------------------------
+
 void GlesDevice::UploadInstances(const InstanceData* instances, uint32_t count) {
     static const InstanceData kIdentity{};
     if (!instances) {
@@ -335,6 +350,8 @@ void GlesDevice::DrawMesh(const MeshDraw& draw) {
     CountDraw(static_cast<int64_t>(count / 3) * draw.instanceCount,
               static_cast<int>(draw.instanceCount));
 }
+
+// ---- UI ---------------------------------------------------------------------------------
 
 void GlesDevice::DrawUi(const UiDrawList& list, glm::vec2 targetSize) {
     if (list.empty()) return;
@@ -379,6 +396,8 @@ void GlesDevice::DrawUi(const UiDrawList& list, glm::vec2 targetSize) {
     glBindVertexArray(0);
     mutableStats().uiVertices += static_cast<int>(list.vertices().size());
 }
+
+// ---- present ----------------------------------------------------------------------------
 
 void GlesDevice::PresentToWindow() {
     glm::ivec2 window = window_->drawableSize();

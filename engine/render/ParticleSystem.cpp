@@ -1,11 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/app/Time.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

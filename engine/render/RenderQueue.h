@@ -46,9 +46,6 @@ class RenderQueue {
     /// Issues every draw to `device` (opaque first, then blended in order).
     void Flush(RenderDevice& device, const ViewUniforms& view);
 
-    int opaqueItemCount() const { return static_cast<int>(instances_.size()); }
-    int blendedItemCount() const { return static_cast<int>(blended_.size()); }
-
   private:
     struct OpaqueGroup {
         const Mesh* mesh;

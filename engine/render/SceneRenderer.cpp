@@ -1,14 +1,14 @@
 #include "engine/render/SceneRenderer.h"
 
-#include "engine/app/Screen.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

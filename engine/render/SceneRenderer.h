@@ -8,7 +8,7 @@
 //
 // With the null device it does all the CPU work and counts draws, but produces no pixels.
 
-#include "engine/app/Systems.h"
+#include "engine/core/Systems.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlesDevice.h"
 #include "engine/render/RenderDevice.h"
@@ -49,7 +49,6 @@ class SceneRenderer final : public RenderSystem {
     void SetScreenshotDirectory(const std::filesystem::path& directory) {
         screenshotDir_ = directory;
     }
-    const std::filesystem::path& screenshotDirectory() const { return screenshotDir_; }
     /// Asks for <directory>/<name>.png of the frame drawn next (autoplay passing a screen).
     void RequestScreenshot(const std::string& name);
     /// Draws only frames that a screenshot was asked for (and, on a Screenshot call, the

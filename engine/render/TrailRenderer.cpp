@@ -1,9 +1,9 @@
 #include "engine/render/TrailRenderer.h"
 
-#include "engine/app/Time.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Ribbon.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

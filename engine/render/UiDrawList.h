@@ -36,8 +36,8 @@
 // destructor, and the renderer holds plain pointers to the registered lists.
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
-#include "engine/text/TextLayout.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

@@ -42,7 +42,7 @@ public:
     }
 
     template <class T>
-    static T* Load(const std::string& path) {
+    [[nodiscard]] static T* Load(const std::string& path) {
         auto it = Entries().find(path);
         if (it == Entries().end() || it->second.type != detail::AssetKeyOf<T>()) return nullptr;
         return static_cast<T*>(it->second.asset);
@@ -50,7 +50,7 @@ public:
 
     /// Every asset of type T directly in or below `folder`, in path order.
     template <class T>
-    static std::vector<T*> LoadAll(const std::string& folder) {
+    [[nodiscard]] static std::vector<T*> LoadAll(const std::string& folder) {
         std::vector<T*> out;
         std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
         for (auto& [path, e] : Entries())

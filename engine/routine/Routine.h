@@ -40,7 +40,8 @@ struct RoutineHandle {
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
-class Routine {
+/// A routine does nothing until started (StartRoutine) or awaited, hence [[nodiscard]].
+class [[nodiscard]] Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;

@@ -1,10 +1,8 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include "engine/app/Engine.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/routine/AsyncOperation.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,15 +26,16 @@ Wait Of(Wait::Kind kind) {
 
 Wait MakeWait(NextFrame) { return Of(Wait::Kind::Frame); }
 
+// Timed waits hold their length until parked; the scheduler adds the time it is parked at.
 Wait MakeWait(Seconds s) {
     Wait w = Of(Wait::Kind::GameTime);
-    w.until = Engine::Current().time().time + s.seconds;
+    w.until = s.seconds;
     return w;
 }
 
 Wait MakeWait(RealSeconds s) {
     Wait w = Of(Wait::Kind::RealTime);
-    w.until = Engine::Current().time().unscaledTime + s.seconds;
+    w.until = s.seconds;
     return w;
 }
 
@@ -55,7 +54,7 @@ Wait MakeWait(std::shared_ptr<AsyncOperation> op) {
 void detail::Park(Routine::Handle h, Wait wait) {
     RoutineState* state = h.promise().state;
     assert(state && "a Routine must be started with StartRoutine (or awaited by one)");
-    Engine::Current().routines().Park(state, h, std::move(wait));
+    state->scheduler->Park(state, h, std::move(wait));
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -81,17 +80,18 @@ RoutineScheduler::~RoutineScheduler() {
     for (auto& s : states_) s->root.Reset();
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(const Object& owner, int& routineCount, Routine routine) {
     if (!routine.valid()) return {};
     auto state = std::make_unique<RoutineState>();
     state->id = nextId_++;
-    state->owner = owner;
-    state->ownerHandle = owner->Handle();
+    state->scheduler = this;
+    state->ownerHandle = owner.Handle();
+    state->ownerRoutineCount = &routineCount;
     state->root = std::move(routine);
     state->root.handle().promise().state = state.get();
     RoutineState& s = *state;
     states_.push_back(std::move(state));
-    ++owner->routineCount_;
+    ++routineCount;
     Resume(s, s.root.handle());
     RoutineHandle handle{s.id};
     if (passDepth_ == 0) Compact();
@@ -100,6 +100,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 
 void RoutineScheduler::Park(RoutineState* state, std::coroutine_handle<> where, Wait wait) {
     wait.afterFrame = time_.frameCount;
+    if (wait.kind == Wait::Kind::GameTime) wait.until = time_.time + wait.until;
+    if (wait.kind == Wait::Kind::RealTime) wait.until = time_.unscaledTime + wait.until;
     state->wait = std::move(wait);
     state->resumePoint = where;
 }
@@ -121,7 +123,7 @@ void RoutineScheduler::Kill(RoutineState& s) {
     s.dead = true;
     s.wait = {};
     s.root.Reset();  // destroys the frames: locals run their destructors
-    if (ObjectTable::Resolve(s.ownerHandle)) --s.owner->routineCount_;
+    if (ObjectTable::Resolve(s.ownerHandle)) --*s.ownerRoutineCount;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -130,11 +132,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (passDepth_ == 0) Compact();
 }
 
-void RoutineScheduler::StopAll(Behaviour* owner) {
-    if (owner->routineCount_ == 0) return;
+void RoutineScheduler::StopAll(const Object& owner, const int& routineCount) {
+    if (routineCount == 0) return;
+    const ObjectHandle handle = owner.Handle();
     for (size_t i = 0; i < states_.size(); ++i) {
         RoutineState& s = *states_[i];
-        if (s.owner == owner && s.ownerHandle == owner->Handle() && !s.dead) Kill(s);
+        if (s.ownerHandle == handle && !s.dead) Kill(s);
     }
     if (passDepth_ == 0) Compact();
 }

@@ -10,13 +10,14 @@
 
 namespace engine {
 
-class Behaviour;
+class RoutineScheduler;
 struct TimeState;
 
 struct RoutineState {
     uint64_t id = 0;
-    Behaviour* owner = nullptr;
+    RoutineScheduler* scheduler = nullptr;
     ObjectHandle ownerHandle;
+    int* ownerRoutineCount = nullptr;  ///< the owner's count of live routines
     Routine root;
     std::coroutine_handle<> resumePoint;  ///< innermost suspended routine
     Wait wait;
@@ -31,9 +32,11 @@ public:
     explicit RoutineScheduler(const TimeState& time) : time_(time) {}
     ~RoutineScheduler();
 
-    RoutineHandle Start(Behaviour* owner, Routine routine);
+    /// Runs `routine` for `owner` (it dies with the owner); `routineCount` is the owner's
+    /// count of live routines, kept up to date here.
+    RoutineHandle Start(const Object& owner, int& routineCount, Routine routine);
     void Stop(RoutineHandle handle);
-    void StopAll(Behaviour* owner);
+    void StopAll(const Object& owner, const int& routineCount);
     bool IsRunning(RoutineHandle handle) const;
 
     /// Resumes every routine whose wait is over (routines started meanwhile wait a frame).

@@ -1,8 +1,10 @@
 #include "engine/scene/Behaviour.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 
@@ -14,13 +16,13 @@ Routine DelayedCall(float seconds, std::function<void()> fn) {
 }  // namespace
 
 Behaviour::~Behaviour() {
-    if (Engine::HasCurrent()) Engine::Current().lifecycle().OnBehaviourDestroyed(this);
+    if (SceneContext::HasCurrent()) SceneContext::Current().lifecycle.OnBehaviourDestroyed(this);
 }
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (Engine::HasCurrent()) Engine::Current().lifecycle().RefreshBehaviour(this);
+    if (SceneContext::HasCurrent()) SceneContext::Current().lifecycle.RefreshBehaviour(this);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
@@ -28,19 +30,19 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Warning("routine not started: '{}' is inactive or being destroyed", gameObject() ? gameObject()->name : name);
         return {};
     }
-    return Engine::Current().routines().Start(this, std::move(routine));
+    return SceneContext::Current().routines.Start(*this, routineCount_, std::move(routine));
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-    if (handle) Engine::Current().routines().Stop(handle);
+    if (handle) SceneContext::Current().routines.Stop(handle);
 }
 
 void Behaviour::StopAllRoutines() {
-    if (routineCount_ > 0) Engine::Current().routines().StopAll(this);
+    if (routineCount_ > 0) SceneContext::Current().routines.StopAll(*this, routineCount_);
 }
 
 bool Behaviour::IsRoutineRunning(RoutineHandle handle) const {
-    return handle && Engine::Current().routines().IsRunning(handle);
+    return handle && SceneContext::Current().routines.IsRunning(handle);
 }
 
 RoutineHandle Behaviour::CallLater(float seconds, std::function<void()> fn) {

@@ -63,7 +63,6 @@ private:
     bool destroyed_ = false;  ///< OnDestroy has run (or is running)
     size_t registryIndex_ = 0;
     int routineCount_ = 0;
-    friend class RoutineScheduler;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -17,7 +19,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string objectName, Transform* parent) {
-    Engine& engine = Engine::Current();
+    SceneContext& context = SceneContext::Current();
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(objectName)));
     GameObject* go = owned.get();
     auto transform = std::make_unique<Transform>();
@@ -29,11 +31,11 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
         go->activeInHierarchy_ = go->parent_->activeInHierarchy_;
         go->parent_->children_.push_back(std::move(owned));
     } else {
-        Scene& scene = engine.scenes().active();
+        Scene& scene = context.scenes.active();
         go->scene_ = &scene;
         scene.roots_.push_back(std::move(owned));
     }
-    engine.lifecycle().OnObjectCreated(go);
+    context.lifecycle.OnObjectCreated(go);
     return go;
 }
 
@@ -41,7 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    Engine::Current().lifecycle().OnComponentAttached(this, c);
+    SceneContext::Current().lifecycle.OnComponentAttached(this, c);
 }
 
 void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
@@ -74,7 +76,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
-    Engine::Current().lifecycle().RefreshActive(this);
+    SceneContext::Current().lifecycle.RefreshActive(this);
 }
 
 void GameObject::SetLayer(int value) {
@@ -94,7 +96,7 @@ Scene* GameObject::scene() const {
 void GameObject::KeepAcrossScenes() {
     GameObject* root = this;
     while (root->parent_) root = root->parent_;
-    Engine::Current().scenes().KeepAcrossScenes(root);
+    SceneContext::Current().scenes.KeepAcrossScenes(root);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() const {
@@ -113,7 +115,7 @@ void GameObject::MoveTo(GameObject* newParent, Scene* newScene, int index) {
     to.insert(to.begin() + at, std::move(self));
     parent_ = newParent;
     scene_ = newParent ? nullptr : newScene;
-    Engine::Current().lifecycle().RefreshActive(this);
+    SceneContext::Current().lifecycle.RefreshActive(this);
 }
 
 namespace {
@@ -124,7 +126,7 @@ void Walk(GameObject* go, F& f) {
 }
 template <class F>
 void WalkLoaded(F&& f) {
-    Engine::Current().scenes().ForEachLoadedScene([&](Scene& s) {
+    SceneContext::Current().scenes.ForEachLoadedScene([&](Scene& s) {
         for (const auto& root : s.rootObjects()) Walk(root.get(), f);
     });
 }

@@ -1,21 +1,21 @@
 #include "engine/scene/Lifecycle.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
 
 #include <algorithm>
 
 namespace engine {
 
 void Destroy(Object* object) {
-    if (object) Engine::Current().lifecycle().RequestDestroy(object);
+    if (object) SceneContext::Current().lifecycle.RequestDestroy(object);
 }
 
 void DestroyImmediate(Object* object) {
-    if (object) Engine::Current().lifecycle().DestroyNow(object);
+    if (object) SceneContext::Current().lifecycle.DestroyNow(object);
 }
 
 namespace {
@@ -187,13 +187,6 @@ void Lifecycle::DeliverPause(bool paused) {
 
 void Lifecycle::DeliverQuit() {
     ForLiveStarted(behaviours_, [](Behaviour* b) { b->OnApplicationQuit(); });
-}
-
-void Lifecycle::DeliverContact(GameObject* go, ContactPhase phase, const Contact& contact) {
-    for (const Ref<Behaviour>& ref : BehavioursOf(go)) {
-        Behaviour* b = ref.Get();
-        if (b && b->live_) CallContactHook(*b, phase, contact);
-    }
 }
 
 void Lifecycle::CallContactHook(Behaviour& b, ContactPhase phase, const Contact& contact) {

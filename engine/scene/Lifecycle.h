@@ -43,8 +43,6 @@ public:
     void DeliverQuit();
     void FlushDestroyed();
 
-    /// Contact hooks for every behaviour of `go` that is live now (checked per call).
-    void DeliverContact(GameObject* go, ContactPhase phase, const Contact& contact);
     /// One behaviour's contact hook, for dispatchers that keep their own listener lists
     /// (the physics world); the caller checks that the behaviour is live.
     static void CallContactHook(Behaviour& behaviour, ContactPhase phase, const Contact& contact);

@@ -1,13 +1,15 @@
 #include "engine/scene/Prefab.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 
 namespace {
 GameObject* Build(const Prefab& prefab, Transform* parent, const glm::vec3* position,
                   const glm::quat* rotation) {
-    Lifecycle& lifecycle = Engine::Current().lifecycle();
+    Lifecycle& lifecycle = SceneContext::Current().lifecycle;
     lifecycle.BeginBuild();
     GameObject* go = GameObject::Create(prefab.name, parent);
     if (prefab.build) prefab.build(*go);

@@ -15,6 +15,16 @@ class GameObject;
 class Transform;
 
 struct Prefab {
+    Prefab() = default;
+    Prefab(std::string prefabName, std::function<void(GameObject&)> builder)
+        : name(std::move(prefabName)), build(std::move(builder)) {}
+    /// Not copyable: a copy would be another prefab to every registry keyed by address.
+    /// Moving is for building lists of prefabs, before anyone holds their addresses.
+    Prefab(const Prefab&) = delete;
+    Prefab& operator=(const Prefab&) = delete;
+    Prefab(Prefab&&) = default;
+    Prefab& operator=(Prefab&&) = default;
+
     std::string name;
     std::function<void(GameObject&)> build;
 };

@@ -1,3 +1,6 @@
+// NrbfWriter.cpp — sections:
+//   output bytes · the stream writer: run, ids and libraries · classes · values · arrays · Writer
+
 #include "engine/serialization/NrbfWriter.h"
 
 #include <fmt/format.h>
@@ -16,6 +19,8 @@ static_assert(std::endian::native == std::endian::little,
               "the stream is little-endian; add byte swaps here");
 
 namespace {
+
+// ---- output bytes -----------------------------------------------------------------------
 
 class Output {
   public:
@@ -45,6 +50,8 @@ class Output {
 };
 
 /// Names the value being written, for messages; text is only made when one is needed.
+// ---- the stream writer: run, ids and libraries ------------------------------------------
+
 struct Where {
     std::string_view owner;
     std::string_view member;
@@ -129,6 +136,8 @@ class StreamWriter {
             if (m.type.binaryType == BinaryType::Class) LibraryId(m.type.library);
     }
 
+    // ---- classes ----
+
     bool WriteObject(ObjectRef ref) {
         const Object* object = graph_.Find(ref);
         if (!object)
@@ -193,6 +202,8 @@ class StreamWriter {
         }
     }
 
+    // ---- values ----
+
     bool WritePrimitive(PrimitiveType type, const Value& v, const Where& where) {
         if (PrimitiveTypeOf(v) != type)
             return Fail(fmt::format("{} is declared {} but holds {}", where.Text(),
@@ -243,6 +254,8 @@ class StreamWriter {
         }
         return true;
     }
+
+    // ---- arrays ----
 
     void WriteNullRun(size_t count) {
         if (count == 1) {
@@ -312,6 +325,8 @@ class StreamWriter {
 };
 
 }  // namespace
+
+// ---- Writer -----------------------------------------------------------------------------
 
 std::optional<std::vector<uint8_t>> Writer::Write(const Graph& graph, std::string* error) {
     StreamWriter writer(graph);

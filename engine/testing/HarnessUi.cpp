@@ -1,6 +1,6 @@
 // Harness helpers that drive and read the UI.
 
-#include "engine/app/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"

@@ -9,9 +9,9 @@
 //   style); drawList.AddText(layout, boxTopLeft); glm::vec2 preferred = font->Measure("Bead",
 //   style);
 
+#include "engine/render/TextLayout.h"
 #include "engine/text/FontLocator.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
 #include <glm/vec2.hpp>

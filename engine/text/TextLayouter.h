@@ -3,8 +3,8 @@
 // Lines break at newlines, after spaces, and between Chinese characters (never before
 // closing punctuation such as "，。！？"); a word longer than the box breaks where it must.
 
+#include "engine/render/TextLayout.h"
 #include "engine/text/RichText.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
 #include <string_view>

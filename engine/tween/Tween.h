@@ -8,10 +8,10 @@
 //   Tween::Counter(scoreText, 0, 57, 2.0f, false);
 //   Tween::Fill(bar, 0.5f, 0.3f).OnComplete([] { ... });
 
-#include "engine/tween/ColorTarget.h"
-#include "engine/tween/FillTarget.h"
+#include "engine/core/ColorTarget.h"
+#include "engine/core/FillTarget.h"
+#include "engine/core/TextTarget.h"
 #include "engine/tween/FluentTween.h"
-#include "engine/tween/TextTarget.h"
 #include "engine/tween/ValueTween.h"
 
 #include <glm/vec2.hpp>

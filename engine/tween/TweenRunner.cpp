@@ -1,24 +1,21 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "engine/anim/AnimationPhase.h"
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 
 #include <algorithm>
 
 namespace engine {
 
 TweenRunner* TweenRunner::Current() {
-    if (!Engine::HasCurrent()) {
+    FrameServices* services = FrameServices::Current();
+    if (!services) {
         Log::Error("tween: no engine is running");
         return nullptr;
     }
-    auto* phase = dynamic_cast<AnimationPhase*>(&Engine::Current().animation());
-    if (!phase) {
-        Log::Error("tween: the engine's animation slot holds no AnimationPhase; install one");
-        return nullptr;
-    }
-    return &phase->tweens();
+    TweenRunner* runner = services->animation ? services->animation->tweenRunner() : nullptr;
+    if (!runner) Log::Error("tween: the engine's animation slot steps no tweens; install an AnimationPhase");
+    return runner;
 }
 
 void TweenRunner::Add(std::shared_ptr<TweenNode> node) {

@@ -34,7 +34,6 @@ class Button : public Behaviour,
 
     /// Interactable, enabled, on an active object, and no CanvasGroup above forbids it.
     bool IsInteractable() const;
-    bool isPressed() const { return pressed_; }
     /// Runs onClick as a tap would (when interactable).
     void Press();
 

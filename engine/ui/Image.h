@@ -6,8 +6,8 @@
 //    keeps its corners unscaled.
 //  - Filled: only `fillAmount` of it shows, horizontally, vertically or radially.
 
+#include "engine/core/FillTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/FillTarget.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 

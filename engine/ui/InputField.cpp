@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPhase.h"

@@ -11,9 +11,6 @@ struct Rect {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
 
-    static Rect FromPositionSize(glm::vec2 position, glm::vec2 size) {
-        return {position, position + size};
-    }
     glm::vec2 size() const { return max - min; }
     glm::vec2 center() const { return (min + max) * 0.5f; }
     float width() const { return max.x - min.x; }

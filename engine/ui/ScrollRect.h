@@ -39,7 +39,6 @@ class ScrollRect : public Behaviour, public DragHandler, public PointerDownHandl
 
     glm::vec2 velocity() const { return velocity_; }
     void SetVelocity(glm::vec2 v) { velocity_ = v; }
-    bool isDragging() const { return dragging_; }
 
     glm::vec2 normalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 value);
@@ -47,7 +46,6 @@ class ScrollRect : public Behaviour, public DragHandler, public PointerDownHandl
     void SetVerticalNormalizedPosition(float y);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float x);
-    void StopMovement() { velocity_ = glm::vec2(0.0f); }
 
     /// One step of inertia and spring-back (the behaviour runs it every late update).
     void Step(float dt);

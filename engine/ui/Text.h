@@ -2,10 +2,10 @@
 // Text: a UTF-8 label (Latin and CJK) in its rectangle: font size, colour, alignment,
 // wrapping, and a rich-text subset (<color=#rrggbb>, <b>) when richText is on.
 
+#include "engine/core/TextTarget.h"
+#include "engine/render/TextLayout.h"
 #include "engine/text/Font.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
-#include "engine/tween/TextTarget.h"
 #include "engine/ui/Graphic.h"
 
 #include <optional>

@@ -1,8 +1,7 @@
 #include "engine/ui/UiPhase.h"
 
-#include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
 #include "engine/input/InputBackend.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,8 +16,8 @@
 namespace engine::ui {
 
 UiPhase* UiPhase::Current() {
-    if (!Engine::HasCurrent()) return nullptr;
-    return dynamic_cast<UiPhase*>(&Engine::Current().ui());
+    FrameServices* services = FrameServices::Current();
+    return services ? dynamic_cast<UiPhase*>(services->ui) : nullptr;
 }
 
 uint64_t UiPhase::Register(Canvas* canvas) {
@@ -213,7 +212,8 @@ namespace engine::ui {
 namespace {
 
 InputBackend* InstalledBackend() {
-    return dynamic_cast<InputBackend*>(&Engine::Current().input());
+    FrameServices* services = FrameServices::Current();
+    return services ? dynamic_cast<InputBackend*>(services->input) : nullptr;
 }
 
 PointerSample::Phase PhaseOf(TouchPhase phase) {

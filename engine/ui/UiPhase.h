@@ -6,8 +6,8 @@
 //   3. each canvas rebuilds its draw list in hierarchy order.
 // It also answers the input module's pointer-over-UI question.
 
-#include "engine/app/Systems.h"
 #include "engine/core/Object.h"
+#include "engine/core/Systems.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/PointerSample.h"
@@ -54,7 +54,6 @@ class UiPhase final : public UiSystem {
 
     void Focus(InputField* field);
     void Unfocus(InputField* field);
-    InputField* focusedField() const { return focused_.Get(); }
 
     PointerEventSystem& events() { return events_; }
 

@@ -1,9 +1,9 @@
 #include "sdk/taku/AdNetworkRunner.h"
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/time/Time.h"
 
 namespace taku {
 

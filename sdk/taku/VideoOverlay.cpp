@@ -1,8 +1,8 @@
 #include "sdk/taku/VideoOverlay.h"
 
-#include "engine/app/Time.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -2,11 +2,11 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/ProjectConst.h"
-#include "engine/app/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 

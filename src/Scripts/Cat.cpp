@@ -3,8 +3,8 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/ProjectConst.h"
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "Tools/02_SimpleUtils/SimpleBezierTool.h"
 #include "Tools/03_Extension/VeskExtention.h"
 #include "engine/app/Engine.h"
-#include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>

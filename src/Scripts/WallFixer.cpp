@@ -1,6 +1,6 @@
 #include "Scripts/WallFixer.h"
 
-#include "engine/app/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 

@@ -55,6 +55,8 @@ TEST(DateTime, ArithmeticAndDate) {
     EXPECT_EQ((DateTime(DateTime::MaxTicks, DateTimeKind::Utc) + TimeSpan::FromDays(1)).Ticks(),
               DateTime::MaxTicks);
     EXPECT_EQ(TimeSpan::FromSeconds(1.5).Ticks(), 15'000'000);
+    EXPECT_EQ(TimeSpan::FromMilliseconds(1500).Ticks(), 15'000'000);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromSeconds(2.25).TotalMilliseconds(), 2250.0);
 }
 
 TEST(Clock, AManualSourceSetsNowAndTheZone) {

@@ -1,7 +1,8 @@
 // What the renderer submits, counted on the null device: instancing, sprite batches,
 // culling by layer, and what is not drawn.
 
-#include "engine/render/BuiltinShaders.h"
+#include "LitTestShader.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -31,7 +32,7 @@ class RenderBatching : public ::testing::Test {
     }
 
     std::shared_ptr<Material> Gem(glm::vec4 color) {
-        auto m = std::make_shared<Material>(BuiltinShaders::Gem());
+        auto m = std::make_shared<Material>(LitTestShader());
         m->SetColor(color);
         m->SetVector(Material::kHighlightColor, color + 0.3f);
         return m;

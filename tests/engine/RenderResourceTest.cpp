@@ -1,12 +1,15 @@
 // Meshes, materials, textures and PNG encoding: the CPU side of rendering.
 
+#include "LitTestShader.h"
 #include "engine/core/Log.h"
+
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +64,7 @@ TEST(Mesh, CombinePlacesAndColoursEachPart) {
 }
 
 TEST(Material, BatchKeyIgnoresPerInstanceColoursOnly) {
-    Material a(BuiltinShaders::Gem()), b(BuiltinShaders::Gem());
+    Material a(LitTestShader()), b(LitTestShader());
     a.SetColor({1, 0, 0, 1});
     b.SetVector(Material::kHighlightColor, {0, 1, 0, 1});
     EXPECT_EQ(a.BatchKey(), b.BatchKey());
@@ -72,7 +75,7 @@ TEST(Material, BatchKeyIgnoresPerInstanceColoursOnly) {
     a.mainTexture = Texture::Solid(glm::vec4(1));
     EXPECT_NE(a.BatchKey(), b.BatchKey());
     Material unlit(BuiltinShaders::Unlit());
-    EXPECT_NE(unlit.BatchKey(), Material(BuiltinShaders::Gem()).BatchKey());
+    EXPECT_NE(unlit.BatchKey(), Material(LitTestShader()).BatchKey());
     EXPECT_FLOAT_EQ(b.GetFloat("_FillAmount"), 1.0f);
     EXPECT_FLOAT_EQ(b.GetFloat("_Missing", -5.5f), -5.5f);
 }
@@ -121,4 +124,17 @@ TEST(RenderDevice, WithoutGlTheRendererFallsBackToTheNullDevice) {
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
     EXPECT_FALSE(device->ReadPixels(nullptr, pixels, w, h));
+}
+
+TEST(ShaderRegistry, FindsTheEnginesShadersAndWhatIsRegisteredByName) {
+    EXPECT_EQ(ShaderRegistry::Find("Unlit"), BuiltinShaders::Unlit());
+    EXPECT_EQ(ShaderRegistry::Find("UnlitAdditive"), BuiltinShaders::UnlitAdditive());
+    EXPECT_FALSE(ShaderRegistry::Contains("TestLit"));
+    ShaderRegistry::Register(LitTestShader());
+    EXPECT_EQ(ShaderRegistry::Find("TestLit"), LitTestShader());
+    auto replacement = std::make_shared<Shader>("TestLit", LitTestShader()->vertexSource(),
+                                                LitTestShader()->fragmentSource());
+    ShaderRegistry::Register(replacement);
+    EXPECT_EQ(ShaderRegistry::Find("TestLit"), replacement);
+    EXPECT_EQ(ShaderRegistry::Find("NoSuchShader"), nullptr);
 }

@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using engine::GameObject;
 
 namespace {
@@ -95,6 +98,20 @@ TEST_F(SceneTest, FindByPathAndTag) {
     EXPECT_EQ(GameObject::FindWithTag("Wall"), nullptr);
     EXPECT_EQ(h.Find("board/nothing"), nullptr);
     EXPECT_EQ(h.Find("nothing"), nullptr);
+}
+
+TEST_F(SceneTest, FindGameObjectsWithTagListsEveryActiveOne) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    GameObject* hidden = GameObject::Create("hidden");
+    for (GameObject* go : {a, b, hidden}) go->tag = "Bead";
+    hidden->SetActive(false);
+    std::vector<GameObject*> found = GameObject::FindGameObjectsWithTag("Bead");
+    std::sort(found.begin(), found.end());
+    std::vector<GameObject*> expected{a, b};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Nothing").empty());
 }
 
 }  // namespace

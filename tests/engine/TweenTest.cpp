@@ -115,6 +115,20 @@ TEST_F(TweenTest, KillTweensOfStopsOnlyThatTargetsTweens) {
     EXPECT_TRUE(theirs.IsActive());
 }
 
+TEST_F(TweenTest, KillAllStopsEveryTweenAndCompletesThemWhenAsked) {
+    Transform* other = GameObject::Create("other")->transform();
+    bool completed = false;
+    Tween mine = ScaleX(2.0f, 1.0f);
+    Tween theirs = Tween::Scale(other, 3.0f, 1.0f).OnComplete([&] { completed = true; });
+    TweenRunner::Current()->KillAll(/*complete=*/true);
+    EXPECT_FALSE(mine.IsActive());
+    EXPECT_FALSE(theirs.IsActive());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(other->localScale().x, 3.0f);
+    h.RunFrames(1);
+    EXPECT_EQ(TweenRunner::Current()->activeCount(), 0u);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
     Transform* other = GameObject::Create("other")->transform();
     Time::SetTimeScale(0.0f);

@@ -2,7 +2,7 @@
 // A headless engine with one overlay canvas scaled for 1080 x 1920, and helpers to build
 // boxes and drive pointers through the UI's event system.
 
-#include "engine/app/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"

@@ -71,3 +71,14 @@ TEST_F(UiScroll, NormalizedPositionRunsFromBottomToTopAndReportsChanges) {
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_NEAR(reported.back().y, 0.5f, 1e-4f);
 }
+
+TEST_F(UiScroll, HorizontalNormalizedPositionMovesWideContentFromLeftToRight) {
+    content->SetAnchors({0, 1}, {0, 1}).SetPivot({0, 1}).SetSizeDelta({1000, 400});
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    h.RunFrames(1);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 1e-4f) << "starts at the left";
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    EXPECT_NEAR(content->anchoredPosition().x, -600.0f, 0.01f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-4f);
+}

@@ -11,6 +11,12 @@ TEST(Version, ParsesTwoToFourComponents) {
     EXPECT_EQ(Version::Parse("1.0.11"), Version(1, 0, 11));
     EXPECT_EQ(Version::Parse("2147483647.0.0.9"), Version(2147483647, 0, 0, 9));
     EXPECT_EQ(Version::Parse("1.0.11")->ToString(), "1.0.11");
+    const Version full = *Version::Parse("4.3.2.1");
+    EXPECT_EQ(full.Major(), 4);
+    EXPECT_EQ(full.Minor(), 3);
+    EXPECT_EQ(full.Build(), 2);
+    EXPECT_EQ(full.Revision(), 1);
+    EXPECT_EQ(Version::Parse("4.3")->Revision(), -1);
 }
 
 TEST(Version, AbsentComponentsCountLowerThanAnyPresentOne) {

@@ -6,8 +6,8 @@
 #include "content/boot/SdkSettings.h"
 
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "Scripts/UI/UI_Booster.h"
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/app/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 

@@ -12,7 +12,7 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/MergeManager.h"
 #include "Scripts/PlayerData.h"
-#include "engine/app/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 // them, and materials for them.
 
 #include "content/art/BeadKinds.h"
-#include "engine/render/BuiltinShaders.h"
+#include "content/art/GemShaders.h"
 #include "engine/render/Material.h"
 
 #include <array>
@@ -35,7 +35,7 @@ inline glm::vec4 Color(uint32_t rgb, float alpha = 1.0f) {
 }
 
 inline std::shared_ptr<engine::Material> GemMaterial(int kind) {
-    auto material = std::make_shared<engine::Material>(engine::BuiltinShaders::Gem());
+    auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
     material->SetColor(Color(kBeadKinds[kind].base));
     material->SetVector(engine::Material::kHighlightColor, Color(kBeadKinds[kind].highlight));
     if (kind == kOpal) material->SetFloat("_Iridescence", 1.0f);

@@ -1,7 +1,7 @@
 #include "BeadLook.h"
 #include "ScreenshotScene.h"
 
-#include "engine/render/GemImage.h"
+#include "content/art/GemImage.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngEncoder.h"
@@ -58,7 +58,7 @@ TEST(BeadScreenshot, PaintedPictureMatchesTheShadedBead) {
     scene.Capture("bead_shaded");
 
     auto picture =
-        GemImage::Paint(kSize, Color(kBeadKinds[kind].base), Color(kBeadKinds[kind].highlight));
+        content::GemImage::Paint(kSize, Color(kBeadKinds[kind].base), Color(kBeadKinds[kind].highlight));
     EXPECT_TRUE(PngEncoder::WriteFile(std::string(BEADMERGE_TEST_OUTPUT) + "/bead_painted.png",
                                       picture->pixels(), kSize, kSize));
     auto painted = [&](int x, int y) {

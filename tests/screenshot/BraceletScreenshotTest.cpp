@@ -1,6 +1,7 @@
 #include "BeadLook.h"
 #include "ScreenshotScene.h"
 
+#include "content/art/GemShaders.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -51,7 +52,7 @@ TEST(BraceletScreenshot, FillRevealsFromTheBottomUp) {
         GameObject* bracelet = GameObject::Create("Bracelet");
         bracelet->transform()->SetPosition({(b - 1) * 11.0f, 0.0f, 0.0f});
         bracelet->AddComponent<MeshFilter>(mesh);
-        auto material = std::make_shared<Material>(BuiltinShaders::Bracelet());
+        auto material = std::make_shared<Material>(content::GemShaders::Bracelet());
         material->SetFloat("_FillAmount", fills[b]);
         bracelet->AddComponent<MeshRenderer>(material);
     }

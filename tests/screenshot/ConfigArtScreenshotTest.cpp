@@ -8,6 +8,7 @@
 #include "content/art/BraceletArt.h"
 #include "content/art/ConfigArt.h"
 #include "content/art/DiyBallArt.h"
+#include "content/art/GemShaders.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngEncoder.h"
@@ -91,7 +92,7 @@ TEST(ConfigArtScreenshot, TwelveBraceletsFromOneRingAndTheirPalettes) {
         glm::vec2 c = cellCentre(i);
         go->transform()->SetPosition({c.x, c.y, 0.0f});
         go->AddComponent<MeshFilter>(mesh);
-        auto material = std::make_shared<Material>(BuiltinShaders::Bracelet());
+        auto material = std::make_shared<Material>(content::GemShaders::Bracelet());
         material->mainTexture = std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, palette);
         material->SetFloat("_FillAmount", -5.5f + 10.5f * shares[i]);
         go->AddComponent<MeshRenderer>(material);
@@ -216,7 +217,7 @@ TEST(ConfigArtScreenshot, CloseUpOfTwoBraceletsAtTheMenusSize) {
         GameObject* go = GameObject::Create("Bracelet");
         go->transform()->SetPosition({(i - 0.5f) * 11.0f, 0.0f, 0.0f});
         go->AddComponent<MeshFilter>(mesh);
-        auto material = std::make_shared<Material>(BuiltinShaders::Bracelet());
+        auto material = std::make_shared<Material>(content::GemShaders::Bracelet());
         material->mainTexture = std::shared_ptr<Texture>(
             std::shared_ptr<Texture>{},
             Resources::Load<Texture>("Textures/Bracelet/" + std::to_string(ids[i])));

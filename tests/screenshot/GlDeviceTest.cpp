@@ -4,6 +4,7 @@
 #include "BeadLook.h"
 #include "ScreenshotScene.h"
 
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -17,7 +18,7 @@ TEST(GlDevice, ABrokenShaderIsLoggedOnceWithItsLineAndSkipped) {
     if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
     scene.AddCamera(1.0f, Color(0x000000));
     auto broken =
-        std::make_shared<Shader>("Broken", BuiltinShaders::Gem()->vertexSource(),
+        std::make_shared<Shader>("Broken", BuiltinShaders::MeshVertexSource(),
                                  "#version 300 es\nprecision mediump float;\nout vec4 o_color;\n"
                                  "void main() {\n    o_color = vec4(undefinedThing, 1.0);\n}\n");
     GameObject* go = GameObject::Create("Bead");

@@ -7,8 +7,8 @@
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;

@@ -3,7 +3,7 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/GameSounds.h"
 #include "Scripts/ProjectConst.h"
-#include "engine/app/Time.h"
+#include "engine/time/Time.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 

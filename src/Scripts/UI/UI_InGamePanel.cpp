@@ -12,7 +12,7 @@
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/app/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"

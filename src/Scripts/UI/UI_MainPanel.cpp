@@ -13,8 +13,8 @@
 #include "Scripts/ProjectConst.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/app/Screen.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasScaler.h"
 

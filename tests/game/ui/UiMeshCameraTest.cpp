@@ -3,7 +3,7 @@
 
 #include "content/panels/UiMeshCamera.h"
 
-#include "engine/app/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"

@@ -1,8 +1,8 @@
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

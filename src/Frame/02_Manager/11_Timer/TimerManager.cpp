@@ -3,12 +3,12 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/11_Timer/TimersFile.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/serialization/JsonFile.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,13 @@
 #pragma once
-// The slots where the engine's facilities plug into the frame. Each has a null
-// implementation so the core runs alone; the physics, input, UI, render and audio
-// modules install real ones with Engine::Install.
+// The slots where the engine's facilities plug into the frame. The engine starts with
+// the real physics, animation and UI phases and the null audio device; input and render
+// start null (no touches, no pixels) until the app or a test installs a backend with
+// Engine::Install. FrameServices tells the modules what is installed, so a module finds
+// its own system without reaching up to the engine.
 
 namespace engine {
 
-class Engine;
+class TweenRunner;
 
 /// What the platform reported this frame besides input.
 struct PlatformEvents {
@@ -34,6 +36,8 @@ public:
     virtual ~AnimationSystem() = default;
     /// Frame phase 5: tweens and animators.
     virtual void Advance(float deltaTime, float unscaledDeltaTime) = 0;
+    /// The tweens this phase steps; null when it steps none.
+    virtual TweenRunner* tweenRunner() { return nullptr; }
 };
 
 class UiSystem {
@@ -60,20 +64,26 @@ public:
 struct NullInput final : InputSystem {
     void Poll(PlatformEvents&) override {}
 };
-struct NullPhysics final : PhysicsSystem {
-    void Step(float) override {}
-};
-struct NullAnimation final : AnimationSystem {
-    void Advance(float, float) override {}
-};
-struct NullUi final : UiSystem {
-    void Layout() override {}
-};
 struct NullRender final : RenderSystem {
     void Render() override {}
 };
-struct NullAudio final : AudioSystem {
-    void Advance(float) override {}
+
+/// The systems the running engine has installed; null slots when no engine runs.
+struct FrameServices {
+    InputSystem* input = nullptr;
+    PhysicsSystem* physics = nullptr;
+    AnimationSystem* animation = nullptr;
+    UiSystem* ui = nullptr;
+    RenderSystem* render = nullptr;
+    AudioSystem* audio = nullptr;
+
+    /// The running engine's services, or null when none runs.
+    static FrameServices* Current() { return current_; }
+    /// The engine, when it starts (its services) and stops (null).
+    static void Install(FrameServices* services) { current_ = services; }
+
+private:
+    static inline FrameServices* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // next-bead preview, shop and workshop items): it needs no GL and no frame, so it works
 // the same on the null device.
 //
-//   auto picture = std::make_shared<engine::Sprite>(engine::GemImage::Paint(128, base, highlight));
+//   auto picture = std::make_shared<engine::Sprite>(content::GemImage::Paint(128, base, highlight));
 
 #include "engine/render/Texture.h"
 
@@ -12,16 +12,16 @@
 
 #include <memory>
 
-namespace engine {
+namespace content {
 
 class GemImage {
   public:
     /// A `size` x `size` picture of a bead filling it; `iridescence` as the shader's.
     /// `pattern`, when given, is the Gem shader's main texture over a unit sphere
     /// (Mesh::Sphere's uv) seen unrotated from the camera.
-    static std::shared_ptr<Texture> Paint(int size, glm::vec4 base, glm::vec4 highlight,
-                                          float iridescence = 0.0f,
-                                          const Texture* pattern = nullptr);
+    static std::shared_ptr<engine::Texture> Paint(int size, glm::vec4 base, glm::vec4 highlight,
+                                                  float iridescence = 0.0f,
+                                                  const engine::Texture* pattern = nullptr);
 };
 
-}  // namespace engine
+}  // namespace content

@@ -18,9 +18,14 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-/// Read access for game code: Time::deltaTime() and friends, from the current engine.
+/// Read access for game code: Time::deltaTime() and friends. The engine that drives the
+/// frame binds its state here while it lives.
 class Time {
 public:
+    /// The frame time the accessors read (null: none; reading then is a bug).
+    static void Bind(TimeState* state);
+    static TimeState& state();
+
     static float deltaTime();
     static float unscaledDeltaTime();
     static float time();

@@ -1,4 +1,4 @@
-#include "engine/render/GemImage.h"
+#include "content/art/GemImage.h"
 
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace content {
+
+using engine::Texture;
+using engine::TextureFormat;
 
 namespace {
 float Saturate(float v) {
@@ -20,7 +23,7 @@ float Smoothstep(float a, float b, float x) {
     return t * t * (3 - 2 * t);
 }
 
-// Keep in step with GemColor in BuiltinShaders.cpp: the same light, weights and exponents.
+// Keep in step with GemColor in GemShaders.cpp: the same light, weights and exponents.
 glm::vec3 GemColor(glm::vec3 n, glm::vec3 v, glm::vec3 base, glm::vec3 highlight,
                    float iridescence) {
     const glm::vec3 light = glm::normalize(glm::vec3(-0.45f, 0.6f, -0.65f));
@@ -103,4 +106,4 @@ std::shared_ptr<Texture> GemImage::Paint(int size, glm::vec4 base, glm::vec4 hig
     return texture;
 }
 
-}  // namespace engine
+}  // namespace content

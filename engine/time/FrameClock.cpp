@@ -1,4 +1,4 @@
-#include "engine/app/Clock.h"
+#include "engine/time/FrameClock.h"
 
 #include <thread>
 

@@ -44,16 +44,7 @@ check("${app_files}" "(tests|bench)/")
 sources_of(engine_test_files tests/engine)
 check("${engine_test_files}" "(src|content|sdk|Frame|Scripts|Tools)/")
 
-# Framework tests that still drive game records; they move to tests/game.
-set(known_framework_tests_reaching_up
-  tests/framework/save/GameDataManagerTest.cpp
-  tests/framework/save/KilledSaveTest.cpp
-  tests/framework/save/PlayerDataTest.cpp
-  tests/framework/save/SaveManagerTest.cpp)
 sources_of(framework_test_files tests/framework)
-foreach(known IN LISTS known_framework_tests_reaching_up)
-  list(REMOVE_ITEM framework_test_files "${ROOT}/${known}")
-endforeach()
 check("${framework_test_files}" "(content|src/Scripts|Scripts)/")
 
 # Inside engine/: a module includes only itself and the modules below it.

@@ -3,7 +3,7 @@
 // killed (SIGKILL) at seeded random moments; the parent then reads the record back.
 
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "SaveTestSupport.h"
+#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/PlayerDataFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The player record: defaults, its query operations, and the round trip through its file.
 
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "SaveTestSupport.h"
+#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "Scripts/PlayerDataJson.h"

@@ -5,7 +5,7 @@
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/03_System/01_Save/SaveFileReader.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "SaveTestSupport.h"
+#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "engine/io/Files.h"

@@ -3,7 +3,7 @@
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "SaveTestSupport.h"
+#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "Scripts/ProjectConst.h"

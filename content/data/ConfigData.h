@@ -9,6 +9,7 @@
 #include "Scripts/So/InGameRewardSo.h"
 #include "Scripts/So/ProgressBarRewardSo.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
+#include "engine/serialization/JsonFile.h"
 
 #include <filesystem>
 #include <map>
@@ -28,6 +29,9 @@ struct ConfigData {
     /// Bead kinds strung on each bracelet, by bracelet id (for its art).
     std::map<std::string, std::vector<int>> braceletBeads;
 };
+
+/// Bounds for every authored data file: the largest shipped one is a few kilobytes.
+inline constexpr engine::json::FileLimits kDataFileLimits{4u << 20};
 
 /// The directory the authored data files live in.
 std::filesystem::path DataDirectory();

@@ -171,8 +171,6 @@ void ReadProgressBar(const json& j, ProgressBarRewardSo& out) {
 
 }  // namespace
 
-std::filesystem::path DataDirectory() { return std::filesystem::path(BEADMERGE_CONTENT_DIR) / "data"; }
-
 std::unique_ptr<ConfigData> LoadConfigData(const std::filesystem::path& directory) {
     auto data = std::make_unique<ConfigData>();
     AssetResolver assets;

@@ -2,7 +2,9 @@
 // people can look at, and a check that the board and its HUD are drawn where they should be.
 
 #include "content/Content.h"
+#include "content/art/BeadKinds.h"
 #include "content/game/GamePrefabs.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -28,8 +30,9 @@ namespace {
 using Pixels = screenshot::PngPixels;
 using screenshot::LoadPng;
 
-const std::string kMainPanel = "GameRoot/Canvas/layer02/UI_MainPanel";
-const std::string kInGamePanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+using content::panels::kInGamePanel;
+using content::panels::kLoadingPanel;
+using content::panels::kMainPanel;
 
 TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     engine::testing::HarnessOptions options;
@@ -39,7 +42,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
     // Into the game as a player gets there: the start button, the loading cover, the board.
-    ASSERT_TRUE(h.Tap(kMainPanel + "/startGameBtn"));
+    ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGamePanel) != nullptr; }, 3.0f));
     auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
     // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
@@ -49,7 +52,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
         auto* ball = VeskStudio::Frame::_02_Manager::PoolManager::Instance->GetGameObject<Ball>(
             content::BallPrefab(static_cast<BallType>(k)));
         ball->transform()->SetParent(balls->ballParent.Get());
-        float r = 0.35f * std::pow(1.182f, static_cast<float>(k - 1));
+        float r = content::BeadRadius(static_cast<BallType>(k));
         if (x + r > 5.4f) {
             x = -5.0f;
             y += 2.0f;
@@ -65,7 +68,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     ASSERT_EQ(h.engine().scenes().active().name(), "02Game");
     EXPECT_TRUE(h.IsVisible(kInGamePanel)) << "the in-game HUD is up";
     EXPECT_EQ(h.Find(kMainPanel), nullptr) << "the menu is gone, not drawn over the board";
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_LoadingPanel"), nullptr) << "the cover is down";
+    EXPECT_EQ(h.Find(kLoadingPanel), nullptr) << "the cover is down";
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "game-board-late.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);
@@ -108,7 +111,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetLoadingPanel(), PanelDisplayLayer::layer02, false);
     EventManager::Instance->EventTrigger<float>(VeskStudio::Frame::_01_Base::GameConst::LoadingSceneProgress, 0.6f);
     h.RunFor(0.6f);
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/layer02/UI_LoadingPanel/ProgressText"), "60%");
+    EXPECT_EQ(h.TextOf(content::panels::kLoadingPanel + "/ProgressText"), "60%");
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "loading-cover.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);

@@ -1,12 +1,11 @@
 # Helpers shared by every layer.
 
-# Warnings for our own code only.
+# Warnings for our own code only. They fail the build only where BEADMERGE_WERROR is on (the
+# debug preset and CI): another compiler version's new warnings must not break a user's build.
 function(beadmerge_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 at -O3 reports std::string moves as maybe-uninitialized (a known false
-    # positive); keep the warning visible without failing optimised builds on it.
-    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(BEADMERGE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 

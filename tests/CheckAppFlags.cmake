@@ -1,5 +1,5 @@
 # The app's flags: an unknown one is an error with a usage line; a short headless run
-# ends cleanly.
+# ends cleanly, through the quit hooks (the timer manager writes timers.json on quit).
 execute_process(COMMAND ${APP} --no-such-flag RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "unknown flag '--no-such-flag'" OR NOT err MATCHES "usage: beadmerge")
   message(FATAL_ERROR "unknown flag not refused (rc=${rc}): ${err}")
@@ -12,9 +12,16 @@ string(RANDOM LENGTH 8 tag)
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/app-flags-${tag}")
 execute_process(COMMAND ${APP} --headless --frames 30 --seed 7 --data ${dir}
   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+set(quit_ran FALSE)
+if(EXISTS "${dir}/timers.json")
+  set(quit_ran TRUE)
+endif()
 file(REMOVE_RECURSE "${dir}")
 if(NOT rc EQUAL 0 OR NOT err MATCHES "ran 30 frames")
   message(FATAL_ERROR "headless run failed (rc=${rc}): ${out}${err}")
+endif()
+if(NOT quit_ran)
+  message(FATAL_ERROR "a --frames run ended without the quit hooks: no timers.json")
 endif()
 
 # The window size flag, and a headless run that asks for screenshots draws on the
@@ -36,12 +43,19 @@ if(NOT rc EQUAL 0 OR NOT EXISTS "${shots}/last-frame.png")
 endif()
 file(REMOVE_RECURSE "${shots}")
 
-# A drop replay runs headless and reports in its one-line format.
+# A drop replay runs headless, reports in its one-line format and ends through the quit hooks.
 execute_process(COMMAND ${APP} --headless --replay-drops ${SOURCE}/content/replays/drops-160.txt --data ${dir}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+set(quit_ran FALSE)
+if(EXISTS "${dir}/timers.json")
+  set(quit_ran TRUE)
+endif()
 file(REMOVE_RECURSE "${dir}")
 if(NOT rc EQUAL 0 OR NOT out MATCHES "replay: frames [0-9]+ drops 160 merges [0-9]+ beads_end [0-9]+ escaped 0 frame_ms_median [0-9.]+ frame_ms_mean [0-9.]+")
   message(FATAL_ERROR "replay failed (rc=${rc}): ${out}${err}")
+endif()
+if(NOT quit_ran)
+  message(FATAL_ERROR "a replay ended without the quit hooks: no timers.json")
 endif()
 execute_process(COMMAND ${APP} --autoplay RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "add --headless")

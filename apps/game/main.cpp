@@ -84,6 +84,26 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
     return 0;
 }
 
+int RunWindowOrFrames(engine::Engine& engine, const AppOptions& options) {
+    engine::LoopOptions loop;
+    loop.maxFrames = options.frames;
+    int64_t frames = engine::RunMainLoop(engine, loop);
+    if (options.screenshotsDir) {
+        engine::SceneRenderer::Current()->RequestScreenshot("last-frame");
+        engine::SceneRenderer::Current()->Render();
+    }
+    engine::Log::Info("beadmerge: ran {} frames ({:.2f} s of game time), data in {}", frames,
+                      engine.time().time, engine.settings().dataDir.string());
+    return 0;
+}
+
+int Run(engine::Engine& engine, const AppOptions& options) {
+    if (content::BootFailed()) return 1;
+    if (options.autoplay) return RunAutoplay(engine, options);
+    if (options.replayDrops) return RunReplay(engine, options);
+    return RunWindowOrFrames(engine, options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,19 +144,9 @@ int main(int argc, char** argv) {
     engine::Font::Default();  // a missing font is reported now, not at the first label
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadSceneNow(content::kBootScene);
-    if (content::BootFailed()) return 1;
-
-    if (options->autoplay) return RunAutoplay(engine, *options);
-    if (options->replayDrops) return RunReplay(engine, *options);
-
-    engine::LoopOptions loop;
-    loop.maxFrames = options->frames;
-    int64_t frames = engine::RunMainLoop(engine, loop);
-    if (options->screenshotsDir) {
-        engine::SceneRenderer::Current()->RequestScreenshot("last-frame");
-        engine::SceneRenderer::Current()->Render();
-    }
-    engine::Log::Info("beadmerge: ran {} frames ({:.2f} s of game time), data in {}", frames,
-                      engine.time().time, settings.dataDir.string());
-    return 0;
+    const int exitCode = Run(engine, *options);
+    // However the run ended (window closed, frames done, bot or replay finished), the quit
+    // hooks run once: timers and anything saved on quit reach the data directory.
+    engine.RequestQuit();
+    return exitCode;
 }

@@ -1,5 +1,5 @@
-// The board late in a seeded game, rendered offscreen: a picture people can look at, and
-// a check that the scene draws what it should where it should.
+// The board late in a game reached through the start button, rendered offscreen: a picture
+// people can look at, and a check that the board and its HUD are drawn where they should be.
 
 #include "content/Content.h"
 #include "content/art/BeadKinds.h"
@@ -30,15 +30,20 @@ namespace {
 using Pixels = screenshot::PngPixels;
 using screenshot::LoadPng;
 
-TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackground) {
+using content::panels::kInGamePanel;
+using content::panels::kLoadingPanel;
+using content::panels::kMainPanel;
+
+TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
-    h.LoadScene("02Game");
-    h.RunFrames(1);
+    // Into the game as a player gets there: the start button, the loading cover, the board.
+    ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::kStartGameBtn));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGamePanel) != nullptr; }, 3.0f));
     auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
     // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
     const int kinds[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2, 5, 3, 1, 4, 2, 3, 1, 2, 5, 1, 3, 2, 4, 1};
@@ -60,14 +65,24 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackgroun
     h.RunFor(2.5f);
     h.input().Press({540.0f, 1500.0f});  // a held bead and its aim line
     h.RunFrames(2);
+    ASSERT_EQ(h.engine().scenes().active().name(), "02Game");
+    EXPECT_TRUE(h.IsVisible(kInGamePanel)) << "the in-game HUD is up";
+    EXPECT_EQ(h.Find(kMainPanel), nullptr) << "the menu is gone, not drawn over the board";
+    EXPECT_EQ(h.Find(kLoadingPanel), nullptr) << "the cover is down";
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "game-board-late.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);
     ASSERT_EQ(px.w, 1080);
     ASSERT_EQ(px.h, 1920);
-    glm::ivec4 sky = px.At(900, 120);
-    EXPECT_GT(sky.r, 200) << "the soft warm background at the top";
+    glm::ivec4 sky = px.At(1000, 700);
+    EXPECT_GT(sky.r, 200) << "the soft warm background between the HUD and the beads";
     EXPECT_GT(sky.r, sky.b);
+    glm::ivec4 scoreCard = px.At(540 - 180, 122);
+    EXPECT_GT(scoreCard.r, 235) << "the HUD's white score card at the top centre";
+    EXPECT_GT(scoreCard.g, 225);
+    glm::ivec4 videoBadge = px.At(268, 1716);
+    EXPECT_GT(videoBadge.r, 200) << "the rose video badge of the first booster in the strip";
+    EXPECT_LT(videoBadge.g, 170);
     // The bottom rows of the container hold beads: many pixels differ from the background.
     int coloured = 0;
     for (int x = 40; x < 1040; x += 8) {

@@ -81,7 +81,9 @@ struct MenuPanelsScreenshot : testing::Test {
     }
     /// Bracelet 2 half filled, with 120 to spend.
     void HalfFilled() {
-        Record().currentScId = "2";
+        // Moved in rather than assigned from the literal: g++ 12 at -O3 reports a false
+        // -Wrestrict overlap on the inlined copy.
+        Record().currentScId = std::string("2");
         Record().GetOrCreateUnlockStatus("2")->CurrentExp = 50;
         Record().currentScUnlockProgress = 0.5f;
         Record().lastPlayScore = 120;

@@ -9,6 +9,8 @@ void UIPanel::OnStart() {
     if (EventManager::Instance)
         languageSubscription_.Add<>(*EventManager::Instance, _01_Base::GameConst::UpdateLanguage,
                              engine::Bind(this, &UIPanel::OnLanguageChange));
+    // A panel opened after the last change starts in the current language too.
+    OnLanguageChange();
 }
 
 void UIPanel::OnDestroy() {

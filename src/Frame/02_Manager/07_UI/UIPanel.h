@@ -1,6 +1,6 @@
 #pragma once
 // UIPanel: the framework's abstract panel. On its first frame it follows "UpdateLanguage"
-// with OnLanguageChange; when destroyed it stops.
+// with OnLanguageChange and runs OnLanguageChange once; when destroyed it stops.
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/scene/Behaviour.h"

@@ -36,6 +36,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -95,6 +97,10 @@ class InGameFlowTest : public testing::Test {
         ball->EnablePhysics();
         ball->rb->SetVelocity(glm::vec3(0.0f));
         return ball;
+    }
+    std::string SavedRecord() {
+        std::ifstream in(h.dataDir() / "saveData/0/PlayerData", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     void TapWorld(glm::vec3 p) {
         glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(p);
@@ -248,6 +254,30 @@ TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShor
     EXPECT_EQ(record->ballCoins, 599);
     h.RunFor(0.3f);
     EXPECT_EQ(h.TextOf(kTip), "资源不够，请获取资源后再购买！");
+    EventManager::Instance->RemoveListener(ProjectConst::OnBoosterAdd, shop);
+}
+
+TEST_F(InGameFlowTest, AShopRowForAnIdThatIsNoBoosterBuysNothingAndShowsNoSuccess) {
+    engine::Delegate<void(std::string, int32_t)> shop = [](std::string id, int32_t price) {
+        GameDataManager::Instance->SendBoosterToPlayer(id, price);
+    };
+    EventManager::Instance->AddListener(ProjectConst::OnBoosterAdd, shop);
+    auto* row = engine::Instantiate<UI_Booster>(content::BoosterRowPrefab(),
+                                                UIManager::Instance->layer02->transform());
+    row->SetUpUIBooster("booster004", "?", "?", 100, nullptr);
+    h.RunFrames(2);
+    record->ballCoins = 600;
+    const std::string saved = SavedRecord();
+    ASSERT_FALSE(saved.empty());
+    record->HighestScore = 4321;  // unsaved: a save would write it
+
+    ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_Booster/addBtn"));
+    h.RunFor(0.3f);
+    EXPECT_EQ(record->ballCoins, 600);
+    EXPECT_EQ(record->booster001 + record->booster002 + record->booster003, 0);
+    EXPECT_EQ(SavedRecord(), saved) << "nothing changed, nothing saved";
+    EXPECT_NE(h.TextOf(kTip), "购买成功！");
+    EXPECT_TRUE(h.log().Contains("no booster with the id 'booster004'"));
     EventManager::Instance->RemoveListener(ProjectConst::OnBoosterAdd, shop);
 }
 

@@ -79,6 +79,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Queues a pause/resume notification for the start of the next frame.
     void NotifyPause(bool paused);
+    /// Between a delivered pause and its resume game time stands still (deltaTime 0, no
+    /// fixed steps); unscaled time, audio and drawing go on.
+    bool applicationPaused() const { return applicationPaused_; }
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -121,6 +124,7 @@ private:
     int screenHeight_ = 1920;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace engine

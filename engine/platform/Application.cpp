@@ -19,6 +19,8 @@ std::string Application::version() { return BEADMERGE_VERSION; }
 
 void Application::Quit() { Engine::Current().RequestQuit(); }
 
+void Application::NotifyPause(bool paused) { Engine::Current().NotifyPause(paused); }
+
 int Application::targetFrameRate() { return Engine::Current().targetFrameRate(); }
 
 void Application::SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }

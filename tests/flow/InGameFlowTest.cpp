@@ -26,12 +26,14 @@
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Time.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/taku/AdNetwork.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
 const std::string kMainPanel = "GameRoot/Canvas/layer02/UI_MainPanel";
 const std::string kStrip = kPanel + "/BottomArea/";
 const std::string kTip = "GameRoot/Canvas/UITips/infoText";
+const std::string kOverlay = "TakuAdNetwork/VideoOverlay";
 
 struct Request {
     std::string event;
@@ -127,6 +130,48 @@ TEST_F(InGameFlowTest, AnEmptyBoosterPaidByAVideoIsUsedOneSecondAfterThePayoutAn
     EXPECT_FALSE(bead->gameObject()->activeInHierarchy());
     EXPECT_EQ(record->booster002, 0) << "a paid use leaves the count at 0";
     EXPECT_TRUE(h.IsVisible(kStrip + "acc002Btn/Ad"));
+}
+
+TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunningBoard) {
+    taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
+    StartGame();
+    h.RunFor(0.3f);  // the next videos load
+    std::vector<bool> pausedAtPayout;
+    engine::Delegate<void(std::string)> onReward = [&](std::string) {
+        pausedAtPayout.push_back(h.engine().applicationPaused());
+    };
+    EventManager::Instance->AddListener(SDKConst::OnRewardVedioReward, onReward);
+    Ball* bead = PlaceBead(BallType::KONGQUESHI, 1.0f);
+    bead->MoveTo({1.0f, content::BoardLayout::kFloorTop + 9.0f, 0.0f});  // falling
+
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.IsVisible(kOverlay));
+    h.RunFrames(1);  // the pause arrives with the next frame
+    const float gameTime = engine::Time::time();
+    const glm::vec3 at = bead->transform()->position();
+    const std::string countdown = h.TextOf(kOverlay + "/countdown");
+    h.RunFor(5.0f);
+    EXPECT_EQ(engine::Time::time(), gameTime) << "game time stands still under the video";
+    EXPECT_EQ(bead->transform()->position(), at) << "the board does not move";
+    EXPECT_NE(h.TextOf(kOverlay + "/countdown"), countdown) << "the video counts down";
+    h.RunFor(13.0f);  // past the end; the player reads the end card before closing
+    ASSERT_TRUE(h.IsVisible(kOverlay + "/closeBtn"));
+    EXPECT_EQ(engine::Time::time(), gameTime);
+    EXPECT_TRUE(rewards.empty() && requests.empty()) << "nothing happens behind the video";
+    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+
+    ASSERT_TRUE(h.Tap(kOverlay + "/closeBtn"));
+    ASSERT_TRUE(h.RunUntil([&] { return !requests.empty(); }, 2.0f));
+    EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
+    EXPECT_EQ(h.Find(kOverlay), nullptr);
+    EXPECT_EQ(pausedAtPayout, std::vector<bool>{false}) << "paid once, to the running game";
+    EXPECT_NEAR(requests[0].time - rewards[0], 1.0f, h.frameTime() + 1e-3f);
+    EXPECT_LT(bead->transform()->position().y, at.y) << "the board runs again";
+    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover")) << "armed on the running board";
+    TapWorld(bead->transform()->position());
+    EXPECT_FALSE(bead->gameObject()->activeInHierarchy()) << "the paid booster is used";
+    ASSERT_NE(engine::AudioDevice::Current(), nullptr);
+    EXPECT_GT(engine::AudioDevice::Current()->playingCount(), 0u) << "its pop is heard";
 }
 
 TEST_F(InGameFlowTest, APressFromStockAsksNoVideoAndAPayoutForAnotherPlacementDoesNothing) {

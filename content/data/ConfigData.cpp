@@ -145,7 +145,8 @@ void ReadBoosters(const json& j, BoosterConfigSo& out, AssetResolver& assets) {
         BoosterConfigObject booster;
         booster.id = Text(b, "id");
         // A row for an id the record has no count for would sell nothing.
-        if (!BoosterIds::IsBoosterId(booster.id)) throw DataError("unknown booster id \"" + booster.id + "\"");
+        if (!BoosterIds::IsBoosterId(booster.id))
+            throw DataError("unknown booster id \"" + booster.id + "\"");
         booster.boosterName = Text(b, "boosterName");
         booster.desc = Text(b, "desc");
         booster.price = Int(b, "price");

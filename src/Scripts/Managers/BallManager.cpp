@@ -85,12 +85,14 @@ void BallManager::NoteTouchesBegunOverUI() {
         engine::Touch touch = engine::Input::GetTouch(i);
         if (touch.phase != engine::TouchPhase::Began) continue;
         std::erase(fingersBegunOverUI_, touch.fingerId);
-        if (engine::Input::IsPointerOverUI(touch.fingerId)) fingersBegunOverUI_.push_back(touch.fingerId);
+        if (engine::Input::IsPointerOverUI(touch.fingerId))
+            fingersBegunOverUI_.push_back(touch.fingerId);
     }
 }
 
 bool BallManager::BeganOverUI(int fingerId) const {
-    return std::find(fingersBegunOverUI_.begin(), fingersBegunOverUI_.end(), fingerId) != fingersBegunOverUI_.end();
+    return std::find(fingersBegunOverUI_.begin(), fingersBegunOverUI_.end(), fingerId) !=
+           fingersBegunOverUI_.end();
 }
 
 void BallManager::BallPickingInput() {

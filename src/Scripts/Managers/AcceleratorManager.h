@@ -7,6 +7,7 @@
 // rewarded video paid for is always performed. Each use spent lowers the count (never
 // below 0), saves the record and raises "UpdateBoosterNumber".
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -75,5 +76,5 @@ class AcceleratorManager : public engine::Behaviour {
     void PlayRemovalEffect(Ball& ball);
     /// The delayed "OnAcc002Unuse" calls of picks not yet followed by it.
     std::vector<engine::RoutineHandle> pendingUnuse_;
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

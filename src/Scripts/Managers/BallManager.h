@@ -4,6 +4,7 @@
 // draws the next bead by weight and blocks input briefly. It also creates every merged
 // bead, and serves the bead-picking and shake boosters.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Scripts/BallTemplate.h"
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
@@ -79,5 +80,5 @@ private:
     /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.
     engine::Routine ResetAcc003Effect(engine::Ref<Ball> ball, float delay);
     std::vector<int> fingersBegunOverUI_;
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -45,18 +45,25 @@ if(daily MATCHES "RewardResult")
 endif()
 
 execute_process(COMMAND ${TOOL} check ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "saveData/SlotManagerData: ok\nsaveData/0/PlayerData: ok\nsettingData/playerSetting: ok\n")
+# Each file, then the backup the game keeps of it (there once the file was saved twice).
+set(kept "(ok|none kept yet)")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^saveData/SlotManagerData: ok\nsaveData/SlotManagerData.bak: ${kept}\nsaveData/0/PlayerData: ok\nsaveData/0/PlayerData.bak: ${kept}\nsettingData/playerSetting: ok\nsettingData/playerSetting.bak: ${kept}\n$")
   fail("check of good files (rc=${rc}): ${out}${err}")
 endif()
 
-# Damage one file per case: the file, how, and what check must say about it.
+# Damage one file per case: the file, how, what check must say about it, and how many of
+# the three files still read.
 set(cases
-  "saveData/0/PlayerData" "truncate" "corrupt: nrbf: stream ends early"
-  "settingData/playerSetting" "garbage" "corrupt: nrbf: not an MS-NRBF stream"
-  "saveData/SlotManagerData" "foreign" "corrupt: nrbf: unexpected class 'PlayerSetting'"
-  "saveData/0/PlayerData" "remove" "missing: no such file")
+  "saveData/0/PlayerData" "truncate" "corrupt: nrbf: stream ends early" 2
+  "settingData/playerSetting" "garbage" "corrupt: nrbf: not an MS-NRBF stream" 2
+  "saveData/SlotManagerData" "foreign" "corrupt: nrbf: unexpected class 'PlayerSetting'" 2
+  "saveData/0/PlayerData" "remove" "missing: no such file" 2
+  "saveData/0/PlayerData" "directory" "unreadable: [^\n]* is a directory, not a regular file" 2
+  "settingData/playerSetting" "fifo" "unreadable: [^\n]* is a FIFO, not a regular file" 2
+  "saveData/SlotManagerData" "device" "unreadable: [^\n]* is a character device, not a regular file" 2
+  "saveData/SlotManagerData.bak" "garbage" "corrupt: nrbf: not an MS-NRBF stream" 3)
 while(cases)
-  list(POP_FRONT cases name how says)
+  list(POP_FRONT cases name how says wantOk)
   file(REMOVE_RECURSE "${damaged}")
   file(COPY "${dir}/" DESTINATION "${damaged}")
   set(target "${damaged}/${name}")
@@ -66,13 +73,22 @@ while(cases)
     file(WRITE "${target}" "this is not a save file")
   elseif(how STREQUAL "foreign")
     file(COPY_FILE "${damaged}/settingData/playerSetting" "${target}")
+  elseif(how STREQUAL "directory")
+    file(REMOVE "${target}")
+    file(MAKE_DIRECTORY "${target}")
+  elseif(how STREQUAL "fifo")
+    file(REMOVE "${target}")
+    execute_process(COMMAND mkfifo "${target}")
+  elseif(how STREQUAL "device")
+    file(REMOVE "${target}")
+    file(CREATE_LINK /dev/null "${target}" SYMBOLIC)
   else()
     file(REMOVE "${target}")
   endif()
   execute_process(COMMAND ${TOOL} check ${damaged} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  string(REGEX MATCHALL "[^\n]*: ok" oks "${out}")
+  string(REGEX MATCHALL "(SlotManagerData|PlayerData|playerSetting): ok" oks "${out}")
   list(LENGTH oks okCount)
-  if(rc EQUAL 0 OR NOT out MATCHES "${name}: ${says}" OR NOT okCount EQUAL 2 OR NOT err MATCHES "${name}")
+  if(rc EQUAL 0 OR NOT out MATCHES "${name}: ${says}" OR NOT okCount EQUAL wantOk OR NOT err MATCHES "${name}")
     fail("check of ${name} (${how}) (rc=${rc}): ${out}${err}")
   endif()
 endwhile()
@@ -88,7 +104,7 @@ if(NOT rc EQUAL 0 OR NOT err MATCHES "PlayerData cannot be read \\(nrbf: stream 
   fail("start with a damaged record (rc=${rc}): ${err}")
 endif()
 execute_process(COMMAND ${TOOL} check ${damaged} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "saveData/0/PlayerData: ok\nsaveData/0/PlayerData.corrupt: set aside by the game")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "saveData/0/PlayerData: ok\nsaveData/0/PlayerData.bak: [^\n]*\nsaveData/0/PlayerData.corrupt: set aside by the game")
   fail("check after the game set a record aside (rc=${rc}): ${out}${err}")
 endif()
 

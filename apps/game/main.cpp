@@ -65,7 +65,7 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     for (size_t i = 0; i < run.games.size(); ++i)
         std::printf("%s\n", content::FormatGameLine(static_cast<int>(i) + 1, run.games[i]).c_str());
     std::printf("%s\n", content::FormatAutoplayTotal(run.games).c_str());
-    return run.timedOut ? 1 : 0;
+    return run.stopped.empty() ? 0 : 1;
 }
 
 int RunReplay(engine::Engine& engine, const AppOptions& options) {

@@ -65,16 +65,39 @@ FileResult Read(const fs::path& dir, const fs::path& relative) {
     return result;
 }
 
+fs::path BackupOf(const fs::path& relative) {
+    fs::path backup = relative;
+    backup += SaveManager::backupSuffix;
+    return backup;
+}
+
+/// A file the game reads at start-up and the copy the game keeps of it.
+struct RecordFiles {
+    FileResult main;
+    FileResult backup;
+};
+
+template <class T>
+RecordFiles ReadWithBackup(const fs::path& dir, const fs::path& relative) {
+    return {Read<T>(dir, relative), Read<T>(dir, BackupOf(relative))};
+}
+
 /// The files the game reads at start-up, in that order, by the names the save code uses.
-std::vector<FileResult> ReadAll(const fs::path& dir) {
+std::vector<RecordFiles> ReadAllWithBackups(const fs::path& dir) {
     const fs::path saveDir = SaveManager::saveDirName;
     const fs::path slotDir = saveDir / std::to_string(GameDataManager::PlayerDataSaveID);
     return {
-        Read<SaveSlotManagerData>(dir, saveDir / SaveManager::slotIndexFileName),
-        Read<PlayerData>(dir, slotDir / SaveFormat<PlayerData>::ClassName),
-        Read<PlayerSetting>(dir,
-                            fs::path(SaveManager::settingDirName) / DataManager::settingFileName),
+        ReadWithBackup<SaveSlotManagerData>(dir, saveDir / SaveManager::slotIndexFileName),
+        ReadWithBackup<PlayerData>(dir, slotDir / SaveFormat<PlayerData>::ClassName),
+        ReadWithBackup<PlayerSetting>(
+            dir, fs::path(SaveManager::settingDirName) / DataManager::settingFileName),
     };
+}
+
+std::vector<FileResult> ReadAll(const fs::path& dir) {
+    std::vector<FileResult> files;
+    for (RecordFiles& record : ReadAllWithBackups(dir)) files.push_back(std::move(record.main));
+    return files;
 }
 
 std::string Describe(const FileResult& file) {
@@ -114,15 +137,28 @@ void ListSetAside(const fs::path& dir, const std::string& name, std::ostream& ou
     for (const std::string& k : kept) out << k << ": set aside by the game, unreadable\n";
 }
 
+/// A backup that is not there yet is normal (the file was saved once at most).
+std::string DescribeBackup(const FileResult& backup) {
+    if (backup.status == SaveFileStatus::Missing) return backup.name + ": none kept yet";
+    return Describe(backup);
+}
+
 int CheckDataDirectory(const fs::path& dir, std::ostream& out, std::ostream& err) {
     std::vector<std::string> failed;
-    for (const FileResult& file : ReadAll(dir)) {
-        out << Describe(file) << '\n';
-        ListSetAside(dir, file.name, out);
-        if (file.status != SaveFileStatus::Ok) failed.push_back(file.name);
+    int files = 0;
+    for (const RecordFiles& record : ReadAllWithBackups(dir)) {
+        out << Describe(record.main) << '\n';
+        out << DescribeBackup(record.backup) << '\n';
+        ListSetAside(dir, record.main.name, out);
+        ListSetAside(dir, record.backup.name, out);
+        files += 2;
+        if (record.main.status != SaveFileStatus::Ok) failed.push_back(record.main.name);
+        if (record.backup.status != SaveFileStatus::Ok &&
+            record.backup.status != SaveFileStatus::Missing)
+            failed.push_back(record.backup.name);
     }
     if (failed.empty()) return 0;
-    err << "savetool: " << failed.size() << " of 3 files cannot be read:";
+    err << "savetool: " << failed.size() << " of " << files << " files cannot be read:";
     for (const std::string& name : failed) err << ' ' << name;
     err << '\n';
     return 1;

@@ -5,6 +5,7 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/taku/AdNetwork.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +35,7 @@ namespace content {
 namespace {
 
 using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::SDKConst;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
 constexpr int kDragFrames = 4;
@@ -40,6 +43,15 @@ constexpr int kDragFrames = 4;
 constexpr double kResultReadSeconds = 2.3;
 /// Presses on the doubling button before the bot settles for the plain result.
 constexpr int kDoubleTries = 2;
+/// Seconds a scene change may take: the board after start, the menu after a game over.
+constexpr double kSceneLimitSeconds = 60.0;
+
+/// The bot's own waits run on unscaled time: a video may hold game time still.
+double Now() { return engine::Engine::Current().time().unscaledTime; }
+
+std::string Duration(double seconds) {
+    return seconds < 120.0 ? fmt::format("{:.0f} s", seconds) : fmt::format("{:g} minutes", seconds / 60.0);
+}
 
 /// The first active object named `name` at or under `root`, depth first.
 engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
@@ -70,9 +82,9 @@ float BeadRadius(const Ball& ball) {
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
-        "unlocked {}",
+        "unlocked {} videos {}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked);
+        g.braceletsUnlocked, g.videos);
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -87,10 +99,13 @@ std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
 }
 
 void AutoPlayer::OnStart() {
-    EventManager& bus = *EventManager::Instance;
-    subscriptions_.Add(bus, ProjectConst::OnNewBallSpawnAfterMerge,
-                       engine::Bind(this, &AutoPlayer::OnMerge));
-    subscriptions_.Add(bus, ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
+    EventManager* bus = EventManager::Instance.Get();
+    if (!bus) return;
+    subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &AutoPlayer::OnMerge));
+    subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview, engine::Bind(this, &AutoPlayer::OnDrop));
+    subscriptions_.Add(*bus, ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
+    subscriptions_.Add(*bus, SDKConst::OnRewardVedioReward, engine::Bind(this, &AutoPlayer::OnVideoReward));
+    stateSince_ = Now();
 }
 
 void AutoPlayer::OnDestroy() {
@@ -98,95 +113,84 @@ void AutoPlayer::OnDestroy() {
 }
 
 void AutoPlayer::OnUpdate() {
-    if (finished()) return;
     switch (state_) {
         case State::AtMenu: AtMenu(); break;
         case State::LoadingBoard:
-            if (auto* balls = FindBallManager(engine::Engine::Current())) {
-                Enter(State::Playing);
-                startFrame_ = engine::Time::frameCount();
-                startTime_ = engine::Time::timeAsDouble();
-                nextDropAt_ = startTime_ + 0.2;
-                Play(*balls);
-            }
+            if (BallManager* balls = FindBallManager(engine::Engine::Current())) BeginGame(*balls);
             break;
         case State::Playing:
-            if (auto* balls = FindBallManager(engine::Engine::Current())) {
-                WatchBeads(*balls);
-                auto* over = balls->gameObject()->GetComponent<GameOverManager>();
-                // The pile has reached the line: late in the game, before the cover comes up.
-                if (over && over->elapsedTimeAboveLine >= 2.0f && !lateShot_ && onScreenshotMoment) {
-                    onScreenshotMoment("board-late");
-                    lateShot_ = true;
-                }
-                if (over && over->gameEnded) {
-                    current_.beadsLeft = balls->GetBallNum();
-                    Enter(State::GameEnding);
-                } else {
-                    Play(*balls);
-                }
-            }
+            if (BallManager* balls = FindBallManager(engine::Engine::Current())) PlayOn(*balls);
             break;
         case State::GameEnding: break;  // until "OnGameOver"
-        case State::Result: TakeResult(); break;
-        case State::Filling: Fill(); break;
     }
 }
+
+// ---- the menu ------------------------------------------------------------------------
 
 void AutoPlayer::AtMenu() {
     if (engine::Engine::Current().scenes().active().name() != "03Menu" || input_->busy()) return;
-    engine::GameObject* start =
-        FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), panels::kStartGameBtn);
-    if (!start || ShownPanel(&UI_LogicalManager::GetGameOverPanel) || ShownPanel(&UI_LogicalManager::GetSCCardPanel))
-        return;
-    current_ = {};
-    doubleTries_ = 0;
-    escapes_.Reset();
-    drops_ = 0;
-    TapObject(start);
-    Enter(State::LoadingBoard);
-}
-
-void AutoPlayer::TakeResult() {
-    engine::GameObject* panel = ShownPanel(&UI_LogicalManager::GetGameOverPanel);
-    if (!panel) {  // closed: by its button, or by the doubled result
-        Enter(State::Filling);
+    if (taku::AdNetwork::Overlay()) return;  // a video plays over everything
+    if (engine::GameObject* result = ShownPanel(&UI_LogicalManager::GetGameOverPanel)) {
+        TakeResult(*result);
         return;
     }
-    // Let the counters run out first, as a player reads them.
-    if (engine::Time::timeAsDouble() - stateSince_ < kResultReadSeconds || input_->busy()) return;
-    if (games_.empty() && !resultShot_ && onScreenshotMoment) onScreenshotMoment("game-over");
-    resultShot_ = true;
-    // Every third game through the video; when none comes in time, the result as it is.
-    const bool wantDouble = (games_.size() + 1) % 3 == 0 && doubleTries_ < kDoubleTries;
-    if (engine::GameObject* button =
-            FindActive(panel, wantDouble ? panels::kDoubleBtn : panels::kNormalBtn)) {
-        TapObject(button);
-        if (wantDouble) ++doubleTries_;
-    }
-    stateSince_ = engine::Time::timeAsDouble();  // a video may still be loading: look again later
-}
-
-void AutoPlayer::Fill() {
-    if (input_->busy()) return;
+    resultSeenAt_.reset();
     if (engine::GameObject* card = ShownPanel(&UI_LogicalManager::GetSCCardPanel)) {
-        Release();
-        if (!cardSeen_ && onScreenshotMoment) onScreenshotMoment("unlock-card");
-        cardSeen_ = true;
-        if (engine::GameObject* collect = FindActive(card, panels::kCollectBtn)) TapObject(collect);
+        CollectCard(*card);
         return;
     }
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
+    // A score left to spend, from this game or an earlier one, comes before the start.
     if (engine::GameObject* fill = FindFillButton(main)) {
-        if (!holding_) {
-            input_->Press(ScreenCentre(fill));
-            holding_ = true;
-        }
+        Hold(*fill);
         return;
     }
     Release();
-    if (FindActive(main, panels::kStartGameBtn)) FinishGame();
+    engine::GameObject* start = FindActive(main, panels::kStartGameBtn);
+    if (!start) return;
+    if (resultPending_) FinishGame();
+    if (!finished()) StartGame(*start);
+}
+
+void AutoPlayer::TakeResult(engine::GameObject& panel) {
+    Release();
+    const double now = Now();
+    if (!resultSeenAt_) resultSeenAt_ = resultTapAt_ = now;
+    // Let the counters run out first, as a player reads them; after a tap, let a video load
+    // or the doubled result arrive.
+    if (now - resultTapAt_ < kResultReadSeconds) return;
+    if (resultPending_ && games_.empty()) Shoot("game-over", resultShot_);
+    // Only the bot's own result goes through the video, once; when none comes in time, the
+    // result as it is.
+    const bool wantDouble = resultPending_ && doubleEvery > 0 &&
+                            static_cast<int>(games_.size() + 1) % doubleEvery == 0 &&
+                            doubleTries_ < kDoubleTries && current_.videos == 0;
+    if (engine::GameObject* button = FindActive(&panel, wantDouble ? panels::kDoubleBtn : panels::kNormalBtn)) {
+        TapObject(*button);
+        if (wantDouble) ++doubleTries_;
+    }
+    resultTapAt_ = now;
+}
+
+void AutoPlayer::CollectCard(engine::GameObject& card) {
+    Release();
+    Shoot("unlock-card", cardShot_);
+    if (engine::GameObject* collect = FindActive(&card, panels::kCollectBtn)) TapObject(*collect);
+}
+
+void AutoPlayer::Hold(engine::GameObject& button) {
+    if (holding_) return;
+    input_->Press(ScreenCentre(&button));
+    holding_ = true;
+}
+
+void AutoPlayer::StartGame(engine::GameObject& startButton) {
+    current_ = {};
+    doubleTries_ = 0;
+    escapes_.Reset();
+    TapObject(startButton);
+    Enter(State::LoadingBoard);
 }
 
 void AutoPlayer::FinishGame() {
@@ -196,11 +200,78 @@ void AutoPlayer::FinishGame() {
             std::count_if(data->Unlocks.begin(), data->Unlocks.end(), [](const auto& s) { return s && s->Unlocked; }));
     }
     games_.push_back(current_);
+    resultPending_ = false;
     if (games_.size() == 1 && onScreenshotMoment) onScreenshotMoment("menu");
     Enter(State::AtMenu);
 }
 
-void AutoPlayer::TapObject(engine::GameObject* target) { input_->Tap(ScreenCentre(target)); }
+std::string AutoPlayer::MenuTrouble() const {
+    if (engine::Engine::Current().scenes().active().name() != "03Menu") return "the menu scene never came up";
+    if (ShownPanel(&UI_LogicalManager::GetGameOverPanel)) return "the result panel stayed open";
+    if (ShownPanel(&UI_LogicalManager::GetSCCardPanel)) return "the unlock card stayed open";
+    engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
+    if (!main) return "no main panel on the screen";
+    if (FindActive(main, panels::kStartGameBtn)) return "the start button did not start a game";
+    auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr;
+    return fmt::format("no start button on the main panel (fill button {}, {} left to spend)",
+                       FindFillButton(main) ? "held" : "hidden", data ? data->lastPlayScore : 0);
+}
+
+std::optional<std::string> AutoPlayer::Stalled() const {
+    if (finished()) return std::nullopt;
+    const int game = static_cast<int>(games_.size()) + 1;
+    const double waited = Now() - stateSince_;
+    switch (state_) {
+        case State::AtMenu:
+            if (waited < menuLimitSeconds) return std::nullopt;
+            return fmt::format("{} game {}: {} after {} at the menu", resultPending_ ? "after" : "before", game,
+                               MenuTrouble(), Duration(menuLimitSeconds));
+        case State::LoadingBoard:
+            if (waited < kSceneLimitSeconds) return std::nullopt;
+            return fmt::format("game {}: the board did not load within {:.0f} s of the start button", game,
+                               kSceneLimitSeconds);
+        case State::Playing: {
+            const double now = engine::Time::timeAsDouble();
+            if (auto lock = watch_.SoftLock(now)) return fmt::format("game {} can never end: {}", game, *lock);
+            if (now - startTime_ < gameLimitSeconds) return std::nullopt;
+            return fmt::format("game {} lasted over {} and was still going ({}): a long game, not a stuck one", game,
+                               Duration(gameLimitSeconds), watch_.Describe(now));
+        }
+        case State::GameEnding:
+            if (waited < kSceneLimitSeconds) return std::nullopt;
+            return fmt::format("game {} ended, but the menu did not come back within {:.0f} s", game,
+                               kSceneLimitSeconds);
+    }
+    return std::nullopt;
+}
+
+// ---- the board -----------------------------------------------------------------------
+
+void AutoPlayer::BeginGame(BallManager& balls) {
+    Enter(State::Playing);
+    startFrame_ = engine::Time::frameCount();
+    startTime_ = engine::Time::timeAsDouble();
+    nextDropAt_ = startTime_ + 0.2;
+    watch_.stuckSeconds = stuckSeconds;
+    watch_.Start(startTime_);
+    Play(balls);
+}
+
+void AutoPlayer::PlayOn(BallManager& balls) {
+    escapes_.Check(balls);
+    current_.escaped = escapes_.count();
+    watch_.Check(balls, engine::Time::timeAsDouble());
+    current_.beadsLeft = balls.GetBallNum();
+    auto* over = balls.gameObject()->GetComponent<GameOverManager>();
+    // The pile has reached the line: late in the game, before the cover comes up.
+    if (over && over->elapsedTimeAboveLine >= 2.0f) Shoot("board-late", lateShot_);
+    if (over && over->gameEnded)
+        Enter(State::GameEnding);
+    else
+        Play(balls);
+}
+
+void AutoPlayer::TapObject(engine::GameObject& target) { input_->Tap(ScreenCentre(&target)); }
 
 void AutoPlayer::Release() {
     if (!holding_) return;
@@ -210,7 +281,14 @@ void AutoPlayer::Release() {
 
 void AutoPlayer::Enter(State state) {
     state_ = state;
-    stateSince_ = engine::Time::timeAsDouble();
+    stateSince_ = Now();
+}
+
+/// Pictures come from the first game only.
+void AutoPlayer::Shoot(const char* moment, bool& taken) {
+    if (taken || !games_.empty()) return;
+    taken = true;
+    if (onScreenshotMoment) onScreenshotMoment(moment);
 }
 
 void AutoPlayer::Play(BallManager& balls) {
@@ -227,7 +305,6 @@ void AutoPlayer::Play(BallManager& balls) {
     const BallTemplate& next = balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)];
     current_.maxKind = std::max(current_.maxKind, static_cast<int>(next.ballType));
     nextDropAt_ = engine::Time::timeAsDouble() + dropInterval + (kDragFrames + 2) / 60.0;
-    if (++drops_ == 6 && games_.empty() && onScreenshotMoment) onScreenshotMoment("board-early");
 }
 
 float AutoPlayer::ChooseX(BallManager& balls) const {
@@ -263,11 +340,6 @@ float AutoPlayer::ChooseX(BallManager& balls) const {
     return best;
 }
 
-void AutoPlayer::WatchBeads(BallManager& balls) {
-    escapes_.Check(balls);
-    current_.escaped = escapes_.count();
-}
-
 void AutoPlayer::OnMerge(BallType kind, glm::vec3) {
     if (state_ != State::Playing) return;
     ++current_.merges;
@@ -275,12 +347,21 @@ void AutoPlayer::OnMerge(BallType kind, glm::vec3) {
     if (k <= 12) current_.maxKind = std::max(current_.maxKind, k);
 }
 
+void AutoPlayer::OnDrop(engine::Sprite*) {
+    if (state_ != State::Playing) return;
+    watch_.OnDrop(engine::Time::timeAsDouble());
+    if (watch_.drops() == 6) Shoot("board-early", earlyShot_);
+}
+
 void AutoPlayer::OnGameOver(int32_t score) {
-    if (state_ != State::GameEnding) return;
+    if (state_ != State::GameEnding && state_ != State::Playing) return;
     current_.score = score;
     current_.frames = engine::Time::frameCount() - startFrame_;
     current_.gameSeconds = engine::Time::timeAsDouble() - startTime_;
-    Enter(State::Result);
+    resultPending_ = true;
+    Enter(State::AtMenu);
 }
+
+void AutoPlayer::OnVideoReward(std::string) { ++current_.videos; }
 
 }  // namespace content

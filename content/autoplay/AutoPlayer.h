@@ -1,31 +1,32 @@
 #pragma once
-// AutoPlayer: a bot that plays the whole loop through the same input path as a finger:
-// taps start on the main panel, plays (press at a chosen x, drag, release, wait out the
-// input delay), takes the result (every third game through the doubling video), holds the
-// fill button until the score is spent, collects unlock cards, and reports each game.
+// AutoPlayer: a bot that plays the whole loop through the same input path as a finger.
+// At the menu it deals with whatever is on screen, as a player would: takes a result
+// (every third game through the doubling video), collects an unlock card, holds the fill
+// button until the score is spent, then taps start. On the board it presses at a chosen x,
+// drags, releases and waits out the input delay. It reports each game, and says why when
+// it cannot go on.
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "content/autoplay/BoardWatch.h"
-
-#include "engine/core/Object.h"
-#include "engine/scene/Behaviour.h"
-
-namespace engine {
-class GameObject;
-}
+#include "content/autoplay/GameWatch.h"
 
 #include "Scripts/BallType.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
 
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class GameObject;
 class InputSimulator;
-}
+class Sprite;
+}  // namespace engine
 class BallManager;
 
 namespace content {
@@ -40,6 +41,7 @@ struct GameSummary {
     double gameSeconds = 0.0;
     std::string braceletId;   ///< the bracelet being filled once the score is spent
     int braceletsUnlocked = 0;
+    int videos = 0;           ///< rewarded videos watched to the end for this game
 };
 
 /// One summary line, exactly as the app prints it.
@@ -52,6 +54,9 @@ public:
 
     bool finished() const { return static_cast<int>(games_.size()) >= gamesWanted_; }
     const std::vector<GameSummary>& games() const { return games_; }
+    /// Why the bot cannot go on, once it has waited past a limit; empty while it can.
+    std::optional<std::string> Stalled() const;
+
     /// Called at moments worth a picture: "board-early", "board-late", "game-over", "menu",
     /// "unlock-card".
     std::function<void(const std::string& moment)> onScreenshotMoment;
@@ -59,6 +64,14 @@ public:
     float dropInterval = 0.55f;
     /// Off: drops at random places (short games, for tests).
     bool aim = true;
+    /// Every n-th game's result is taken through the doubling video; 0: never.
+    int doubleEvery = 3;
+    /// Game seconds after which a game that still goes on is given up as too long.
+    double gameLimitSeconds = 45.0 * 60.0;
+    /// Seconds at the menu without reaching the start button before the bot gives up.
+    double menuLimitSeconds = 10.0 * 60.0;
+    /// Game seconds without a drop, or with beads above the line, that mean a stuck board.
+    double stuckSeconds = 120.0;
 
 protected:
     void OnStart() override;
@@ -66,37 +79,48 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class State { AtMenu, LoadingBoard, Playing, GameEnding, Result, Filling };
+    enum class State { AtMenu, LoadingBoard, Playing, GameEnding };
 
     void AtMenu();
-    void TakeResult();
-    void Fill();
+    void TakeResult(engine::GameObject& panel);
+    void CollectCard(engine::GameObject& card);
+    void Hold(engine::GameObject& button);
+    void StartGame(engine::GameObject& startButton);
     void FinishGame();
-    void TapObject(engine::GameObject* target);
-    void Release();
-    void Enter(State state);
+    void BeginGame(BallManager& balls);
+    void PlayOn(BallManager& balls);
     void Play(BallManager& balls);
     float ChooseX(BallManager& balls) const;
-    void WatchBeads(BallManager& balls);
+    void TapObject(engine::GameObject& target);
+    void Release();
+    void Enter(State state);
+    void Shoot(const char* moment, bool& taken);
+    std::string MenuTrouble() const;
     void OnMerge(BallType kind, glm::vec3 position);
+    void OnDrop(engine::Sprite* next);
     void OnGameOver(int32_t score);
+    void OnVideoReward(std::string placementId);
 
     engine::InputSimulator* input_;
     int gamesWanted_;
     std::vector<GameSummary> games_;
     GameSummary current_;
     State state_ = State::AtMenu;
-    double stateSince_ = 0.0;
+    double stateSince_ = 0.0;           ///< unscaled seconds
+    bool resultPending_ = false;        ///< a game of the bot's ended; its summary waits for the fill
+    std::optional<double> resultSeenAt_;
+    double resultTapAt_ = 0.0;
+    int doubleTries_ = 0;
     bool holding_ = false;
-    bool cardSeen_ = false;
+    bool cardShot_ = false;
     bool resultShot_ = false;
     bool lateShot_ = false;
-    int doubleTries_ = 0;
+    bool earlyShot_ = false;
     uint64_t startFrame_ = 0;
-    double startTime_ = 0.0;
+    double startTime_ = 0.0;            ///< game seconds
     double nextDropAt_ = 0.0;
-    int drops_ = 0;
     EscapeWatch escapes_;
+    GameWatch watch_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };
 

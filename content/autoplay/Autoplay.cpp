@@ -1,7 +1,10 @@
 #include "content/autoplay/Autoplay.h"
 
+#include "content/autoplay/BoardWatch.h"
+
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -11,33 +14,41 @@
 namespace content {
 
 namespace {
-constexpr double kGameLimitSeconds = 45.0 * 60.0;
+
+/// Frames the boot may take to bring up the main panel.
+constexpr int kMenuFrames = 600;
+
+/// The bot is a player who accepts the privacy notice, which starts the ad SDK. That is
+/// done on the menu, as a player does it: by then the SDK wrappers have started and listen.
+void AcceptPrivacyNotice(engine::Engine& engine) {
+    for (int i = 0; i < kMenuFrames && !ShownPanel(&UI_LogicalManager::GetMainPanel); ++i) StepFrame(engine);
+    if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
+        bus->EventTrigger<>(VeskStudio::Frame::_02_Manager::SDKConst::OnTapTapSDKInit);
+}
+
 }  // namespace
 
 AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options) {
     taku::AdNetwork::Configure(taku::StandInSettings::Instant());  // the bot never waits for a video
-    // The bot is a player who has accepted the privacy notice, which starts the ad SDK.
-    if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
-        bus->EventTrigger<>(VeskStudio::Frame::_02_Manager::SDKConst::OnTapTapSDKInit);
+    AcceptPrivacyNotice(engine);
     engine::GameObject* host = engine::GameObject::Create("AutoPlayer");
     host->KeepAcrossScenes();
     auto* bot = host->AddComponent<AutoPlayer>(&input, options.games);
     bot->onScreenshotMoment = options.screenshot;
     bot->aim = options.aim;
+    bot->doubleEvery = options.doubleEvery;
+    bot->gameLimitSeconds = options.gameLimitSeconds;
+    bot->stuckSeconds = options.stuckSeconds;
+    bot->menuLimitSeconds = options.menuLimitSeconds;
     engine::Ref<AutoPlayer> ref(bot);
 
     AutoplayRun run;
-    size_t reported = 0;
-    double gameStart = engine.time().time;
     while (ref && !ref->finished() && !engine.quitRequested()) {
         StepFrame(engine);
-        if (ref->games().size() != reported) {
-            reported = ref->games().size();
-            gameStart = engine.time().time;
-        }
-        if (engine.time().time - gameStart > kGameLimitSeconds) {
-            engine::Log::Error("autoplay: game {} lasted over {} minutes; stopping", reported + 1, kGameLimitSeconds / 60);
-            run.timedOut = true;
+        if (!ref) break;
+        if (auto why = ref->Stalled()) {
+            engine::Log::Error("autoplay: {}; stopping", *why);
+            run.stopped = *why;
             break;
         }
     }

@@ -16,17 +16,25 @@ namespace content {
 
 struct AutoplayRun {
     std::vector<GameSummary> games;
-    bool timedOut = false;  ///< a game outlasted the limit (the bot never lost)
+    /// Why the bot stopped before playing every game (logged too); empty when it did not.
+    std::string stopped;
 };
 
 struct AutoplayOptions {
     int games = 1;
     bool aim = true;
+    /// Every n-th game's result through the doubling video; 0: never.
+    int doubleEvery = 3;
+    /// The bot's limits (AutoPlayer): a long game, a stuck board, the menu between games.
+    double gameLimitSeconds = 45.0 * 60.0;
+    double stuckSeconds = 120.0;
+    double menuLimitSeconds = 10.0 * 60.0;
     /// Asked for pictures at a few moments of the first game (a name without extension).
     std::function<void(const std::string&)> screenshot;
 };
 
-/// Plays whole games from the booted menu.
+/// Plays whole games from the booted menu, whatever it shows: a score left to spend, a
+/// result or an unlock card are dealt with first.
 AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options);
 
 }  // namespace content

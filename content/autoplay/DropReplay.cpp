@@ -6,6 +6,7 @@
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_MainPanel.h"
@@ -87,68 +88,97 @@ void StartBoard() {
         LoadSceneManager::Instance->LoadSceneAsync("02Game");
 }
 
-ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops) {
-    ReplayResult result;
-    std::vector<double> frameMs;
-    auto frame = [&] {
-        auto t0 = std::chrono::steady_clock::now();
-        StepFrame(engine);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    };
+namespace {
 
-    engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) { ++result.merges; };
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
+/// The board after the start button, once the loading cover is gone; null if it never came.
+BallManager* LoadBoard(engine::Engine& engine) {
     StartBoard();
     BallManager* balls = nullptr;
     for (int i = 0; i < 120 && !(balls && !ShownPanel(&UI_LogicalManager::GetLoadingPanel)); ++i) {
         StepFrame(engine);
         balls = FindBallManager(engine);
     }
-    if (!balls) return result;
+    return balls;
+}
+
+void PlayDrop(BallManager& balls, engine::InputSimulator& input, const Drop& d) {
+    for (size_t i = 0; i < balls.ballPrefabs.size(); ++i)
+        if (balls.ballPrefabs[i].ballType == d.kind) balls.nextBallIndex = static_cast<int32_t>(i);
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        glm::vec3 screen = camera->WorldToScreenPoint({d.x, 0.0f, 0.0f});
+        input.Tap({screen.x, 1500.0f});
+    }
+}
+
+void Summarise(std::vector<double>& frameMs, ReplayResult& result) {
+    if (frameMs.empty()) return;
+    double sum = 0;
+    for (double ms : frameMs) sum += ms;
+    result.frameMsMean = sum / static_cast<double>(frameMs.size());
+    std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<long>(frameMs.size() / 2), frameMs.end());
+    result.frameMsMedian = frameMs[frameMs.size() / 2];
+}
+
+}  // namespace
+
+ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops) {
+    ReplayResult result;
+    engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) { ++result.merges; };
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
+    // The board goes with its scene when the game ends: held as a Ref, looked at while it lives.
+    engine::Ref<BallManager> balls(LoadBoard(engine));
+    if (!balls) {
+        EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
+        return result;
+    }
     StepFrame(engine);  // the board's first frame: its managers start
 
+    std::vector<double> frameMs;
     EscapeWatch escaped;
-    auto watch = [&] { escaped.Check(*balls); };
+    // One frame, timed; false once the game is over (the board is gone or going).
+    auto frame = [&] {
+        auto t0 = std::chrono::steady_clock::now();
+        StepFrame(engine);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        BallManager* board = balls.Get();
+        auto* over = board ? board->gameObject()->GetComponent<GameOverManager>() : nullptr;
+        if (!board || !over || over->gameEnded) {
+            result.gameOver = true;
+            return false;
+        }
+        escaped.Check(*board);
+        result.beadsEnd = board->GetBallNum();
+        return true;
+    };
 
-    frameMs.clear();
     size_t next = 0;
     uint64_t f = 0;
-    for (; next < drops.size(); ++f) {
+    bool playing = true;
+    for (; playing && next < drops.size(); ++f) {
         while (next < drops.size() && drops[next].frame == f) {
-            const Drop& d = drops[next++];
-            for (size_t i = 0; i < balls->ballPrefabs.size(); ++i)
-                if (balls->ballPrefabs[i].ballType == d.kind) balls->nextBallIndex = static_cast<int32_t>(i);
-            glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint({d.x, 0.0f, 0.0f});
-            input.Tap({screen.x, 1500.0f});
+            PlayDrop(*balls, input, drops[next++]);
             ++result.drops;
         }
-        frame();
-        watch();
+        playing = frame();
     }
     int still = 0;
-    for (int tail = 0; tail < kMaxTailFrames && still < kSettleFrames; ++tail, ++f) {
-        frame();
-        watch();
-        still = PileIsStill(*balls) ? still + 1 : 0;
+    for (int tail = 0; playing && tail < kMaxTailFrames && still < kSettleFrames; ++tail, ++f) {
+        playing = frame();
+        still = playing && PileIsStill(*balls) ? still + 1 : 0;
     }
     EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
 
     result.frames = f;
-    result.beadsEnd = balls->GetBallNum();
     result.escaped = escaped.count();
-    if (!frameMs.empty()) {
-        double sum = 0;
-        for (double ms : frameMs) sum += ms;
-        result.frameMsMean = sum / static_cast<double>(frameMs.size());
-        std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<long>(frameMs.size() / 2), frameMs.end());
-        result.frameMsMedian = frameMs[frameMs.size() / 2];
-    }
+    Summarise(frameMs, result);
     return result;
 }
 
 std::string FormatReplayLine(const ReplayResult& r) {
-    return fmt::format("replay: frames {} drops {} merges {} beads_end {} escaped {} frame_ms_median {:.3f} frame_ms_mean {:.3f}",
-                       r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean);
+    return fmt::format(
+        "replay: frames {} drops {} merges {} beads_end {} escaped {} frame_ms_median {:.3f} frame_ms_mean {:.3f} "
+        "game_over {}",
+        r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean, r.gameOver ? 1 : 0);
 }
 
 }  // namespace content

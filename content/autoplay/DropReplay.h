@@ -36,10 +36,11 @@ struct ReplayResult {
     int escaped = 0;
     double frameMsMedian = 0.0;
     double frameMsMean = 0.0;
+    bool gameOver = false;  ///< the game ended before the drops did; the replay stopped there
 };
 
 /// Loads "02Game" from the booted menu, plays the drops and runs until the pile has been
-/// still for 5 s after the last one. Frame times cover whole frames.
+/// still for 5 s after the last one, or until the game ends. Frame times cover whole frames.
 ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops);
 
 std::string FormatReplayLine(const ReplayResult& result);

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <utility>
 
 namespace engine {
@@ -67,19 +70,116 @@ IoStatus SyncDirectory(const std::filesystem::path& dir) {
     return IoStatus::Ok();
 }
 
+FileFaults& Faults() {
+    static FileFaults faults;
+    return faults;
+}
+
+/// errno from the injected fault for `path`, or 0.
+int InjectedFault(const std::function<int(const std::filesystem::path&)>& hook,
+                  const std::filesystem::path& path) {
+    return hook ? hook(path) : 0;
+}
+
+/// Fails every write once the injected fault says so, as a full disk would.
+class FaultySink final : public FileSink {
+  public:
+    FaultySink(FileSink& inner, int error) : inner_(inner), error_(error) {}
+    bool Write(std::span<const uint8_t> bytes) override {
+        if (error_ == 0) return inner_.Write(bytes);
+        failed_ = true;
+        return false;
+    }
+    bool failed() const { return failed_; }
+    int error() const { return error_; }
+
+  private:
+    FileSink& inner_;
+    int error_;
+    bool failed_ = false;
+};
+
+/// "<name>.tmp.XXXXXX" beside `path`, with a suffix no other process can guess.
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+    static std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix = ".tmp.";
+    for (int i = 0; i < 8; ++i) suffix += kAlphabet[random() % (sizeof kAlphabet - 1)];
+    std::filesystem::path temp = path;
+    temp += suffix;
+    return temp;
+}
+
+/// Runs `attempt` on fresh temporary names until one is free; the name used, or empty.
+std::filesystem::path OnFreshName(const std::filesystem::path& path,
+                                  const std::function<bool(const std::filesystem::path&)>& attempt) {
+    constexpr int kAttempts = 100;
+    for (int i = 0; i < kAttempts; ++i) {
+        const std::filesystem::path temp = TemporaryName(path);
+        if (attempt(temp)) return temp;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+/// Removes what killed writes of `path` left: "<name>.tmp" and "<name>.tmp.*". unlink never
+/// follows a link, and directories are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    const std::string exact = name + ".tmp";
+    const std::string prefix = exact + ".";
+    const std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string entryName = entry.path().filename().string();
+        if (entryName != exact && entryName.rfind(prefix, 0) != 0) continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+            ::unlink(entry.path().c_str());
+    }
+}
+
+/// Keeps the file at `path` (when it is a regular one) as `keepAs`, replacing what was there.
+void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& keepAs) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    RemoveStaleTemporaries(keepAs);
+    // Kept already (a write killed after keeping it): a rename between two links of one
+    // file would do nothing and leave the new link behind.
+    struct stat kept {};
+    if (::lstat(keepAs.c_str(), &kept) == 0 && kept.st_ino == info.st_ino &&
+        kept.st_dev == info.st_dev)
+        return;
+    const std::filesystem::path link = OnFreshName(keepAs, [&](const std::filesystem::path& t) {
+        return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, t.c_str(), 0) == 0;
+    });
+    if (!link.empty() && ::rename(link.c_str(), keepAs.c_str()) == 0) return;
+    if (!link.empty()) ::unlink(link.c_str());
+    // Storage without hard links: a copy does as well.
+    IoStatus status;
+    if (auto bytes = ReadFileBytes(path, &status)) status = WriteFileAtomically(keepAs, *bytes);
+    if (!status) Log::Warning("cannot keep the previous {}: {}", path.string(), status.message);
+}
+
 }  // namespace
 
-IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return IoStatus::Fail(Errno("cannot create", temp));
+IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer,
+                             const std::filesystem::path& keepPreviousAs) {
+    RemoveStaleTemporaries(path);
+    int created = -1;
+    const std::filesystem::path temp = OnFreshName(path, [&](const std::filesystem::path& t) {
+        created = ::open(t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        return created >= 0;
+    });
+    if (temp.empty()) return IoStatus::Fail(Errno("cannot create a temporary file for", path));
+    Fd fd(created);
 
-    DescriptorSink sink(fd.get());
+    DescriptorSink descriptor(fd.get());
+    FaultySink sink(descriptor, InjectedFault(Faults().write, path));
     const bool filled = writer(sink);
     IoStatus status;
-    if (!sink.ok()) {
-        errno = sink.error();
+    if (sink.failed() || !descriptor.ok()) {
+        errno = sink.failed() ? sink.error() : descriptor.error();
         status = IoStatus::Fail(Errno("cannot write", temp));
     } else if (!filled) {
         status = IoStatus::Fail(fmt::format("write of {} abandoned by its writer", path.string()));
@@ -87,21 +187,35 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter
         status = IoStatus::Fail(Errno("cannot sync", temp));
     } else if (::close(fd.release()) != 0) {
         status = IoStatus::Fail(Errno("cannot close", temp));
-    } else if (::rename(temp.c_str(), path.c_str()) != 0) {
-        status = IoStatus::Fail(Errno("cannot replace", path));
     } else {
-        return SyncDirectory(path.parent_path());
+        if (!keepPreviousAs.empty()) KeepPrevious(path, keepPreviousAs);
+        if (::rename(temp.c_str(), path.c_str()) == 0) return SyncDirectory(path.parent_path());
+        status = IoStatus::Fail(Errno("cannot replace", path));
     }
     ::unlink(temp.c_str());
     return status;
 }
 
-IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    return WriteFileAtomically(path, [bytes](FileSink& sink) { return sink.Write(bytes); });
+IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                             const std::filesystem::path& keepPreviousAs) {
+    return WriteFileAtomically(
+        path, [bytes](FileSink& sink) { return sink.Write(bytes); }, keepPreviousAs);
 }
 
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
     return WriteFileAtomically(path, [text](FileSink& sink) { return sink.Write(text); });
+}
+
+std::string_view FileTypeName(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return "nothing";
+    if (S_ISREG(info.st_mode)) return "a regular file";
+    if (S_ISDIR(info.st_mode)) return "a directory";
+    if (S_ISFIFO(info.st_mode)) return "a FIFO";
+    if (S_ISCHR(info.st_mode)) return "a character device";
+    if (S_ISBLK(info.st_mode)) return "a block device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "not a regular file";
 }
 
 FileDescriptor::~FileDescriptor() {
@@ -121,18 +235,30 @@ std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, Io
         if (status) *status = IoStatus::Fail(std::move(why));
         return std::nullopt;
     };
+    if (const int injected = InjectedFault(Faults().openForRead, path)) {
+        errno = injected;
+        return fail(Errno("cannot open", path));
+    }
+    auto notRegular = [&] {
+        return fail(fmt::format("{} is {}, not a regular file", path.string(), FileTypeName(path)));
+    };
     // Non-blocking only for the open and the check; the reads that follow block as usual.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 && (errno == ENXIO || errno == EISDIR)) return notRegular();
     if (fd.get() < 0) return fail(Errno("cannot open", path));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return fail(Errno("cannot inspect", path));
-    if (!S_ISREG(info.st_mode)) return fail(fmt::format("{} is not a regular file", path.string()));
+    if (!S_ISREG(info.st_mode)) return notRegular();
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return fail(Errno("cannot set up reading of", path));
     if (status) *status = IoStatus::Ok();
     return RegularFile{std::move(fd), static_cast<uint64_t>(info.st_size)};
 }
+
+ScopedFileFaults::ScopedFileFaults(FileFaults faults)
+    : previous_(std::exchange(Faults(), std::move(faults))) {}
+ScopedFileFaults::~ScopedFileFaults() { Faults() = std::move(previous_); }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status, uint64_t maxBytes) {

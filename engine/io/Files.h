@@ -4,7 +4,12 @@
 // WriteFileAtomically writes a temporary file beside the target, flushes it to the disk,
 // renames it over the target and syncs the directory: after a crash at any point the
 // target holds either its old bytes or its new ones, never a mix. Use it for every record
-// file. Failures come back as an IoStatus with a message; nothing throws.
+// file. The temporary file gets a fresh name ("<name>.tmp.XXXXXX") created exclusively, so
+// nothing planted beside the target (a link, a directory) is written through or in the
+// way; temporaries a killed write left behind go at the next write of that file. Given
+// `keepPreviousAs`, the file being replaced stays under that name (a hard link, or a copy
+// where links are not supported). Failures come back as an IoStatus with a message;
+// nothing throws.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,9 +44,14 @@ class FileSink {
 /// Fills the sink; returning false abandons the write and leaves the target untouched.
 using FileWriter = std::function<bool(FileSink&)>;
 
-IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                             const std::filesystem::path& keepPreviousAs = {});
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
-IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer);
+IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer,
+                             const std::filesystem::path& keepPreviousAs = {});
+
+/// "a directory", "a FIFO", "a character device", ...; "a regular file"; "nothing".
+std::string_view FileTypeName(const std::filesystem::path& path);
 
 /// An open descriptor, closed when its owner goes.
 class FileDescriptor {
@@ -66,7 +76,8 @@ struct RegularFile {
 
 /// Opens `path` for reading only when it is a regular file, and never blocks doing so: a
 /// FIFO or device there would hold a plain open() until some writer came along. Empty
-/// with `status` set otherwise.
+/// with `status` set otherwise, naming what stands there ("... is a directory, not a
+/// regular file").
 std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path,
                                            IoStatus* status = nullptr);
 
@@ -82,5 +93,25 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path,
 /// Creates the directory and its parents; fine when it exists already.
 IoStatus CreateDirectories(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
+
+/// Disk failures on demand, for tests: each hook gets the path and returns the errno to
+/// fail with, or 0. `openForRead` applies to OpenRegularFile, `write` to the bytes of an
+/// atomic write (given the target's path), as a full disk would fail them.
+struct FileFaults {
+    std::function<int(const std::filesystem::path&)> openForRead{};
+    std::function<int(const std::filesystem::path&)> write{};
+};
+
+/// Installs `faults` for its lifetime.
+class ScopedFileFaults {
+  public:
+    explicit ScopedFileFaults(FileFaults faults);
+    ~ScopedFileFaults();
+    ScopedFileFaults(const ScopedFileFaults&) = delete;
+    ScopedFileFaults& operator=(const ScopedFileFaults&) = delete;
+
+  private:
+    FileFaults previous_;
+};
 
 }  // namespace engine

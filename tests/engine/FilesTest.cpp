@@ -4,7 +4,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <string>
 
@@ -18,12 +21,22 @@ class FilesTest : public ::testing::Test {
     fs::path dir = h.dataDir();
 };
 
+/// Names in `dir` that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
 TEST_F(FilesTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path file = dir / "record";
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(1000, 'a')));
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("short")));
     EXPECT_EQ(engine::ReadFileText(file).value(), "short");
-    EXPECT_FALSE(fs::exists(dir / "record.tmp"));
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
 }
 
 TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFile) {
@@ -36,7 +49,7 @@ TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFile) {
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("abandoned"), std::string::npos);
     EXPECT_EQ(engine::ReadFileText(file).value(), "old contents");
-    EXPECT_FALSE(fs::exists(dir / "record.tmp"));
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
 }
 
 // The writer's process dies halfway, as on a crash or a kill: the target keeps its old
@@ -110,6 +123,80 @@ TEST_F(FilesTest, CreateDirectoriesMakesParentsAndAcceptsExisting) {
     EXPECT_FALSE(engine::CreateDirectories(dir / "file" / "sub"));
     EXPECT_TRUE(engine::FileExists(dir / "file"));
     EXPECT_FALSE(engine::FileExists(dir / "a"));
+}
+
+// A link planted where a temporary file might go (the old fixed name, or any name of the
+// pattern) is never written through, and the record does not become a link.
+TEST_F(FilesTest, ALinkPlantedBesideTheTargetIsNotWrittenThrough) {
+    const fs::path file = dir / "record";
+    const fs::path victim = dir / "victim";
+    ASSERT_TRUE(engine::WriteFileAtomically(victim, std::string("precious")));
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("old")));
+    fs::create_symlink(victim, dir / "record.tmp");
+    fs::create_symlink(dir / "nowhere", dir / "record.tmp.zzzzzzzz");
+
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("new")));
+    EXPECT_EQ(engine::ReadFileText(victim).value(), "precious");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(engine::ReadFileText(file).value(), "new");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty()) << "planted links are removed";
+}
+
+// What killed writes left beside the target goes at its next write; a directory in the
+// way of the old temporary name neither blocks the write nor is removed.
+TEST_F(FilesTest, StaleTemporariesGoAtTheNextWriteOfThatFile) {
+    const fs::path file = dir / "record";
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "record.tmp.abcdefgh", std::string("half")));
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "other.tmp.abcdefgh", std::string("half")));
+    fs::create_directories(dir / "record.tmp");
+
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("whole")));
+    EXPECT_EQ(engine::ReadFileText(file).value(), "whole");
+    EXPECT_EQ(NamesStartingWith(dir, "record.tmp"), std::vector<std::string>{"record.tmp"});
+    EXPECT_TRUE(fs::exists(dir / "other.tmp.abcdefgh")) << "another file's temporary stays";
+}
+
+TEST_F(FilesTest, TheFileReplacedIsKeptWhenAsked) {
+    const fs::path file = dir / "record";
+    const fs::path kept = dir / "record.bak";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::span<const uint8_t>(), kept));
+    EXPECT_FALSE(fs::exists(kept)) << "nothing was replaced";
+    for (const char* text : {"one", "two", "three"}) {
+        const std::string bytes = text;
+        ASSERT_TRUE(engine::WriteFileAtomically(
+            file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), kept));
+    }
+    EXPECT_EQ(engine::ReadFileText(file).value(), "three");
+    EXPECT_EQ(engine::ReadFileText(kept).value(), "two");
+    EXPECT_TRUE(NamesStartingWith(dir, "record.bak.").empty());
+}
+
+TEST_F(FilesTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
+    const fs::path file = dir / "record";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("old contents")));
+    engine::ScopedFileFaults full({.write = [&](const fs::path& p) { return p == file ? ENOSPC : 0; }});
+    const engine::IoStatus status = engine::WriteFileAtomically(file, std::string("new"));
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("No space left"), std::string::npos) << status.message;
+    EXPECT_EQ(engine::ReadFileText(file).value(), "old contents");
+    EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
+}
+
+// What stands at a path that is not a regular file is named in the reason.
+TEST_F(FilesTest, OpenRegularFileNamesWhatElseStandsThere) {
+    ASSERT_TRUE(hostile::MakeFifo(dir / "fifo"));
+    fs::create_directories(dir / "folder");
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "fifo", "is a FIFO, not a regular file"},
+        {dir / "folder", "is a directory, not a regular file"},
+        {"/dev/null", "is a character device, not a regular file"},
+    };
+    for (const auto& [path, says] : cases) {
+        engine::IoStatus status;
+        EXPECT_FALSE(engine::OpenRegularFile(path, &status)) << path;
+        EXPECT_NE(status.message.find(says), std::string::npos) << status.message;
+    }
 }
 
 }  // namespace

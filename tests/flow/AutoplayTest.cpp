@@ -79,7 +79,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         autoplay.aim = false;  // random drops end a game in a couple of minutes of game time
         autoplay.screenshot = [&](const std::string& m) { moments.push_back(m); };
         content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), autoplay);
-        ASSERT_FALSE(run.timedOut);
+        ASSERT_EQ(run.stopped, "");
         ASSERT_EQ(run.games.size(), 1u);
         const content::GameSummary& game = run.games[0];
         EXPECT_EQ(game.escaped, 0);
@@ -90,7 +90,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         EXPECT_THAT(content::FormatGameLine(1, game),
                     testing::MatchesRegex("game 1: score [0-9]+ merges [0-9]+ max_kind [0-9]+ beads_left [0-9]+ "
                                           "escaped 0 frames [0-9]+ game_seconds [0-9.]+ bracelet [0-9]+ "
-                                          "unlocked [0-9]+"));
+                                          "unlocked [0-9]+ videos 0"));
         h.RunFor(2.5f);  // the score counter settles
         before = Look(h);
         EXPECT_EQ(before.best, game.score);

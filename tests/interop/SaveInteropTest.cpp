@@ -161,11 +161,11 @@ class SaveInterop : public ::testing::Test {
     static std::string MonoLog() { return engine::ReadFileText(kWork / "mono.log").value_or(""); }
 
     template <class T>
-    static void WriteOurs(const T& record, const fs::path& path) {
+    static void WriteOurs(const T& record, const fs::path& path, const fs::path& keepAs = {}) {
         std::string error;
         const auto bytes = engine::nrbf::Writer::Write(SaveFormat<T>::Write(record), &error);
         ASSERT_TRUE(bytes) << error;
-        ASSERT_TRUE(engine::WriteFileAtomically(path, *bytes));
+        ASSERT_TRUE(engine::WriteFileAtomically(path, *bytes, keepAs));
     }
 
     template <class T>
@@ -223,6 +223,14 @@ TEST_F(SaveInterop, MonoReadsOurSettings) {
     s.isSFXOn = false;
     s.versionCode = "1.0.11";
     ExpectMonoReadsOurs("setting", s);
+}
+// The copy a save keeps of the record it replaces is the same stream, byte for byte.
+TEST_F(SaveInterop, MonoReadsTheBackupASaveKeeps) {
+    const std::shared_ptr<PlayerData> before = OurPlayer();
+    WriteOurs(*before, kWork / "kept-player", kWork / "kept-player.bak");
+    WriteOurs(PlayerData(), kWork / "kept-player", kWork / "kept-player.bak");
+    ASSERT_TRUE(Mono("describe player kept-player.bak kept-player.bak.txt")) << MonoLog();
+    EXPECT_EQ(engine::ReadFileText(kWork / "kept-player.bak.txt").value(), Describe(*before));
 }
 TEST_F(SaveInterop, MonoReadsARecordWithoutCompanions) {
     ExpectMonoReadsOurs("player", PlayerData());

@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using engine::Log;
 using VeskStudio::Frame::_02_Manager::AudioManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::UIManager;
 using VeskStudio::Frame::_03_System::_01_Save::DataManager;
+using VeskStudio::Frame::_03_System::_01_Save::SaveFileStatus;
 using VeskStudio::Frame::_03_System::_01_Save::SaveFormat;
 using VeskStudio::Frame::_03_System::_01_Save::SaveManager;
 using VeskStudio::Frame::_03_System::_01_Save::SaveSlotNotFound;
@@ -37,7 +39,9 @@ int32_t ClampCoins(int64_t value) {
 
 void GameDataManager::OnCreate() {
     SingletonMono::OnCreate();
+    _startingUp = true;
     LoadOrCreateData();
+    _startingUp = false;
 }
 
 void GameDataManager::LoadOrCreateData() {
@@ -52,17 +56,21 @@ void GameDataManager::LoadOrCreateData() {
     if (_dataManager->IsNeedInit()) {
         _playerData = std::make_shared<::PlayerData>();
         _playerData->Init();
-        _dataManager->InitGameData(_playerData);
+        NoteSaveResult(_dataManager->InitGameData(_playerData));
         return;
     }
     std::shared_ptr<::PlayerData> loaded;
+    SaveManager::LoadReport report;
     try {
         loaded = _dataManager->LoadGameData<::PlayerData>(PlayerDataSaveID);
+        report = SaveManager::GetLoadReport(SaveFormat<::PlayerData>::ClassName, PlayerDataSaveID);
     } catch (const SaveSlotNotFound& e) {
         Log::Error("VeskFramework: the player record's slot is gone: {}", e.what());
         return;
     }
-    if (!loaded) return StartNewRecord();
+    if (!loaded && report.status == SaveFileStatus::Unreadable) return RunOnUnsavedRecord();
+    if (!loaded) return StartNewRecord(report);
+    if (report.fromBackup) KeepRestoredRecord(loaded, report);
     if (PlayerSetting->versionCode == engine::Application::version()) {
         _playerData = loaded;
         return;
@@ -84,20 +92,47 @@ void GameDataManager::LoadSettings() {
     SavePlayerSetting(PlayerSetting);
 }
 
-// Every feature expects a live record, so slot 0 without a readable one starts a new
-// record; a file that could not be read is kept aside first, never overwritten.
-void GameDataManager::StartNewRecord() {
+// Every feature expects a live record, so slot 0 without a readable one (nor a readable
+// backup) starts a new record; damaged files are kept aside first, never overwritten.
+void GameDataManager::StartNewRecord(const SaveManager::LoadReport& report) {
     Log::Warning("VeskFramework: slot {} holds no readable player record; starting a new one",
                  PlayerDataSaveID);
     const std::string fileName = SaveFormat<::PlayerData>::ClassName;
     SaveManager::SetAsideSaveFile(fileName, PlayerDataSaveID,
                                   "no player record could be loaded from it");
+    if (report.backupStatus == SaveFileStatus::Corrupt)
+        SaveManager::SetAsideSaveFile(fileName + SaveManager::backupSuffix, PlayerDataSaveID,
+                                      "no player record could be loaded from it");
+    if (report.status == SaveFileStatus::Corrupt) ShowTips("存档已损坏，已重新开始");
     _playerData = std::make_shared<::PlayerData>();
     _playerData->Init();
     SavePlayerData(_playerData);
 }
 
+// The file is there but could not be opened (permissions, the disk): it may read again
+// later, so it is neither moved nor written over. The game still needs a record.
+void GameDataManager::RunOnUnsavedRecord() {
+    Log::Error(
+        "VeskFramework: the player record cannot be opened; it is left as it is and this run's "
+        "progress is not saved");
+    _saveBlocked = true;
+    ShowTips("无法读取存档，本次进度不会保存");
+    _playerData = std::make_shared<::PlayerData>();
+    _playerData->Init();
+}
+
+// The record came from its backup: the damaged file goes aside and a good one replaces it.
+void GameDataManager::KeepRestoredRecord(const std::shared_ptr<::PlayerData>& restored,
+                                         const SaveManager::LoadReport& report) {
+    if (report.status == SaveFileStatus::Corrupt)
+        SaveManager::SetAsideSaveFile(SaveFormat<::PlayerData>::ClassName, PlayerDataSaveID,
+                                      "the record in it did not parse");
+    ShowTips("存档已损坏，已从备份恢复");
+    SavePlayerData(restored);
+}
+
 void GameDataManager::OnStart() {
+    for (const std::string& tip : std::exchange(_startUpTips, {})) ShowTips(tip);
     if (!PlayerSetting || !AudioManager::Instance) return;
     if (!PlayerSetting->isBGMOn) AudioManager::Instance->SetBGMVolume(0.0f);
     if (!PlayerSetting->isSFXOn) AudioManager::Instance->SetSOUNDVolume(0.0f);
@@ -106,7 +141,8 @@ void GameDataManager::OnStart() {
 // ---- queries -------------------------------------------------------------------------
 
 std::shared_ptr<::PlayerData> GameDataManager::GetPlayerData() {
-    if (!_dataManager) return _playerData;
+    // Never swapped for what the save system holds: a failed save leaves no record there.
+    if (_playerData || !_dataManager) return _playerData;
     _playerData = _dataManager->LoadGameData<::PlayerData>(PlayerDataSaveID);
     return _playerData;
 }
@@ -153,11 +189,19 @@ int32_t GameDataManager::GetDailyRewardSpecialRewardResult() const {
 // ---- saving --------------------------------------------------------------------------
 
 void GameDataManager::SavePlayerData(const std::shared_ptr<::PlayerData>& playerData) {
-    if (!playerData) return;
-    if (_dataManager)
-        _dataManager->SaveGameData(playerData, PlayerDataSaveID);
-    else
-        SaveManager::SaveObject(playerData, PlayerDataSaveID);
+    if (!playerData || _saveBlocked) return;
+    NoteSaveResult(_dataManager ? _dataManager->SaveGameData(playerData, PlayerDataSaveID)
+                                : SaveManager::SaveObject(playerData, PlayerDataSaveID));
+}
+
+// The save system logs the failure; the player hears of it once, not at every save.
+void GameDataManager::NoteSaveResult(bool saved) {
+    if (saved || _saveFailing) {
+        _saveFailing = !saved;
+        return;
+    }
+    _saveFailing = true;
+    ShowTips("存档失败，请检查存储空间");
 }
 
 void GameDataManager::SavePlayerSetting(const std::shared_ptr<::PlayerSetting>& playerSetting) {
@@ -278,7 +322,11 @@ bool GameDataManager::HasRecord(const char* operation) const {
     return false;
 }
 
-void GameDataManager::ShowTips(const std::string& text) const {
+void GameDataManager::ShowTips(const std::string& text) {
+    if (_startingUp) {
+        _startUpTips.push_back(text);  // the UI may not be up yet
+        return;
+    }
     if (UIManager::Instance)
         UIManager::Instance->ShowTips(text);
     else

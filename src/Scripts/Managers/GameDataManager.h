@@ -4,6 +4,12 @@
 // version changed), and offers the economy operations several features share. Features
 // change the record's fields directly and then call SavePlayerData.
 //
+// The record in memory is the truth while the game runs: a save that fails keeps it, tells
+// the player once per run of failures, and the next save tries again. A record file that
+// does not parse is replaced by its backup, or by a new record when that is damaged too;
+// one that is there but cannot be opened is left alone and the game runs on a new record
+// that is never saved over it.
+//
 // Lives on the same object as the save facade DataManager.
 
 #include "Frame/01_Base/01_SingleTon/SingletonMono.h"
@@ -32,7 +38,7 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
 
     // ---- queries ----------------------------------------------------------------------
     const std::shared_ptr<::PlayerData>& PlayerData() const { return _playerData; }
-    /// Loads slot 0's record through the facade (the save cache returns the live one).
+    /// The live record; loaded through the facade only while there is none.
     std::shared_ptr<::PlayerData> GetPlayerData();
     int32_t GetBallCoinNum() const;
     /// Today's claims; 0 on a new day (the day check resets the count then).
@@ -43,6 +49,7 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
     std::shared_ptr<::PlayerSetting> GetPlayerSetting() const { return PlayerSetting; }
 
     // ---- saving -----------------------------------------------------------------------
+    /// Does nothing for null, or while the record on the disk could not be opened.
     void SavePlayerData(const std::shared_ptr<::PlayerData>& playerData);
     void SavePlayerData() { SavePlayerData(_playerData); }
     void SavePlayerSetting(const std::shared_ptr<::PlayerSetting>& playerSetting);
@@ -70,12 +77,26 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
   private:
     void LoadOrCreateData();
     void LoadSettings();
-    void StartNewRecord();
+    void StartNewRecord(const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport&
+                            report);
+    void RunOnUnsavedRecord();
+    void KeepRestoredRecord(
+        const std::shared_ptr<::PlayerData>& restored,
+        const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport& report);
+    void NoteSaveResult(bool saved);
     std::vector<MigrationStep> BuildMigrationSteps();
     bool HasRecord(const char* operation) const;
-    void ShowTips(const std::string& text) const;
+    /// Shown at once, or on the first frame when asked for while starting up.
+    void ShowTips(const std::string& text);
     template <class... A>
     void Raise(const std::string& eventName, A... payload) const;
 
     std::shared_ptr<::PlayerData> _playerData;
+    /// The record file could not be opened: nothing is saved over it this run.
+    bool _saveBlocked = false;
+    /// The last save failed; the player has been told.
+    bool _saveFailing = false;
+    /// What start-up has to tell the player, shown on the first frame (the UI is up then).
+    std::vector<std::string> _startUpTips;
+    bool _startingUp = false;
 };

@@ -170,6 +170,7 @@ TEST_P(DamagedFileAtStartUp, IsMovedAsideAndTheStartGoesOnWithoutIt) {
                  r.message.find("moved aside as " + aside.filename().string()) != std::string::npos;
     EXPECT_EQ(lines, 1);
     ASSERT_NE(gdm.PlayerData(), nullptr);
+    // A damaged record comes back from the copy kept at its last save: the first start's.
     const bool lostRecord = std::string(c.file) == "saveData/0/PlayerData";
     EXPECT_EQ(gdm.GetBallCoinNum(), lostRecord ? 1000 : 1234);
     EXPECT_TRUE(gdm.PlayerSetting->isBGMOn);

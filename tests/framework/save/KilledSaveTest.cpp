@@ -47,6 +47,15 @@ bool IsWholeRecord(const PlayerData& d) {
     }
 }
 
+/// Temporary files of atomic writes anywhere under `dir`.
+std::vector<std::string> Temporaries(const fs::path& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
 /// The last number the child reported, or `none` when it finished no save.
 int32_t LastReported(int fd, int32_t none) {
     int32_t n = 0;
@@ -86,11 +95,8 @@ TEST(KilledSave, TheRecordReadsBackWholeAsTheOldValueOrTheNew) {
         const int32_t finished = LastReported(fds[0], first);
         close(fds[0]);
 
-        const fs::path slot = h.dataDir() / "saveData" / "0";
-        midWrite += fs::exists(slot / "PlayerData.tmp") ||
-                    fs::exists(h.dataDir() / "saveData" / "SlotManagerData.tmp");
-        fs::remove(slot / "PlayerData.tmp");
-        fs::remove(h.dataDir() / "saveData" / "SlotManagerData.tmp");
+        // Half-written temporaries stay; the next round's first save clears them away.
+        midWrite += !Temporaries(h.dataDir()).empty();
         SaveManager::Reset();  // read the disk, not the memory of the last save
         const std::shared_ptr<PlayerData> record = SaveManager::LoadObject<PlayerData>(0);
         ASSERT_NE(record, nullptr) << "round " << round;
@@ -101,6 +107,9 @@ TEST(KilledSave, TheRecordReadsBackWholeAsTheOldValueOrTheNew) {
         onDisk = record->ballCoins;
     }
     EXPECT_GE(onDisk, 20) << "at least one save a round";
+    SaveManager::SaveObject(Numbered(onDisk + 1), 0);
+    EXPECT_EQ(Temporaries(h.dataDir()), std::vector<std::string>{})
+        << "a save clears what killed saves of its files left behind";
     std::printf("%d saves, %d of 20 kills inside a write\n", onDisk, midWrite);
     EXPECT_FALSE(h->log().Contains("cannot read"));
 }

@@ -217,7 +217,10 @@ TEST_F(SaveManagerTest, ALostIndexIsRebuiltFromTheSlotFolders) {
     SaveManager::CreateSaveSlot();
     SaveManager::SaveObject(Record(5), 0);
     SaveManager::SaveObject(Record(77), 1);
+    // The index and the copy kept of it both lost.
     ASSERT_TRUE(engine::WriteFileAtomically(SaveDir() / "SlotManagerData", std::string("broken")));
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(SaveDir() / "SlotManagerData.bak", std::string("broken")));
     h.Restart();
     EXPECT_EQ(Ids(SaveManager::GetAllSaveSlots()), (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(SaveManager::LoadObject<PlayerData>(1)->ballCoins, 77);

@@ -261,7 +261,7 @@ TEST_F(TimerManagerTest, AFailedSaveLeavesThePreviousFile) {
     timers.SetTimer("t", 30.0f);
     timers.SaveTimers();
     const std::string before = engine::ReadFileText(TimersFile()).value();
-    fs::create_directories(h.dataDir() / "timers.json.tmp");  // the temporary file cannot be made
+    engine::ScopedFileFaults diskFull({.write = [](const fs::path&) { return ENOSPC; }});
     timers.SetTimer("t", 10.0f);
     timers.SaveTimers();
     EXPECT_TRUE(h->log().Contains("Failed to save timers: "));

@@ -2,9 +2,9 @@
 
 namespace VeskStudio::Frame::_03_System::_01_Save {
 
-void DataManager::InitGameData(const SaveRecord& gameData) {
+bool DataManager::InitGameData(const SaveRecord& gameData) {
     const std::shared_ptr<SaveSlot> slot = SaveManager::CreateSaveSlot();
-    SaveManager::SaveObject(gameData, slot->saveID);
+    return SaveManager::SaveObject(gameData, slot->saveID);
 }
 
 }  // namespace VeskStudio::Frame::_03_System::_01_Save

@@ -15,8 +15,9 @@ class DataManager : public engine::Behaviour {
   public:
     static inline const std::string settingFileName = "playerSetting";
 
-    /// Creates a new slot and saves `gameData` into it under its class name.
-    virtual void InitGameData(const SaveRecord& gameData);
+    /// Creates a new slot and saves `gameData` into it under its class name; false when
+    /// the record could not be written (the slot exists all the same).
+    virtual bool InitGameData(const SaveRecord& gameData);
     /// True while the slot index is empty (a first start).
     bool IsNeedInit() const { return SaveManager::GetAllSaveSlots().empty(); }
 
@@ -25,16 +26,16 @@ class DataManager : public engine::Behaviour {
         return SaveManager::LoadObject<T>(saveID);
     }
     template <class T>
-    void SaveGameData(const std::shared_ptr<T>& gameData, int32_t saveID) {
-        SaveManager::SaveObject(gameData, saveID);
+    bool SaveGameData(const std::shared_ptr<T>& gameData, int32_t saveID) {
+        return SaveManager::SaveObject(gameData, saveID);
     }
     template <class T>
     std::shared_ptr<T> LoadSetting() {
         return SaveManager::LoadSetting<T>(settingFileName);
     }
     template <class T>
-    void SaveSetting(const std::shared_ptr<T>& gameSetting) {
-        SaveManager::SaveSetting(gameSetting, settingFileName);
+    bool SaveSetting(const std::shared_ptr<T>& gameSetting) {
+        return SaveManager::SaveSetting(gameSetting, settingFileName);
     }
 };
 

@@ -30,11 +30,18 @@ std::string_view SaveFileStatusName(SaveFileStatus status) {
 
 SaveFileStatus ReadSaveGraph(const fs::path& path, const std::vector<std::string>& expectedClasses,
                              std::optional<engine::nrbf::Graph>& graph, std::string& error) {
-    if (!engine::FileExists(path)) {
+    // Only nothing at the path is missing: a directory, a FIFO or a device standing there
+    // is reported as what it is, and a path we may not look at as unreadable.
+    std::error_code ec;
+    const fs::file_status what = fs::status(path, ec);
+    if (what.type() == fs::file_type::not_found) {
         error = "no such file";
         return SaveFileStatus::Missing;
     }
-    std::error_code ec;
+    if (ec) {
+        error = fmt::format("cannot inspect {}: {}", path.string(), ec.message());
+        return SaveFileStatus::Unreadable;
+    }
     const uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > kMaxRecordBytes) {
         error = fmt::format("{} bytes, larger than any record", size);

@@ -17,8 +17,9 @@ namespace VeskStudio::Frame::_03_System::_01_Save {
 
 enum class SaveFileStatus {
     Ok,
-    Missing,     ///< no regular file at the path
-    Unreadable,  ///< the file is there but could not be read (the disk, permissions)
+    Missing,     ///< nothing at the path
+    Unreadable,  ///< something is there but could not be read: the disk, permissions, or
+                 ///< not a regular file (a directory, a FIFO, a device)
     Corrupt,     ///< the bytes are not a record of the expected type
 };
 

@@ -47,6 +47,8 @@ void SaveManager::Reset() {
     saveSlotManagerData.reset();
     cacheDic.clear();
     readErrors_.clear();
+    loadReports_.clear();
+    failingWrites_.clear();
 }
 
 const fs::path& SaveManager::saveDirPath() {
@@ -62,7 +64,11 @@ const fs::path& SaveManager::settingDirPath() {
 void SaveManager::LoadIndex() {
     const bool exists = engine::FileExists(saveDirPath_ / slotIndexFileName);
     saveSlotManagerData = ReadRecord<SaveSlotManagerData>(saveDirPath_, slotIndexFileName);
-    if (saveSlotManagerData) return;
+    if (saveSlotManagerData) {
+        if (LastReadStatus(saveDirPath_ / slotIndexFileName) == SaveFileStatus::Corrupt)
+            SetAside(saveDirPath_ / slotIndexFileName, "no slot index in it");
+        return;
+    }
     if (exists) SetAside(saveDirPath_ / slotIndexFileName, "no slot index in it");
     // An index that is gone or unreadable must not make the slots look unused: a fresh
     // empty index would hand out slot 0 again and the next save would replace its record.
@@ -136,14 +142,18 @@ void SaveManager::DeleteSaveSlot(int32_t saveID) {
     SaveIndex();
 }
 
-std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir) {
+std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir,
+                                                 std::string* why) {
     if (!GetSaveSlot(saveID)) throw SaveSlotNotFound();
     const fs::path folder = saveDirPath_ / std::to_string(saveID);
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return folder;
     if (!createDir) return std::nullopt;
     if (engine::IoStatus status = engine::CreateDirectories(folder); !status) {
-        Log::Error("VeskFramework: {}", status.message);
+        if (why)
+            *why = status.message;
+        else
+            Log::Error("VeskFramework: {}", status.message);
         return std::nullopt;
     }
     return folder;
@@ -151,22 +161,28 @@ std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir)
 
 // ---- records ---------------------------------------------------------------------
 
-void SaveManager::SaveObject(const SaveRecord& saveObject, int32_t saveID) {
-    SaveObject(saveObject, std::string(UnqualifiedName(saveObject.className())), saveID);
+bool SaveManager::SaveObject(const SaveRecord& saveObject, int32_t saveID) {
+    return SaveObject(saveObject, std::string(UnqualifiedName(saveObject.className())), saveID);
 }
 
-void SaveManager::SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
+bool SaveManager::SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
                              int32_t saveID) {
-    const std::optional<fs::path> folder = GetSavePath(saveID, true);
-    if (!folder || !WriteFile(saveObject, *folder, saveFileName)) return;
+    std::string why;
+    const std::optional<fs::path> folder = GetSavePath(saveID, true, &why);
+    // Cached even when the write fails: later loads must get this object, not an old file.
+    if (!saveObject.isNull() && IsSafeFileName(saveFileName))
+        SetCache(saveID, saveFileName, saveObject.object(), saveObject.type());
+    if (!folder && IsSafeFileName(saveFileName))
+        NoteWrite(saveDirPath_ / std::to_string(saveID) / saveFileName, why);
+    if (!folder || !WriteFile(saveObject, *folder, saveFileName)) return false;
     GetSaveSlot(saveID)->UpdateTime(engine::Clock::Now());
     SaveIndex();
-    SetCache(saveID, saveFileName, saveObject.object(), saveObject.type());
+    return true;
 }
 
-void SaveManager::SaveSetting(const SaveRecord& saveObject, const std::string& fileName) {
+bool SaveManager::SaveSetting(const SaveRecord& saveObject, const std::string& fileName) {
     EnsureInit();
-    WriteFile(saveObject, settingDirPath_, fileName);
+    return WriteFile(saveObject, settingDirPath_, fileName);
 }
 
 bool SaveManager::IsSafeFileName(const std::string& fileName) {
@@ -194,12 +210,45 @@ bool SaveManager::WriteFile(const SaveRecord& saveObject, const fs::path& folder
         Log::Error("VeskFramework: cannot save {}: {}", path.string(), error);
         return false;
     }
-    if (engine::IoStatus status = engine::WriteFileAtomically(path, *bytes); !status) {
-        Log::Error("VeskFramework: cannot save: {}", status.message);
+    if (!MayReplace(path)) return false;
+    // The copy kept is the file as it stood, which MayReplace has just vouched for.
+    const fs::path backup =
+        LastReadStatus(BackupOf(path)) == SaveFileStatus::Unreadable ? fs::path() : BackupOf(path);
+    if (engine::IoStatus status = engine::WriteFileAtomically(path, *bytes, backup); !status) {
+        NoteWrite(path, status.message);
         return false;
     }
+    NoteWrite(path, "");
     readErrors_.erase(path);  // what failed to read is gone
+    if (!backup.empty()) readErrors_.erase(backup);
     return true;
+}
+
+bool SaveManager::MayReplace(const fs::path& path) {
+    if (LastReadStatus(path) == SaveFileStatus::Unreadable) {
+        NoteWrite(path, "it is there but could not be read, so it is not saved over");
+        return false;
+    }
+    for (const fs::path& file : {path, BackupOf(path)})
+        if (LastReadStatus(file) == SaveFileStatus::Corrupt && engine::FileExists(file))
+            SetAside(file, "it did not parse");
+    return true;
+}
+
+void SaveManager::NoteWrite(const fs::path& path, const std::string& failure) {
+    if (failure.empty()) {
+        if (failingWrites_.erase(path))
+            Log::Info("VeskFramework: {} is saved again", path.string());
+        return;
+    }
+    // One line per failing file, not one per save: a full disk fails every save.
+    if (failingWrites_.insert(path).second)
+        Log::Error("VeskFramework: cannot save {}: {}", path.string(), failure);
+}
+
+SaveFileStatus SaveManager::LastReadStatus(const fs::path& path) {
+    const auto known = readErrors_.find(path);
+    return known != readErrors_.end() ? known->second.status : SaveFileStatus::Ok;
 }
 
 void SaveManager::NoteRead(const fs::path& path, SaveFileStatus status, const std::string& error) {
@@ -208,13 +257,21 @@ void SaveManager::NoteRead(const fs::path& path, SaveFileStatus status, const st
         readErrors_.erase(path);
         return;
     }
-    readErrors_[path] = error;
+    readErrors_[path] = {status, error};
     Log::Error("VeskFramework: cannot read {}: {}", path.string(), error);
 }
 
 bool SaveManager::HasSaveFile(const std::string& saveFileName, int32_t saveID) {
     const std::optional<fs::path> folder = GetSavePath(saveID, false);
     return folder && IsSafeFileName(saveFileName) && engine::FileExists(*folder / saveFileName);
+}
+
+SaveManager::LoadReport SaveManager::GetLoadReport(const std::string& saveFileName,
+                                                   int32_t saveID) {
+    const std::optional<fs::path> folder = GetSavePath(saveID, false);
+    if (!folder) return {};
+    const auto known = loadReports_.find(*folder / saveFileName);
+    return known != loadReports_.end() ? known->second : LoadReport{};
 }
 
 void SaveManager::SetAsideSaveFile(const std::string& saveFileName, int32_t saveID,
@@ -246,7 +303,12 @@ void SaveManager::SetAsideSettingFile(const std::string& fileName, const std::st
 
 void SaveManager::SetAside(const fs::path& path, const std::string& fallbackWhy) {
     const auto known = readErrors_.find(path);
-    const std::string why = known != readErrors_.end() ? known->second : fallbackWhy;
+    if (known != readErrors_.end() && known->second.status == SaveFileStatus::Unreadable) {
+        Log::Warning("VeskFramework: {} could not be read ({}); it is left where it is",
+                     path.string(), known->second.why);
+        return;
+    }
+    const std::string why = known != readErrors_.end() ? known->second.why : fallbackWhy;
     if (known != readErrors_.end()) readErrors_.erase(known);
     const std::optional<fs::path> aside = FreeCorruptName(path);
     std::error_code ec;

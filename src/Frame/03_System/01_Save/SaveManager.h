@@ -10,11 +10,19 @@
 // leaves the old file or the new one). Loads and saves of slot records go through a cache,
 // so every load of a record returns the one live object.
 //
+// Each save keeps the file it replaces as "<name>.bak" (the previous good copy, same
+// format); a load whose file is missing or does not parse reads that copy instead, and
+// GetLoadReport says so.
+//
 // Errors: a slot number that is not in the index throws SaveSlotNotFound; file and format
-// failures are one log line, and the load gives null; a load never changes the disk. An
-// owner about to replace a record it could not read moves the old file aside first
+// failures are one log line, and the load gives null; a load never changes the disk. A
+// failed save says so (false) and logs once until a save of that file works again; the
+// cache keeps the object all the same, since the one in memory is the truth. An owner
+// about to replace a record it could not read moves the old file aside first
 // (SetAsideSaveFile, SetAsideSettingFile; the index does it itself) as "<name>.corrupt",
-// or ".corrupt.1", ".corrupt.2", ... when taken, so what it held is never overwritten.
+// or ".corrupt.1", ".corrupt.2", ... when taken, so what it held is never overwritten; a
+// save over a file that did not parse does that itself. A file that is there but could
+// not be read (permissions, the disk) is neither moved nor saved over.
 
 #include "Frame/03_System/01_Save/SaveFileReader.h"
 #include "Frame/03_System/01_Save/SaveFormat.h"
@@ -31,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -50,6 +59,15 @@ class SaveManager {
     static inline const std::string saveDirName = "saveData";
     static inline const std::string settingDirName = "settingData";
     static inline const std::string slotIndexFileName = "SlotManagerData";
+    /// Appended to a file's name for the copy kept of it: "PlayerData.bak".
+    static inline const std::string backupSuffix = ".bak";
+
+    /// How the last read of a file went.
+    struct LoadReport {
+        SaveFileStatus status = SaveFileStatus::Missing;        ///< of the file itself
+        SaveFileStatus backupStatus = SaveFileStatus::Missing;  ///< of its copy, when tried
+        bool fromBackup = false;                                ///< the copy was loaded
+    };
 
     // ---- slots --------------------------------------------------------------------
     /// The live index list itself.
@@ -74,16 +92,17 @@ class SaveManager {
     static void DeleteSaveSlot(const SaveSlot& saveSlot) { DeleteSaveSlot(saveSlot.saveID); }
 
     // ---- slot records -------------------------------------------------------------
-    /// Saved under the record's unqualified class name.
-    static void SaveObject(const SaveRecord& saveObject, int32_t saveID);
-    static void SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
+    /// Saved under the record's unqualified class name; false when the file could not be
+    /// written (the object is cached all the same).
+    static bool SaveObject(const SaveRecord& saveObject, int32_t saveID);
+    static bool SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
                            int32_t saveID);
-    static void SaveObject(const SaveRecord& saveObject, const SaveSlot& saveSlot) {
-        SaveObject(saveObject, saveSlot.saveID);
+    static bool SaveObject(const SaveRecord& saveObject, const SaveSlot& saveSlot) {
+        return SaveObject(saveObject, saveSlot.saveID);
     }
-    static void SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
+    static bool SaveObject(const SaveRecord& saveObject, const std::string& saveFileName,
                            const SaveSlot& saveSlot) {
-        SaveObject(saveObject, saveFileName, saveSlot.saveID);
+        return SaveObject(saveObject, saveFileName, saveSlot.saveID);
     }
 
     template <class T>
@@ -111,9 +130,11 @@ class SaveManager {
     /// the reason its last read failed, else `why`.
     static void SetAsideSaveFile(const std::string& saveFileName, int32_t saveID,
                                  const std::string& why);
+    /// The last read of slot `saveID`'s file; status Missing when it was never read.
+    static LoadReport GetLoadReport(const std::string& saveFileName, int32_t saveID);
 
     // ---- settings -----------------------------------------------------------------
-    static void SaveSetting(const SaveRecord& saveObject, const std::string& fileName);
+    static bool SaveSetting(const SaveRecord& saveObject, const std::string& fileName);
     /// SetAsideSaveFile for settingData/fileName.
     static void SetAsideSettingFile(const std::string& fileName, const std::string& why);
     template <class T>
@@ -148,15 +169,26 @@ class SaveManager {
     static std::shared_ptr<SaveSlotManagerData> RebuildIndex();
     static void SaveIndex();
     /// saveData/N; throws SaveSlotNotFound for a slot not in the index; empty when the
-    /// folder is missing and createDir is false, or cannot be made.
-    static std::optional<std::filesystem::path> GetSavePath(int32_t saveID, bool createDir);
+    /// folder is missing and createDir is false, or cannot be made (logged, or told in `why`).
+    static std::optional<std::filesystem::path> GetSavePath(int32_t saveID, bool createDir,
+                                                            std::string* why = nullptr);
     static bool WriteFile(const SaveRecord& saveObject, const std::filesystem::path& folder,
                           const std::string& fileName);
     static void SetAside(const std::filesystem::path& path, const std::string& why);
+    /// Before a save of `path`: false when its file must not be replaced (it could not be
+    /// read); a file that did not parse, and such a copy, go aside first.
+    static bool MayReplace(const std::filesystem::path& path);
+    static void NoteWrite(const std::filesystem::path& path, const std::string& failure);
     static bool IsSafeFileName(const std::string& fileName);
+    static std::filesystem::path BackupOf(const std::filesystem::path& path) {
+        std::filesystem::path backup = path;
+        backup += backupSuffix;
+        return backup;
+    }
     /// Logs a failed read and keeps its reason for SetAside; forgets it once a read works.
     static void NoteRead(const std::filesystem::path& path, SaveFileStatus status,
                          const std::string& error);
+    static SaveFileStatus LastReadStatus(const std::filesystem::path& path);
 
     template <class T>
     static std::shared_ptr<T> ReadRecord(const std::filesystem::path& folder,
@@ -165,10 +197,23 @@ class SaveManager {
             engine::Log::Error("VeskFramework: refused to read the file name '{}'", fileName);
             return nullptr;
         }
+        const std::filesystem::path path = folder / fileName;
         std::shared_ptr<T> record;
         std::string error;
-        const SaveFileStatus status = ReadSaveFile<T>(folder / fileName, record, error);
-        NoteRead(folder / fileName, status, error);
+        LoadReport report;
+        report.status = ReadSaveFile<T>(path, record, error);
+        NoteRead(path, report.status, error);
+        if (report.status == SaveFileStatus::Missing || report.status == SaveFileStatus::Corrupt) {
+            std::string backupError;  // the format's readers add to what is there
+            report.backupStatus = ReadSaveFile<T>(BackupOf(path), record, backupError);
+            NoteRead(BackupOf(path), report.backupStatus, backupError);
+            report.fromBackup = record != nullptr;
+            if (record)
+                engine::Log::Warning("VeskFramework: {} is {}; its backup {} was loaded instead",
+                                     path.string(), SaveFileStatusName(report.status),
+                                     BackupOf(path).filename().string());
+        }
+        loadReports_[path] = report;
         return record;
     }
 
@@ -184,8 +229,15 @@ class SaveManager {
     static inline bool initialised_ = false;
     static inline std::shared_ptr<SaveSlotManagerData> saveSlotManagerData;
     static inline std::map<int32_t, std::map<std::string, CacheEntry>> cacheDic;
+    struct ReadFailure {
+        SaveFileStatus status;
+        std::string why;
+    };
     /// Why the last read of a path failed, by path.
-    static inline std::map<std::filesystem::path, std::string> readErrors_;
+    static inline std::map<std::filesystem::path, ReadFailure> readErrors_;
+    static inline std::map<std::filesystem::path, LoadReport> loadReports_;
+    /// Files whose last save failed (logged once, until one works again).
+    static inline std::set<std::filesystem::path> failingWrites_;
 };
 
 }  // namespace VeskStudio::Frame::_03_System::_01_Save

@@ -1,0 +1,239 @@
+// The bot at the menu and when it must stop: it gets past whatever the menu starts with
+// (a score left to spend, an open result, an unlock card), watches the doubling video, and
+// says why when it cannot go on.
+
+#include "content/Content.h"
+#include "content/autoplay/Autoplay.h"
+#include "content/game/GameScene.h"
+
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Frame/03_System/01_Save/SaveManager.h"
+#include "Scripts/Managers/BallManager.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/Managers/GameOverManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/So/SCMeshMatConfigSo.h"
+#include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "sdk/taku/AdNetwork.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using VeskStudio::Frame::_02_Manager::ConfigManager;
+using VeskStudio::Frame::_02_Manager::EventManager;
+using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
+using VeskStudio::Frame::_02_Manager::SDKConst;
+using VeskStudio::Frame::_02_Manager::UIManager;
+using VeskStudio::Frame::_03_System::_01_Save::SaveManager;
+
+constexpr const char* kMain = "GameRoot/Canvas/layer02/UI_MainPanel";
+constexpr const char* kGameOver = "GameRoot/Canvas/layer03/UI_GameOverPanel";
+constexpr const char* kCard = "GameRoot/Canvas/layer03/UI_SCCardPanel";
+
+PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
+
+GameOverManager* Rule(engine::testing::Harness& h) {
+    engine::GameObject* managers = h.Find("Board/Managers");
+    return managers ? managers->GetComponent<GameOverManager>() : nullptr;
+}
+
+/// A short game: once a few beads are down, the line drops under the floor, so the first
+/// bead that lands ends the game three seconds later.
+void EndSoon(engine::testing::Harness& h) {
+    if (GameOverManager* rule = Rule(h)) rule->gameoverYPosition = content::BoardLayout::kFloorTop - 1.0f;
+}
+
+content::AutoplayOptions QuickGame(engine::testing::Harness& h) {
+    content::AutoplayOptions options;
+    options.aim = false;
+    options.screenshot = [&h](const std::string& moment) {
+        if (moment == "board-early") EndSoon(h);
+    };
+    return options;
+}
+
+void Boot(engine::testing::Harness& h) {
+    content::RegisterScenes(h.engine().scenes());
+    ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    h.RunFor(0.5f);
+    ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
+}
+
+/// Experience poured into every bracelet so far.
+int32_t ExpPoured() {
+    int32_t sum = 0;
+    for (const auto& status : Record().Unlocks)
+        if (status) sum += status->CurrentExp;
+    return sum;
+}
+
+void ExpectOneGameBackAtTheMenu(engine::testing::Harness& h, const content::AutoplayRun& run) {
+    EXPECT_EQ(run.stopped, "");
+    ASSERT_EQ(run.games.size(), 1u);
+    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
+    EXPECT_EQ(Record().lastPlayScore, 0) << "everything spent";
+    EXPECT_EQ(h.Find(kGameOver), nullptr);
+    EXPECT_EQ(h.Find(kCard), nullptr);
+}
+
+TEST(AutoplayMenuTest, AScoreLeftFromAnEarlierRunIsSpentBeforeTheFirstGame) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("beadmerge-unspent-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    engine::testing::HarnessOptions options;
+    options.dataDir = dir;
+    {  // a player quits with a score still to spend
+        SaveManager::Reset();
+        engine::testing::Harness h(options);
+        Boot(h);
+        Record().lastPlayScore = 700;
+        GameDataManager::Instance->SavePlayerData();
+    }
+    {
+        SaveManager::Reset();
+        engine::testing::Harness h(options);
+        Boot(h);
+        ASSERT_EQ(Record().lastPlayScore, 700);
+        ASSERT_FALSE(h.Find(std::string(kMain) + "/startGameBtn")->activeInHierarchy()) << "only the fill button";
+        std::vector<int32_t> spentBeforeStart;  // experience poured when each game starts
+        engine::Delegate<void(engine::Sprite*)> onDrop = [&](engine::Sprite*) {
+            if (spentBeforeStart.empty()) spentBeforeStart.push_back(ExpPoured());
+        };
+        EventManager::Instance->AddListener(ProjectConst::OnNextBallPreview, onDrop);
+        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), QuickGame(h));
+        ExpectOneGameBackAtTheMenu(h, run);
+        ASSERT_EQ(spentBeforeStart.size(), 1u);
+        EXPECT_GE(spentBeforeStart[0], 600) << "the old score went into the bracelets first";
+        EventManager::Instance->RemoveListener(ProjectConst::OnNextBallPreview, onDrop);
+    }
+    SaveManager::Reset();
+    std::filesystem::remove_all(dir);
+}
+
+struct MenuStart {
+    const char* name;
+    std::function<void(engine::testing::Harness&)> prepare;
+};
+
+TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
+    const MenuStart starts[] = {
+        {"a result open, as after a game", [](engine::testing::Harness& h) {
+             UI_LogicalManager& registry = *UI_LogicalManager::Instance;
+             UIManager::Instance->HidePanel(registry.GetMainPanel());
+             EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, 300);
+             UIManager::Instance->ShowPanel(registry.GetMainPanel(), PanelDisplayLayer::layer02, false);
+             h.RunFrames(2);
+             ASSERT_NE(h.Find(kGameOver), nullptr);
+         }},
+        {"an unlock card open", [](engine::testing::Harness& h) {
+             const SCObject& first = *ConfigManager::Instance->SCMeshMatConfig->GetScObject("1");
+             EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(ProjectConst::OnSCUnlocked, first.Name,
+                                                                                first.SCSprite);
+             h.RunFrames(2);
+             ASSERT_NE(h.Find(kCard), nullptr);
+         }},
+    };
+    for (const MenuStart& start : starts) {
+        SCOPED_TRACE(start.name);
+        engine::testing::Harness h;
+        Boot(h);
+        start.prepare(h);
+        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), QuickGame(h));
+        ExpectOneGameBackAtTheMenu(h, run);
+    }
+}
+
+TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
+    engine::testing::Harness h;
+    content::RegisterScenes(h.engine().scenes());
+    ASSERT_TRUE(h.LoadScene(content::kBootScene));  // and straight to the bot, as the app does
+    std::vector<std::string> rewards;
+    engine::Delegate<void(std::string)> onReward = [&](std::string id) { rewards.push_back(id); };
+    EventManager::Instance->AddListener(SDKConst::OnRewardVedioReward, onReward);
+    std::vector<int32_t> scores;  // the record's score to spend, as each fill step finds it
+    engine::Delegate<void()> onFill = [&] { scores.push_back(Record().lastPlayScore); };
+    EventManager::Instance->AddListener(ProjectConst::OnScStartFill, onFill);
+
+    content::AutoplayOptions options = QuickGame(h);
+    options.doubleEvery = 1;
+    content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), options);
+    ExpectOneGameBackAtTheMenu(h, run);
+    EXPECT_TRUE(taku::AdNetwork::IsInitialised()) << "the ad SDK started when the player accepted";
+    EXPECT_EQ(rewards, std::vector<std::string>{"b64a0c2001"});
+    EXPECT_EQ(run.games[0].videos, 1);
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
+    EXPECT_THAT(content::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1"));
+    EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
+    EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
+}
+
+struct Stop {
+    const char* name;
+    std::function<void(engine::testing::Harness&)> atMenu;   ///< before the bot starts
+    std::function<void(engine::testing::Harness&)> onBoard;  ///< once a few beads are down
+    std::function<void(content::AutoplayOptions&)> limits;
+    const char* says;  ///< regular expression for the reason
+};
+
+TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
+    auto nothing = [](engine::testing::Harness&) {};
+    const Stop stops[] = {
+        {"a main panel without its start button",
+         [](engine::testing::Harness& h) {
+             h.Find(std::string(kMain) + "/startGameBtn")->SetActive(false);
+             h.Find(std::string(kMain) + "/fillSCObj")->SetActive(false);
+         },
+         nothing, [](content::AutoplayOptions& o) { o.menuLimitSeconds = 5.0; },
+         "before game 1: no start button on the main panel \\(fill button hidden, 0 left to spend\\) after 5 s at "
+         "the menu"},
+        {"a spawner that takes no more beads", nothing,
+         [](engine::testing::Harness& h) { h.Find("Board/Managers")->GetComponent<BallManager>()->SetEnabled(false); },
+         [](content::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
+         "game 1 can never end: no bead could be dropped for 10 s \\(6 drops, the last 10\\.. s ago; .*\\)"},
+        {"a rule that never counts the beads above the line", nothing,
+         [](engine::testing::Harness& h) {
+             EndSoon(h);
+             Rule(h)->durationThreshold = 1e9f;
+         },
+         [](content::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
+         "game 1 can never end: beads stayed above the line for 10 s without ending the game \\(.*the pile's top "
+         ".* above the line\\)"},
+        {"a game that goes on", nothing, nothing, [](content::AutoplayOptions& o) { o.gameLimitSeconds = 20.0; },
+         "game 1 lasted over 20 s and was still going \\([0-9]+ drops, .*\\): a long game, not a stuck one"},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        engine::testing::Harness h;
+        Boot(h);
+        stop.atMenu(h);
+        content::AutoplayOptions options;
+        options.aim = false;
+        options.screenshot = [&](const std::string& moment) {
+            if (moment == "board-early") stop.onBoard(h);
+        };
+        stop.limits(options);
+        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), options);
+        EXPECT_TRUE(run.games.empty());
+        EXPECT_THAT(run.stopped, testing::MatchesRegex(stop.says));
+        EXPECT_TRUE(h.log().Contains("autoplay: " + run.stopped + "; stopping"));
+    }
+}
+
+}  // namespace

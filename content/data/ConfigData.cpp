@@ -1,5 +1,6 @@
 #include "content/data/ConfigData.h"
 
+#include "Scripts/BoosterIds.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
@@ -146,6 +147,9 @@ void ReadBoosters(const json& j, BoosterConfigSo& out, AssetResolver& assets) {
     for (const json& b : ArrayOf(j, "boosterConfigObjects")) {
         BoosterConfigObject booster;
         booster.id = Text(b, "id");
+        // A row for an id the record has no count for would sell nothing.
+        if (!BoosterIds::IsBoosterId(booster.id))
+            throw DataError("unknown booster id \"" + booster.id + "\"");
         booster.boosterName = Text(b, "boosterName");
         booster.desc = Text(b, "desc");
         booster.price = Int(b, "price");

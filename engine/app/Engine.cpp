@@ -94,7 +94,7 @@ void Engine::AdvanceTime() {
     ++time_.frameCount;
     time_.unscaledDeltaTime = static_cast<float>(real);
     time_.unscaledTime += real;
-    double scaled = real * time_.timeScale;
+    double scaled = applicationPaused_ ? 0.0 : real * time_.timeScale;
     time_.deltaTime = static_cast<float>(scaled);
     time_.time += scaled;
     fixedAccumulator_ += scaled;
@@ -113,7 +113,10 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::DeliverPlatformEvents(const PlatformEvents& events) {
-    if (events.pauseChanged) lifecycle_.DeliverPause(events.paused);
+    if (events.pauseChanged) {
+        applicationPaused_ = events.paused;
+        lifecycle_.DeliverPause(events.paused);
+    }
     if (events.quitRequested) RequestQuit();
 }
 

@@ -83,7 +83,10 @@ public:
     void RequestQuit() override;
     bool quitRequested() const { return quitRequested_; }
     /// Queues a pause/resume notification for the start of the next frame.
-    void NotifyPause(bool paused);
+    void NotifyPause(bool paused) override;
+    /// Between a delivered pause and its resume game time stands still (deltaTime 0, no
+    /// fixed steps); unscaled time, audio and drawing go on.
+    bool applicationPaused() const { return applicationPaused_; }
 
     int screenWidth() const override { return screenWidth_; }
     int screenHeight() const override { return screenHeight_; }
@@ -135,6 +138,7 @@ private:
     int screenHeight_ = 1920;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ std::string Application::version() { return BEADMERGE_VERSION; }
 
 void Application::Quit() { ApplicationHost::Current().RequestQuit(); }
 
+void Application::NotifyPause(bool paused) { ApplicationHost::Current().NotifyPause(paused); }
+
 int Application::targetFrameRate() { return ApplicationHost::Current().targetFrameRate(); }
 
 void Application::SetTargetFrameRate(int fps) { ApplicationHost::Current().SetTargetFrameRate(fps); }

@@ -34,6 +34,9 @@ public:
     static std::filesystem::path persistentDataPath();
     static std::string version();
     static void Quit();
+    /// What the platform reports when something else takes the screen (or gives it back):
+    /// OnApplicationPause runs at the start of the next frame, and game time stops meanwhile.
+    static void NotifyPause(bool paused);
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static void InitVibration();

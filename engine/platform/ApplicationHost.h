@@ -1,6 +1,6 @@
 #pragma once
 // ApplicationHost: what Application, Prefs and Screen ask of the running app (its data
-// directory, quitting, frame rate, device, preference store, screen size). The engine
+// directory, quitting, pausing, frame rate, device, preference store, screen size). The engine
 // implements it and installs itself while it lives, so platform code never reaches up.
 
 #include <filesystem>
@@ -16,6 +16,8 @@ public:
 
     virtual const std::filesystem::path& dataDir() const = 0;
     virtual void RequestQuit() = 0;
+    /// Queues a pause (true) or resume (false) for the start of the next frame.
+    virtual void NotifyPause(bool paused) = 0;
     virtual int targetFrameRate() const = 0;
     virtual void SetTargetFrameRate(int fps) = 0;
     virtual DeviceServices& device() = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Frame time. Game time (`time`, `deltaTime`) follows timeScale; the unscaled values
-// do not. Times are kept in double so that long runs do not lose precision.
+// Frame time. Game time (`time`, `deltaTime`) follows timeScale and stands still while
+// the application is paused; the unscaled values do neither. Times are kept in double so
+// that long runs do not lose precision.
 
 #include <cstdint>
 

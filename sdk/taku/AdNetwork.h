@@ -8,7 +8,9 @@
 //
 // Nothing is ready before Init. After it, every auto-load placement loads by itself (after
 // the load delay) and loads the next video after each show. Notifications (Events()) are
-// delivered from the frame. The application key is never logged.
+// delivered from the frame. A shown video pauses the application until it closes (as a
+// real ad's own screen does), and notifications wait until the game runs again. The
+// application key is never logged.
 
 #include "sdk/taku/RewardedVideoEvents.h"
 #include "sdk/taku/StandInSettings.h"

@@ -1,6 +1,7 @@
 #include "sdk/taku/AdNetworkRunner.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/time/Time.h"
@@ -45,6 +46,8 @@ void AdNetworkRunner::Show(const std::string& placementId) {
     showing_ = placementId;
     paid_ = false;
     overlay_ = VideoOverlay::Create(gameObject()->transform(), placementId, settings.videoSeconds);
+    engine::Application::NotifyPause(true);
+    pausedGame_ = true;
     Notify(&RewardedVideoEvents::onVideoStarted, placementId);
 }
 
@@ -54,11 +57,17 @@ void AdNetworkRunner::CloseVideo() {
     if (overlay->finished()) WatchVideo();  // a video that just ended still pays first
     engine::Destroy(overlay->gameObject());
     overlay_.Reset();
+    EndShow();
+}
+
+void AdNetworkRunner::EndShow() {
     Notify(&RewardedVideoEvents::onClosed, showing_);
     // Auto-load: the next video of this placement starts loading as this one closes.
     auto it = placements_.find(showing_);
     if (it != placements_.end()) StartLoad(it->second);
     showing_.clear();
+    if (pausedGame_) engine::Application::NotifyPause(false);
+    pausedGame_ = false;
 }
 
 void AdNetworkRunner::OnUpdate() {
@@ -66,8 +75,16 @@ void AdNetworkRunner::OnUpdate() {
     WatchVideo();
     if (VideoOverlay* overlay = overlay_.Get()) {
         if (overlay->closeRequested() || (paid_ && settings.closeWhenDone)) CloseVideo();
+    } else if (!showing_.empty()) {
+        EndShow();  // the overlay went some other way: the game must not stay paused
     }
-    Deliver();
+    // Held while the video has the screen and until the game's resume has been delivered.
+    if (!overlay_ && !appPaused_) Deliver();
+}
+
+void AdNetworkRunner::OnDestroy() {
+    if (pausedGame_) engine::Application::NotifyPause(false);
+    pausedGame_ = false;
 }
 
 void AdNetworkRunner::StartLoad(Placement& placement) {

@@ -2,6 +2,10 @@
 // AdNetworkRunner: the state of the local ad network, on one object kept across scenes.
 // Driven by the frame: each update advances the loads, watches the video on show and
 // delivers the notifications queued since the last one. Reached through AdNetwork.
+//
+// A shown video takes the screen as a real one does: the application is paused (game time
+// stops) until the video closes, and notifications wait until the game runs again, as
+// they would for an app paused behind the ad's own screen.
 
 #include "sdk/taku/RewardedVideoEvents.h"
 #include "sdk/taku/StandInSettings.h"
@@ -35,6 +39,8 @@ class AdNetworkRunner : public engine::Behaviour {
 
   protected:
     void OnUpdate() override;
+    void OnApplicationPause(bool paused) override { appPaused_ = paused; }
+    void OnDestroy() override;
 
   private:
     struct Placement {
@@ -51,6 +57,9 @@ class AdNetworkRunner : public engine::Behaviour {
     void Notify(List list, const std::string& placementId);
     void Deliver();
     bool Fills();
+    /// The video has left the screen (closed, or its object destroyed): load the next one
+    /// and give the game its screen back.
+    void EndShow();
 
     bool initialised_ = false;
     std::map<std::string, Placement> placements_;
@@ -58,6 +67,10 @@ class AdNetworkRunner : public engine::Behaviour {
     engine::Ref<VideoOverlay> overlay_;
     std::string showing_;
     bool paid_ = false;
+    /// This network paused the application for the video on show.
+    bool pausedGame_ = false;
+    /// The application's pause state as last delivered.
+    bool appPaused_ = false;
     std::minstd_rand fill_{20240607u};  // its own stream: ads never shift the game's random
 };
 

@@ -1,6 +1,8 @@
 // Touch phases frame by frame, the primary pointer, multi-touch, text and the UI hook.
 
+#include "engine/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 
@@ -9,6 +11,7 @@
 namespace {
 
 using engine::Input;
+using engine::Time;
 using engine::Touch;
 using engine::TouchPhase;
 using Harness = engine::testing::Harness;
@@ -201,6 +204,40 @@ TEST(InputSimulator, QuitAndPauseReachTheEngine) {
     h.input().RequestQuit();
     h.RunFrames(1);
     EXPECT_TRUE(h.engine().quitRequested());
+}
+
+TEST(InputSimulator, GameTimeStandsStillFromThePauseToTheResume) {
+    Harness h;
+    struct Waiter : engine::Behaviour {
+        int game = 0, real = 0;
+        engine::Routine Game() {
+            co_await engine::Seconds{1.0f};
+            ++game;
+        }
+        engine::Routine Real() {
+            co_await engine::RealSeconds{1.0f};
+            ++real;
+        }
+    };
+    auto* waiter = engine::GameObject::Create("waiter")->AddComponent<Waiter>();
+    h.RunFrames(1);
+    h.input().SetPaused(true);
+    h.RunFrames(1);
+    waiter->StartRoutine(waiter->Game());
+    waiter->StartRoutine(waiter->Real());
+    const float gameTime = Time::time();
+    const float realTime = Time::unscaledTime();
+    h.RunFor(2.0f);
+    EXPECT_TRUE(h.engine().applicationPaused());
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_NEAR(Time::unscaledTime() - realTime, 2.0f, 0.02f);
+    EXPECT_EQ(waiter->game, 0);
+    EXPECT_EQ(waiter->real, 1);
+    h.input().SetPaused(false);
+    h.RunFor(1.1f);
+    EXPECT_FALSE(h.engine().applicationPaused());
+    EXPECT_EQ(waiter->game, 1);
 }
 
 }  // namespace

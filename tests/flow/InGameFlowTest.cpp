@@ -26,6 +26,7 @@
 #include "Scripts/UI/UI_Booster.h"
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -33,10 +34,13 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/taku/AdNetwork.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -48,6 +52,7 @@ const std::string kPanel = content::panels::kInGamePanel;
 const std::string kMainPanel = content::panels::kMainPanel;
 const std::string kStrip = kPanel + "/BottomArea/";
 const std::string kTip = "GameRoot/Canvas/UITips/infoText";
+const std::string kOverlay = "TakuAdNetwork/VideoOverlay";
 
 struct Request {
     std::string event;
@@ -97,6 +102,10 @@ class InGameFlowTest : public testing::Test {
         ball->rb->SetVelocity(glm::vec3(0.0f));
         return ball;
     }
+    std::string SavedRecord() {
+        std::ifstream in(h.dataDir() / "saveData/0/PlayerData", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     void TapWorld(glm::vec3 p) {
         glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(p);
         h.input().Tap({s.x, s.y});
@@ -122,6 +131,48 @@ TEST_F(InGameFlowTest, AnEmptyBoosterPaidByAVideoIsUsedOneSecondAfterThePayoutAn
     EXPECT_FALSE(bead->gameObject()->activeInHierarchy());
     EXPECT_EQ(record->booster002, 0) << "a paid use leaves the count at 0";
     EXPECT_TRUE(h.IsVisible(kStrip + "acc002Btn/Ad"));
+}
+
+TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunningBoard) {
+    taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
+    StartGame();
+    h.RunFor(0.3f);  // the next videos load
+    std::vector<bool> pausedAtPayout;
+    engine::Delegate<void(std::string)> onReward = [&](std::string) {
+        pausedAtPayout.push_back(h.engine().applicationPaused());
+    };
+    EventManager::Instance->AddListener(SDKConst::OnRewardVedioReward, onReward);
+    Ball* bead = PlaceBead(BallType::KONGQUESHI, 1.0f);
+    bead->MoveTo({1.0f, content::BoardLayout::kFloorTop + 9.0f, 0.0f});  // falling
+
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.IsVisible(kOverlay));
+    h.RunFrames(1);  // the pause arrives with the next frame
+    const float gameTime = engine::Time::time();
+    const glm::vec3 at = bead->transform()->position();
+    const std::string countdown = h.TextOf(kOverlay + "/countdown");
+    h.RunFor(5.0f);
+    EXPECT_EQ(engine::Time::time(), gameTime) << "game time stands still under the video";
+    EXPECT_EQ(bead->transform()->position(), at) << "the board does not move";
+    EXPECT_NE(h.TextOf(kOverlay + "/countdown"), countdown) << "the video counts down";
+    h.RunFor(13.0f);  // past the end; the player reads the end card before closing
+    ASSERT_TRUE(h.IsVisible(kOverlay + "/closeBtn"));
+    EXPECT_EQ(engine::Time::time(), gameTime);
+    EXPECT_TRUE(rewards.empty() && requests.empty()) << "nothing happens behind the video";
+    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+
+    ASSERT_TRUE(h.Tap(kOverlay + "/closeBtn"));
+    ASSERT_TRUE(h.RunUntil([&] { return !requests.empty(); }, 2.0f));
+    EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
+    EXPECT_EQ(h.Find(kOverlay), nullptr);
+    EXPECT_EQ(pausedAtPayout, std::vector<bool>{false}) << "paid once, to the running game";
+    EXPECT_NEAR(requests[0].time - rewards[0], 1.0f, h.frameTime() + 1e-3f);
+    EXPECT_LT(bead->transform()->position().y, at.y) << "the board runs again";
+    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover")) << "armed on the running board";
+    TapWorld(bead->transform()->position());
+    EXPECT_FALSE(bead->gameObject()->activeInHierarchy()) << "the paid booster is used";
+    ASSERT_NE(engine::AudioDevice::Current(), nullptr);
+    EXPECT_GT(engine::AudioDevice::Current()->playingCount(), 0u) << "its pop is heard";
 }
 
 TEST_F(InGameFlowTest, APressFromStockAsksNoVideoAndAPayoutForAnotherPlacementDoesNothing) {
@@ -249,6 +300,30 @@ TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShor
     EXPECT_EQ(record->ballCoins, 599);
     h.RunFor(0.3f);
     EXPECT_EQ(h.TextOf(kTip), "资源不够，请获取资源后再购买！");
+    EventManager::Instance->RemoveListener(ProjectConst::OnBoosterAdd, shop);
+}
+
+TEST_F(InGameFlowTest, AShopRowForAnIdThatIsNoBoosterBuysNothingAndShowsNoSuccess) {
+    engine::Delegate<void(std::string, int32_t)> shop = [](std::string id, int32_t price) {
+        GameDataManager::Instance->SendBoosterToPlayer(id, price);
+    };
+    EventManager::Instance->AddListener(ProjectConst::OnBoosterAdd, shop);
+    auto* row = engine::Instantiate<UI_Booster>(content::BoosterRowPrefab(),
+                                                UIManager::Instance->layer02->transform());
+    row->SetUpUIBooster("booster004", "?", "?", 100, nullptr);
+    h.RunFrames(2);
+    record->ballCoins = 600;
+    const std::string saved = SavedRecord();
+    ASSERT_FALSE(saved.empty());
+    record->HighestScore = 4321;  // unsaved: a save would write it
+
+    ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_Booster/addBtn"));
+    h.RunFor(0.3f);
+    EXPECT_EQ(record->ballCoins, 600);
+    EXPECT_EQ(record->booster001 + record->booster002 + record->booster003, 0);
+    EXPECT_EQ(SavedRecord(), saved) << "nothing changed, nothing saved";
+    EXPECT_NE(h.TextOf(kTip), "购买成功！");
+    EXPECT_TRUE(h.log().Contains("no booster with the id 'booster004'"));
     EventManager::Instance->RemoveListener(ProjectConst::OnBoosterAdd, shop);
 }
 

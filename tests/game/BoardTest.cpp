@@ -41,6 +41,26 @@ TEST_F(BoardTest, ATapWithinTheInputDelayIsIgnoredNotQueued) {
     EXPECT_EQ(balls->GetBallNum(), 1) << "the ignored tap was not queued";
 }
 
+TEST_F(BoardTest, ATouchBegunOnAButtonNeverTakesABeadWhereverItGoes) {
+    const std::string back = "GameRoot/Canvas/layer02/UI_InGamePanel/backBtn";
+    ASSERT_TRUE(h.IsVisible(back));
+    int spawned = 0;
+    engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawn, onSpawn);
+    // Off the button, down onto the board, sideways, and lifted there.
+    ASSERT_TRUE(h.Drag(back, {400.0f, -900.0f}, 12));
+    h.RunFor(0.5f);
+    EXPECT_EQ(spawned, 0);
+    EXPECT_EQ(balls->GetBallNum(), 0);
+    EXPECT_FALSE(balls->currentBall);
+
+    // The next touch that begins on the board plays as usual.
+    h.input().Tap(ScreenOf(1.0f, 3.0f));
+    h.RunFrames(2);
+    EXPECT_EQ(spawned, 1);
+    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawn, onSpawn);
+}
+
 TEST_F(BoardTest, TwoTouchingBeadsMergeOnceAtTheirMidpointWhicheverReportsFirst) {
     for (bool leftFirst : {true, false}) {
         merges.clear();

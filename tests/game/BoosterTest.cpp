@@ -140,6 +140,28 @@ TEST_F(BoosterTest, AListedBeadThatMergedAwayIsNotParkedTwice) {
                 testing::Contains(testing::Property(&Ball::GetBallType, BallType::TIANQINGSHI)));
 }
 
+TEST_F(BoosterTest, TheBlasterSpendsNothingWhenTheOnlySmallBeadIsTheOneInTheHand) {
+    Row({BallType::KONGQUESHI});
+    Stock(1, 0, 0);
+    balls->nextBallIndex = 0;
+    ASSERT_EQ(balls->ballPrefabs[0].ballType, BallType::ZISHIYING);
+    h.input().Press(ScreenOf(2.0f, 3.0f));
+    h.RunFrames(2);
+    ASSERT_TRUE(balls->currentBall) << "a small bead in the hand";
+    // A second finger on the button while the first holds the bead.
+    EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc001BtnClicked,
+                                                        ButtonOf("acc001Btn"), true);
+    h.RunFor(0.3f);
+    EXPECT_EQ(TipText(), AcceleratorManager::kNoSmallBallsTip);
+    EXPECT_EQ(record->booster001, 1) << "nothing cleared, nothing spent";
+    EXPECT_TRUE(ButtonOf("acc001Btn")->interactable);
+    ASSERT_TRUE(balls->currentBall) << "the bead stays in the hand";
+    h.input().Release();
+    h.RunFor(1.0f);
+    EXPECT_EQ(BallsInPlay().size(), 2u);
+    EXPECT_TRUE(finishes.empty());
+}
+
 TEST_F(BoosterTest, Acc002ArmedThenCancelledSpendsNothingAndGivesDragAndDropBack) {
     Stock(0, 1, 0);
     ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
@@ -187,6 +209,38 @@ TEST_F(BoosterTest, Acc002RemovesTheTappedBeadAndDragAndDropReturnsHalfASecondLa
     h.RunFor(0.1f);
     EXPECT_FALSE(balls->isUseAcc002);
     EXPECT_EQ(BallsInPlay().size(), 1u);
+}
+
+TEST_F(BoosterTest, Acc002ArmedAgainWithinHalfASecondOfAPickStaysArmedUntilTheNextPick) {
+    std::vector<Ball*> row = Row({BallType::KONGQUESHI, BallType::DANBAISHI});
+    Stock(0, 2, 0);
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    const glm::vec3 first = row[0]->transform()->position();
+    h.input().Tap(ScreenOf(first.x, first.y));
+    h.RunFrames(2);
+    ASSERT_TRUE(Parked(row[0]));
+    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));  // again, well within the 0.5 s
+    h.RunFor(0.8f);
+    EXPECT_TRUE(balls->isUseAcc002) << "the earlier pick's delayed end is called off";
+    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover"));
+    EXPECT_FALSE(ButtonOf("acc002Btn")->interactable);
+
+    int spawned = 0;
+    engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };
+    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawn, onSpawn);
+    h.input().Tap(ScreenOf(0.0f, 3.0f));  // under the overlay, on no bead
+    h.RunFor(0.5f);
+    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawn, onSpawn);
+    EXPECT_EQ(spawned, 0) << "no bead is dropped while picking";
+    const glm::vec3 second = row[1]->transform()->position();
+    h.input().Tap(ScreenOf(second.x, second.y));
+    h.RunFrames(2);
+    EXPECT_TRUE(Parked(row[1]));
+    EXPECT_EQ(record->booster002, 0);
+    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+    h.RunFor(0.6f);
+    EXPECT_FALSE(balls->isUseAcc002);
+    EXPECT_TRUE(BallsInPlay().empty());
 }
 
 TEST_F(BoosterTest, TheShakePushesEveryBeadUpAt45DegreesAndExemptsItFor5Seconds) {

@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DataCase{"bracelets.json", "{\"SCMeshMatDic\": {", "is not valid JSON"},
                     DataCase{"bracelets.json", "{\"SCMeshMatDic\": {\"2\": {}}}", "misses \"1\""},
                     DataCase{"boosters.json", "{\"boosterConfigObjects\": [{\"id\": 5}]}", "\"id\" must be a string"},
+                    DataCase{"boosters.json",
+                             "{\"boosterConfigObjects\": [{\"id\": \"booster004\", \"boosterName\": \"x\", "
+                             "\"desc\": \"x\", \"price\": 1, \"accSprite\": \"\"}]}",
+                             "unknown booster id \"booster004\""},
                     DataCase{"ingame_reward.json", "{\"rewardsDic\": {\"13\": 5}}", "outside 1..12"},
                     DataCase{"progress_bar_rewards.json",
                              "{\"progressBarRewards\": [{\"rewardType\": \"Gems\", \"rewardAmount\": 1}]}",

@@ -122,7 +122,9 @@ void AcceleratorManager::DealWithBlaster(Button* sender) {
     std::vector<engine::Ref<engine::GameObject>> smallBalls;
     if (ballParent)
         for (const auto& child : ballParent->gameObject()->children())
-            if (const Ball* ball = child->GetComponent<Ball>(); ball && IsSmall(ball->ballType))
+            // The bead in the player's hand hangs here too, but it is not on the board yet.
+            if (const Ball* ball = child->GetComponent<Ball>();
+                ball && IsSmall(ball->ballType) && IsOnBoard(child.get()))
                 smallBalls.emplace_back(child.get());
     if (smallBalls.empty()) {
         if (UIManager::Instance) UIManager::Instance->ShowTips(kNoSmallBallsTip);
@@ -150,6 +152,9 @@ engine::Routine AcceleratorManager::DoClearSmallBalls(
 // ---- Acc002, the picked bead ---------------------------------------------------------------
 
 void AcceleratorManager::DealWithAcc002(Button* sender) {
+    // A pick less than kAcc002UnuseDelay ago would otherwise end this new picking mode.
+    for (engine::RoutineHandle pending : pendingUnuse_) StopRoutine(pending);
+    pendingUnuse_.clear();
     if (ballManager) ballManager->isUseAcc002 = true;
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002CoverShow);
     currentSender = sender;
@@ -159,7 +164,8 @@ void AcceleratorManager::DealWithAcc002(Button* sender) {
 void AcceleratorManager::OnAcc002DoEffect(Ball* ball) {
     if (!ball || !ball->gameObject()->activeInHierarchy()) return;
     PlayRemovalEffect(*ball);
-    CallLater(kAcc002UnuseDelay, [this] { OnAcc002UnUseDelay(); });
+    std::erase_if(pendingUnuse_, [this](engine::RoutineHandle h) { return !IsRoutineRunning(h); });
+    pendingUnuse_.push_back(CallLater(kAcc002UnuseDelay, [this] { OnAcc002UnUseDelay(); }));
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002CoverHide);
     SpendBooster(2);
     PoolManager::Instance->PushGameObject(ball->gameObject());

@@ -74,5 +74,7 @@ class AcceleratorManager : public engine::Behaviour {
     bool IsOnBoard(const engine::GameObject* go) const;
     /// The merge burst and a pop where `ball` is; the bead itself stays.
     void PlayRemovalEffect(Ball& ball);
+    /// The delayed "OnAcc002Unuse" calls of picks not yet followed by it.
+    std::vector<engine::RoutineHandle> pendingUnuse_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -48,6 +48,7 @@ void BallManager::UnInit() {
 }
 
 void BallManager::OnUpdate() {
+    NoteTouchesBegunOverUI();
     if (!playerCanInput) return;
     if (isUseAcc002)
         BallPickingInput();
@@ -58,7 +59,7 @@ void BallManager::OnUpdate() {
 void BallManager::NormalInput() {
     if (engine::Input::TouchCount() == 0) return;
     engine::Touch touch = engine::Input::GetTouch(0);
-    if (engine::Input::IsPointerOverUI(touch.fingerId)) return;
+    if (engine::Input::IsPointerOverUI(touch.fingerId) || BeganOverUI(touch.fingerId)) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began: OnPlayerClick(touch.position); break;
         case engine::TouchPhase::Moved:
@@ -72,6 +73,23 @@ void BallManager::NormalInput() {
             break;
         default: break;
     }
+}
+
+void BallManager::NoteTouchesBegunOverUI() {
+    // Noted in every state, so that a touch begun on a button during the cooldown or the
+    // picking mode is still ignored when it slides onto the board afterwards.
+    for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+        engine::Touch touch = engine::Input::GetTouch(i);
+        if (touch.phase != engine::TouchPhase::Began) continue;
+        std::erase(fingersBegunOverUI_, touch.fingerId);
+        if (engine::Input::IsPointerOverUI(touch.fingerId))
+            fingersBegunOverUI_.push_back(touch.fingerId);
+    }
+}
+
+bool BallManager::BeganOverUI(int fingerId) const {
+    return std::find(fingersBegunOverUI_.begin(), fingersBegunOverUI_.end(), fingerId) !=
+           fingersBegunOverUI_.end();
 }
 
 void BallManager::BallPickingInput() {

@@ -66,6 +66,9 @@ private:
     void UnInit();
     void NormalInput();
     void BallPickingInput();
+    /// Remembers the fingers whose touch began over the UI; such a touch never takes a bead.
+    void NoteTouchesBegunOverUI();
+    bool BeganOverUI(int fingerId) const;
     void OnPlayerClick(glm::vec2 screen);
     void OnPlayerDrag(glm::vec2 screen);
     void OnPlayerUp();
@@ -76,5 +79,6 @@ private:
     void OnAcc002Unuse() { isUseAcc002 = false; }
     /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.
     engine::Routine ResetAcc003Effect(engine::Ref<Ball> ball, float delay);
+    std::vector<int> fingersBegunOverUI_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

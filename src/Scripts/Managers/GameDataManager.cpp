@@ -4,6 +4,7 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "Scripts/PlayerDataJson.h"
 #include "Scripts/ProjectConst.h"
@@ -254,20 +255,17 @@ void GameDataManager::SendSpecialDailyReward() {
 
 void GameDataManager::SendBoosterToPlayer(const std::string& id, int32_t price) {
     if (!HasRecord("SendBoosterToPlayer")) return;
+    int32_t* count = BoosterIds::CountIn(*_playerData, id);
+    if (!count) {  // nothing to buy: no coins taken, no save, no success shown
+        Log::Warning("VeskFramework: no booster with the id '{}'; nothing bought", id);
+        return;
+    }
     if (_playerData->ballCoins < price) {
         ShowTips("资源不够，请获取资源后再购买！");
         return;
     }
-    int32_t* count = id == "booster001"   ? &_playerData->booster001
-                     : id == "booster002" ? &_playerData->booster002
-                     : id == "booster003" ? &_playerData->booster003
-                                          : nullptr;
-    if (count) {
-        *count += 1;
-        SubBallCoinNum(price);
-    } else {
-        Log::Warning("VeskFramework: no booster with the id '{}'; nothing bought", id);
-    }
+    *count += 1;
+    SubBallCoinNum(price);
     SavePlayerData();
     ShowTips("购买成功！");
 }

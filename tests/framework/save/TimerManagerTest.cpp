@@ -173,6 +173,17 @@ TEST_F(TimerManagerTest, GoingToTheBackgroundSavesTheTimers) {
     EXPECT_EQ((*json)["Items"][0]["timerId"], "t");
 }
 
+TEST_F(TimerManagerTest, ATimerKeepsRealTimeWhileSomethingElseHasTheScreen) {
+    TimerManager& timers = Boot();
+    timers.SetTimer("make", 30.0f);
+    h->engine().NotifyPause(true);  // a video over the game: game time stands still
+    h->RunFor(10.0f);
+    EXPECT_NEAR(timers.GetRemainingTime("make"), 20.0f, 0.05f);
+    h->engine().NotifyPause(false);
+    h->RunFor(5.0f);
+    EXPECT_NEAR(timers.GetRemainingTime("make"), 15.0f, 0.05f);
+}
+
 struct BadFile {
     const char* text;
     const char* logged;

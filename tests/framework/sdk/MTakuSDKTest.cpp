@@ -130,12 +130,15 @@ TEST_F(MTakuSDKTest, AWatchedVideoPaysOnceOnTheMainThreadAndTheNextOneLoads) {
     EXPECT_FALSE(h.IsVisible(std::string(kOverlay) + "/closeBtn")) << "no close before the end";
     EXPECT_FALSE(taku->IsAdReady(kDouble));
     h.RunFor(3.1f);
-    EXPECT_THAT(rewards, testing::ElementsAre(kDouble));
-    EXPECT_THAT(rewardThreads, testing::ElementsAre(std::this_thread::get_id()));
+    EXPECT_TRUE(rewards.empty()) << "the game behind the video hears of it when it is back";
+    EXPECT_TRUE(h.engine().applicationPaused());
     ASSERT_TRUE(h.IsVisible(std::string(kOverlay) + "/closeBtn"));
     ASSERT_TRUE(h.Tap(std::string(kOverlay) + "/closeBtn"));
     h.RunFrames(2);
     EXPECT_EQ(taku::AdNetwork::Overlay(), nullptr);
+    EXPECT_FALSE(h.engine().applicationPaused());
+    EXPECT_THAT(rewards, testing::ElementsAre(kDouble));
+    EXPECT_THAT(rewardThreads, testing::ElementsAre(std::this_thread::get_id()));
     h.RunFor(1.0f);
     EXPECT_THAT(rewards, testing::ElementsAre(kDouble)) << "exactly one reward per video";
     EXPECT_TRUE(taku->IsAdReady(kDouble)) << "auto-load brings the next video";
@@ -154,6 +157,27 @@ TEST_F(MTakuSDKTest, ClosingBeforeTheEndPaysNothing) {
     h.RunFor(4.0f);
     EXPECT_EQ(taku::AdNetwork::Overlay(), nullptr);
     EXPECT_TRUE(rewards.empty());
+}
+
+TEST_F(MTakuSDKTest, AVideoThatLeavesTheScreenAnyWayGivesTheGameItsTimeBack) {
+    Boot();
+    AcceptPrivacy();
+    h.RunFor(0.6f);
+    taku->ShowRewardedVideoAd(kBooster);
+    h.RunFrames(2);
+    ASSERT_TRUE(h.engine().applicationPaused());
+    engine::DestroyImmediate(h.Find(kOverlay));
+    h.RunFrames(2);
+    EXPECT_FALSE(h.engine().applicationPaused());
+    EXPECT_TRUE(rewards.empty()) << "not watched to the end";
+
+    h.RunFor(0.6f);
+    taku->ShowRewardedVideoAd(kBooster);
+    h.RunFrames(2);
+    ASSERT_TRUE(h.engine().applicationPaused());
+    engine::DestroyImmediate(h.Find("TakuAdNetwork"));
+    h.RunFrames(1);
+    EXPECT_FALSE(h.engine().applicationPaused());
 }
 
 TEST_F(MTakuSDKTest, ADestroyedWrapperNoLongerInitialisesOnTheEvent) {

@@ -91,7 +91,8 @@ engine::Routine TimerManager::TimerCoroutine(std::string timerId) {
     if (!timer) co_return;
     while (timer->targetTime > 0 && timer->isRunning) {
         co_await engine::NextFrame{};
-        timer->targetTime -= engine::Time::deltaTime();
+        // Real time: the making time and the cool-downs run on while a video pauses the game.
+        timer->targetTime -= engine::Time::unscaledDeltaTime();
         Raise(GameConst::TimerTick, timerId);
     }
     if (timer->targetTime <= 0) {

@@ -1,5 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
+#include "content/autoplay/DropRecorder.h"
+
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "engine/app/Engine.h"
@@ -27,11 +29,14 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
     engine::Ref<AutoPlayer> ref(bot);
 
     AutoplayRun run;
+    engine::Ref<DropRecorder> recorder(options.recordDrops ? host->AddComponent<DropRecorder>() : nullptr);
     size_t reported = 0;
     double gameStart = engine.time().time;
     while (ref && !ref->finished() && !engine.quitRequested()) {
         StepFrame(engine);
         if (ref->games().size() != reported) {
+            for (size_t i = reported; i < ref->games().size(); ++i)
+                if (options.onGame) options.onGame(static_cast<int>(i) + 1, ref->games()[i]);
             reported = ref->games().size();
             gameStart = engine.time().time;
         }
@@ -42,6 +47,7 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
         }
     }
     if (ref) run.games = ref->games();
+    if (recorder) run.drops = recorder->games();
     engine::DestroyImmediate(host);
     return run;
 }

@@ -2,6 +2,7 @@
 // through our engine (transform sync and contact events included) and on raw Bullet with
 // the same bodies, so the difference is our overhead.
 
+#include "content/art/BeadKinds.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -45,7 +46,7 @@ std::vector<Bead> PilePattern(int n) {
         int kind = (i * 7 + i / kPerRow) % 5;  // the five droppable kinds, mixed
         float x = -4.9f + static_cast<float>(i % kPerRow) * 1.4f + 0.05f * static_cast<float>(kind);
         float y = -6.5f + static_cast<float>(i / kPerRow) * 1.4f;
-        beads.push_back({{x, y, 0}, 0.35f * std::pow(1.182f, static_cast<float>(kind))});
+        beads.push_back({{x, y, 0}, content::BeadRadius(static_cast<BallType>(kind + 1))});
     }
     return beads;
 }
@@ -56,7 +57,7 @@ int SettleSteps(int n) {
 }
 
 float MassOf(float radius) {
-    return radius * radius / (0.35f * 0.35f);
+    return content::BeadMass(radius);
 }
 
 // ---- our engine ----------------------------------------------------------------------------

@@ -8,6 +8,20 @@ glm::vec4 Hex(unsigned rgb, float alpha) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
 }
 
+namespace {
+constexpr float kFirstBeadRadius = 0.35f;
+constexpr float kBeadRadiusGrowth = 1.182f;
+}  // namespace
+
+float BeadRadius(BallType type) {
+    return kFirstBeadRadius *
+           std::pow(kBeadRadiusGrowth, static_cast<float>(static_cast<int>(type) - 1));
+}
+
+float BeadMass(float radius) {
+    return radius * radius / (kFirstBeadRadius * kFirstBeadRadius);
+}
+
 const std::array<BeadKind, kBeadKindCount>& BeadKinds() {
     static const std::array<BeadKind, kBeadKindCount> kinds = [] {
         struct Row {
@@ -26,8 +40,9 @@ const std::array<BeadKind, kBeadKindCount>& BeadKinds() {
         std::array<BeadKind, kBeadKindCount> out{};
         for (int k = 0; k < kBeadKindCount; ++k) {
             const Row& r = rows[k];
-            out[k] = {static_cast<BallType>(k + 1), r.name, Hex(r.base), Hex(r.highlight),
-                      0.35f * std::pow(1.182f, static_cast<float>(k)), r.weight};
+            const auto type = static_cast<BallType>(k + 1);
+            out[k] = {type,     r.name, Hex(r.base), Hex(r.highlight), BeadRadius(type),
+                      r.weight, r.base, r.highlight};
         }
         return out;
     }();

@@ -16,6 +16,8 @@ struct BeadKind {
     glm::vec4 highlight;
     float radius;
     float spawnWeight;
+    unsigned baseRgb;       ///< `base` as authored, 0xRRGGBB
+    unsigned highlightRgb;  ///< `highlight` as authored
 };
 
 constexpr int kBeadKindCount = 12;
@@ -23,6 +25,12 @@ constexpr int kBeadKindCount = 12;
 /// Kinds 1..12 at indices 0..11.
 const std::array<BeadKind, kBeadKindCount>& BeadKinds();
 const BeadKind& BeadKindOf(BallType type);
+
+/// The size of a bead of kind `type` (1..12): kind 1 is 0.35 units across its radius, each
+/// kind after it 18.2 % larger. The one formula the board, its art and the tests use.
+float BeadRadius(BallType type);
+/// A bead's mass: its cross-section's, kind 1 weighing 1.
+float BeadMass(float radius);
 
 /// 0xRRGGBB to a colour.
 glm::vec4 Hex(unsigned rgb, float alpha = 1.0f);

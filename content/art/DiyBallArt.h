@@ -22,8 +22,8 @@ namespace content {
 
 constexpr int kDiyBallCount = 16;
 
+/// A bead's look; its name is data (diy_balls.json).
 struct DiyBallLook {
-    const char* name;
     glm::vec4 base;
     glm::vec4 highlight;
     float iridescence;

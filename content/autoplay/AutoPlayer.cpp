@@ -1,4 +1,5 @@
 #include "content/autoplay/AutoPlayer.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/game/GameScene.h"
 
@@ -86,15 +87,14 @@ std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
 }
 
 void AutoPlayer::OnStart() {
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &AutoPlayer::OnMerge));
-    EventManager::Instance->AddListener(ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
-    subscribed_ = true;
+    EventManager& bus = *EventManager::Instance;
+    subscriptions_.Add(bus, ProjectConst::OnNewBallSpawnAfterMerge,
+                       engine::Bind(this, &AutoPlayer::OnMerge));
+    subscriptions_.Add(bus, ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
 }
 
 void AutoPlayer::OnDestroy() {
-    if (!subscribed_ || !EventManager::Instance) return;
-    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &AutoPlayer::OnMerge));
-    EventManager::Instance->RemoveListener(ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
+    subscriptions_.RemoveAll();
 }
 
 void AutoPlayer::OnUpdate() {
@@ -135,7 +135,8 @@ void AutoPlayer::OnUpdate() {
 
 void AutoPlayer::AtMenu() {
     if (engine::Engine::Current().scenes().active().name() != "03Menu" || input_->busy()) return;
-    engine::GameObject* start = FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), "startGameBtn");
+    engine::GameObject* start =
+        FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), panels::kStartGameBtn);
     if (!start || ShownPanel(&UI_LogicalManager::GetGameOverPanel) || ShownPanel(&UI_LogicalManager::GetSCCardPanel))
         return;
     current_ = {};
@@ -158,7 +159,8 @@ void AutoPlayer::TakeResult() {
     resultShot_ = true;
     // Every third game through the video; when none comes in time, the result as it is.
     const bool wantDouble = (games_.size() + 1) % 3 == 0 && doubleTries_ < kDoubleTries;
-    if (engine::GameObject* button = FindActive(panel, wantDouble ? "doubleBtn" : "normalBtn")) {
+    if (engine::GameObject* button =
+            FindActive(panel, wantDouble ? panels::kDoubleBtn : panels::kNormalBtn)) {
         TapObject(button);
         if (wantDouble) ++doubleTries_;
     }
@@ -171,7 +173,7 @@ void AutoPlayer::Fill() {
         Release();
         if (!cardSeen_ && onScreenshotMoment) onScreenshotMoment("unlock-card");
         cardSeen_ = true;
-        if (engine::GameObject* collect = FindActive(card, "collectBtn")) TapObject(collect);
+        if (engine::GameObject* collect = FindActive(card, panels::kCollectBtn)) TapObject(collect);
         return;
     }
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
@@ -184,7 +186,7 @@ void AutoPlayer::Fill() {
         return;
     }
     Release();
-    if (FindActive(main, "startGameBtn")) FinishGame();
+    if (FindActive(main, panels::kStartGameBtn)) FinishGame();
 }
 
 void AutoPlayer::FinishGame() {

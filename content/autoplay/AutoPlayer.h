@@ -4,6 +4,7 @@
 // input delay), takes the result (every third game through the doubling video), holds the
 // fill button until the score is spent, collects unlock cards, and reports each game.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "content/autoplay/BoardWatch.h"
 
 #include "engine/core/Object.h"
@@ -96,7 +97,7 @@ private:
     double nextDropAt_ = 0.0;
     int drops_ = 0;
     EscapeWatch escapes_;
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };
 
 }  // namespace content

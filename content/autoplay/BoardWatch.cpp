@@ -1,6 +1,7 @@
 #include "content/autoplay/BoardWatch.h"
 
 #include "content/game/GameScene.h"
+#include "content/ui/Style.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
@@ -14,7 +15,9 @@
 namespace content {
 
 namespace {
-constexpr float kWallFace = BoardLayout::kCameraSize * 1080.0f / 1920.0f;  // inner faces at the screen edges
+// Inner faces at the screen edges of the reference layout.
+constexpr float kWallFace =
+    BoardLayout::kCameraSize * style::kReferenceResolution.x / style::kReferenceResolution.y;
 }
 
 bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < BoardLayout::kFloorTop; }

@@ -1,4 +1,5 @@
 #include "content/boot/BootScene.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/art/ConfigArt.h"
 #include "content/audio/GameClips.h"
@@ -69,7 +70,7 @@ void BuildBootScene(engine::Scene&) {
         engine::Log::Error("content: boot stopped, the game data could not be read");
         return;
     }
-    engine::GameObject* root = engine::GameObject::Create("GameRoot");
+    engine::GameObject* root = engine::GameObject::Create(panels::kGameRoot);
     engine::GameObject* poolRoot = engine::GameObject::Create("PoolRoot", root->transform());
     engine::GameObject* logical = engine::GameObject::Create("LogicalManager", root->transform());
 

@@ -10,9 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "sdk/taku/AdNetwork.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <memory>
 
 namespace content {
@@ -34,9 +31,13 @@ class SdkConfigHolder : public engine::Behaviour {
 /// The placement table, read strictly: every identifier is a non-empty string.
 bool ReadPlacements(SDKConfigSo& out) {
     const std::filesystem::path file = DataDirectory() / kPlacementFile;
-    std::ifstream in(file, std::ios::binary);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("TakuAdPlacementDict") ||
+    engine::json::FileRead read = engine::json::ReadFile(file, kDataFileLimits);
+    if (read.status == engine::json::FileRead::Status::Refused) {
+        engine::Log::Error("content: placements cannot be used: {}", read.message);
+        return false;
+    }
+    const engine::json::Json j = read.value.value_or(nullptr);
+    if (!j.is_object() || !j.contains("TakuAdPlacementDict") ||
         !j["TakuAdPlacementDict"].is_object()) {
         engine::Log::Error("content: {} needs an object \"TakuAdPlacementDict\"", file.string());
         return false;

@@ -3,99 +3,65 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 namespace content {
 
 namespace {
 
-using nlohmann::json;
+using engine::json::FileRead;
+using engine::json::Json;
 
-struct SettingsError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-json Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SettingsError("cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    // The parser's message quotes the text near the error, which may be a secret.
-    json j = json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) throw SettingsError("is not a JSON object");
-    return j;
+std::nullopt_t Fail(const std::filesystem::path& file, std::string_view why) {
+    engine::Log::Error("content: SDK settings {} {}", file.string(), why);
+    return std::nullopt;
 }
 
-const json& Member(const json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key))
-        throw SettingsError(std::string("misses \"") + key + "\"");
-    return object.at(key);
+/// Why a file gives no object. The parser's own message quotes the text, which may hold
+/// a secret, so it is never passed on.
+std::string Unusable(const FileRead& read) {
+    switch (read.status) {
+        case FileRead::Status::Missing:
+            return "cannot be opened";
+        case FileRead::Status::Refused:
+            return "cannot be used: " + read.message;
+        default:
+            return "is not a JSON object";
+    }
 }
 
-std::string Text(const json& object, const char* key) {
-    const json& v = Member(object, key);
-    if (!v.is_string()) throw SettingsError(std::string("\"") + key + "\" must be a string");
-    return v.get<std::string>();
-}
-
-bool Flag(const json& object, const char* key) {
-    const json& v = Member(object, key);
-    if (!v.is_boolean()) throw SettingsError(std::string("\"") + key + "\" must be true or false");
-    return v.get<bool>();
-}
-
-float Number(const json& object, const char* key, float min, float max) {
-    const json& v = Member(object, key);
-    if (!v.is_number() || v.get<float>() < min || v.get<float>() > max)
-        throw SettingsError(std::string("\"") + key + "\" must be a number in range");
-    return v.get<float>();
-}
-
-SdkSettings Parse(const json& j) {
-    const json& taku = Member(j, "taku");
-    const json& standIn = Member(taku, "standIn");
-    SdkSettings s;
-    s.takuAppId = Text(taku, "appId");
-    s.takuAppKey = Text(taku, "appKey");
-    s.takuDebug = Flag(taku, "isDebug");
-    s.takuStandIn.loadDelaySeconds = Number(standIn, "loadDelaySeconds", 0.0f, 3600.0f);
-    s.takuStandIn.videoSeconds = Number(standIn, "videoSeconds", 0.0f, 600.0f);
-    s.takuStandIn.fillRate = Number(standIn, "fillRate", 0.0f, 1.0f);
-    s.takuStandIn.alwaysFail = Flag(standIn, "alwaysFail");
-    s.takuStandIn.closeWhenDone = Flag(standIn, "closeWhenDone");
-    return s;
+bool HoldsObject(const FileRead& read) {
+    return read.status == FileRead::Status::Ok && read.value->is_object();
 }
 
 }  // namespace
 
 std::optional<SdkSettings> LoadSdkSettings(const std::filesystem::path& defaults,
                                            const std::filesystem::path& deployment) {
-    std::filesystem::path current = defaults;
-    try {
-        json j = Read(defaults);
-        if (std::filesystem::exists(deployment)) {
-            current = deployment;
-            j.merge_patch(Read(deployment));
-        }
-        return Parse(j);
-    } catch (const SettingsError& e) {
-        engine::Log::Error("content: SDK settings {} {}", current.string(), e.what());
-        return std::nullopt;
+    FileRead shipped = engine::json::ReadFile(defaults, kSdkSettingsLimits);
+    if (!HoldsObject(shipped)) return Fail(defaults, Unusable(shipped));
+
+    FileRead laid = engine::json::ReadFile(deployment, kSdkSettingsLimits);
+    if (laid.status == FileRead::Status::Refused) {
+        engine::Log::Error("content: SDK settings passed over, the shipped values hold: {}",
+                           laid.message);
+    } else if (laid.status != FileRead::Status::Missing && !HoldsObject(laid)) {
+        return Fail(deployment, Unusable(laid));
     }
+    const bool merged = HoldsObject(laid);
+    std::string error;
+    std::optional<SdkSettings> settings =
+        MergeSdkSettings(std::move(*shipped.value), merged ? *laid.value : Json::object(), error);
+    if (!settings) return Fail(merged ? deployment : defaults, error);
+    return settings;
 }
 
 void WriteInstantAdSettings(const std::filesystem::path& dataDir) {
     const taku::StandInSettings instant = taku::StandInSettings::Instant();
-    json standIn = {{"loadDelaySeconds", instant.loadDelaySeconds},
+    Json standIn = {{"loadDelaySeconds", instant.loadDelaySeconds},
                     {"videoSeconds", instant.videoSeconds},
                     {"fillRate", instant.fillRate},
                     {"alwaysFail", instant.alwaysFail},
                     {"closeWhenDone", instant.closeWhenDone}};
-    json j = {{"taku", {{"standIn", standIn}}}};
+    Json j = {{"taku", {{"standIn", standIn}}}};
     if (!engine::WriteFileAtomically(dataDir / SdkSettings::kFileName, j.dump()).ok)
         engine::Log::Error("content: SDK settings could not be written to {}", dataDir.string());
 }

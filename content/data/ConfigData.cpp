@@ -4,17 +4,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace content {
 
 namespace {
 
-using nlohmann::json;
+using json = engine::json::Json;
 
 /// A problem in one data file; the loader turns it into the one log line.
 struct DataError : std::runtime_error {
@@ -37,14 +33,16 @@ struct AssetResolver {
 };
 
 json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError("cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw DataError(std::string("is not valid JSON: ") + e.what());
+    engine::json::FileRead read = engine::json::ReadFile(file, kDataFileLimits);
+    switch (read.status) {
+        case engine::json::FileRead::Status::Ok:
+            return std::move(*read.value);
+        case engine::json::FileRead::Status::Missing:
+            throw DataError("cannot be opened");
+        case engine::json::FileRead::Status::Refused:
+            throw DataError("cannot be used: " + read.message);
+        default:
+            throw DataError("is not valid JSON: " + read.message);
     }
 }
 
@@ -124,7 +122,12 @@ void ReadBracelets(const json& j, SCMeshMatConfigSo& out, std::map<std::string, 
         sc.Mesh = assets.Resolve<engine::Mesh>(Text(b, "Mesh"));
         sc.MatTex = assets.Resolve<engine::Texture>(Text(b, "MatTex"));
         sc.SCSprite = assets.Resolve<engine::Sprite>(Text(b, "SCSprite"));
-        for (const json& kind : ArrayOf(b, "beads")) beads[key].push_back(kind.get<int>());
+        for (const json& kind : ArrayOf(b, "beads")) {
+            // A fraction or a huge number would narrow to int with undefined results.
+            if (!kind.is_number_integer())
+                throw DataError("bracelet " + key + " beads must be whole numbers");
+            beads[key].push_back(kind.get<int>());
+        }
         out.SCMeshMatDic.emplace(key, std::move(sc));
     }
 }
@@ -167,8 +170,6 @@ void ReadProgressBar(const json& j, ProgressBarRewardSo& out) {
 }
 
 }  // namespace
-
-std::filesystem::path DataDirectory() { return std::filesystem::path(BEADMERGE_CONTENT_DIR) / "data"; }
 
 std::unique_ptr<ConfigData> LoadConfigData(const std::filesystem::path& directory) {
     auto data = std::make_unique<ConfigData>();

@@ -9,6 +9,7 @@
 #include "Scripts/So/InGameRewardSo.h"
 #include "Scripts/So/ProgressBarRewardSo.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
+#include "engine/serialization/JsonFile.h"
 
 #include <filesystem>
 #include <map>
@@ -29,7 +30,13 @@ struct ConfigData {
     std::map<std::string, std::vector<int>> braceletBeads;
 };
 
-/// The directory the authored data files live in.
+/// Bounds for every authored data file: the largest shipped one is a few kilobytes.
+inline constexpr engine::json::FileLimits kDataFileLimits{4u << 20};
+
+/// The directory the authored data files live in, found from the executable's own place:
+/// <dir>/../share/beadmerge/data (an install prefix's bin, or a build tree's tests), then
+/// one level further up (a build tree's apps/game); failing both, $BEADMERGE_CONTENT/data.
+/// Nothing of the source tree is compiled in, so an installed or packaged game runs alone.
 std::filesystem::path DataDirectory();
 
 /// Reads every data file. On a missing or malformed file: one log line naming the file and

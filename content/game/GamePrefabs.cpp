@@ -59,7 +59,7 @@ void BuildBead(engine::GameObject& go, const BeadKind& kind) {
 
     // Authored kinematic with the collider off: a held bead neither falls nor collides.
     auto* rb = go.AddComponent<engine::Rigidbody>();
-    rb->SetMass(kind.radius * kind.radius / (0.35f * 0.35f));
+    rb->SetMass(BeadMass(kind.radius));
     rb->SetKinematic(true);
     rb->SetLinearFactor({1.0f, 1.0f, 0.0f});
     rb->SetAngularFactor({0.0f, 0.0f, 1.0f});

@@ -1,4 +1,5 @@
 #include "content/panels/BoosterRow.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/ui/Style.h"
 
@@ -65,7 +66,7 @@ void BuildBoosterRow(engine::GameObject& go) {
 }  // namespace
 
 const engine::Prefab& BoosterRowPrefab() {
-    static const engine::Prefab prefab{"UI_Booster", BuildBoosterRow};
+    static const engine::Prefab prefab{panels::kBoosterName, BuildBoosterRow};
     return prefab;
 }
 

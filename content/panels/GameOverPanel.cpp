@@ -1,4 +1,5 @@
 #include "content/panels/GameOverPanel.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/art/Painter.h"
 #include "content/ui/Style.h"
@@ -82,10 +83,10 @@ void BuildGameOverPanel(engine::GameObject& go) {
     panel->bestScoreText = ScoreRow(c, "bestRow", "最高分", -430.0f, false);
     style::Caption(c, "hint", "得分可在主页注入手串", {{0.5f, 1.0f}, {0, -640}, {720, 50}});
 
-    panel->normalBtn =
-        style::SecondaryButton(c, "normalBtn", "收下", {{0.5f, 0.0f}, {-215, 80}, {280, 140}});
-    ui::Button* doubleBtn =
-        style::PrimaryButton(c, "doubleBtn", "双倍领取", {{0.5f, 0.0f}, {165, 80}, {360, 140}});
+    panel->normalBtn = style::SecondaryButton(c, panels::kNormalBtn, "收下",
+                                              {{0.5f, 0.0f}, {-215, 80}, {280, 140}});
+    ui::Button* doubleBtn = style::PrimaryButton(c, panels::kDoubleBtn, "双倍领取",
+                                                 {{0.5f, 0.0f}, {165, 80}, {360, 140}});
     // Make room for the video mark before the label.
     auto* label =
         dynamic_cast<ui::RectTransform*>(doubleBtn->gameObject()->Find("Label")->transform());
@@ -107,7 +108,7 @@ void BuildGameOverPanel(engine::GameObject& go) {
 }  // namespace
 
 const engine::Prefab& GameOverPanelPrefab() {
-    static const engine::Prefab prefab{"UI_GameOverPanel", BuildGameOverPanel};
+    static const engine::Prefab prefab{panels::kGameOverPanelName, BuildGameOverPanel};
     return prefab;
 }
 

@@ -1,4 +1,5 @@
 #include "content/panels/InGamePanel.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/ui/Style.h"
 
@@ -170,7 +171,7 @@ void BuildBottomArea(engine::Transform* root, UI_InGamePanel& panel) {
     strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     strip->SetPivot({0.5f, 0.0f});
     strip->SetAnchoredPosition({0.0f, 0.0f});
-    strip->SetSizeDelta({0.0f, panel.baseHeight + 25.0f});
+    strip->SetSizeDelta({0.0f, panel.baseHeight + panel.bottomPadding});
     panel.BottomArea = strip;
     panel.acc001Btn = BuildBooster(strip, 0);
     panel.acc002Btn = BuildBooster(strip, 1);
@@ -230,6 +231,7 @@ void BuildInGamePanel(engine::GameObject& go) {
     root->Stretch();
     auto* panel = go.AddComponent<UI_InGamePanel>();
     panel->baseHeight = 200.0f;
+    panel->bottomPadding = 25.0f;
     panel->maxFillNumber = 25;
     panel->acc001PlacementName = "booster_acc001";
     panel->acc002PlacementName = "booster_acc002";
@@ -247,7 +249,7 @@ void BuildInGamePanel(engine::GameObject& go) {
 }  // namespace
 
 const engine::Prefab& InGamePanelPrefab() {
-    static const engine::Prefab prefab{"UI_InGamePanel", BuildInGamePanel};
+    static const engine::Prefab prefab{panels::kInGamePanelName, BuildInGamePanel};
     return prefab;
 }
 

@@ -1,4 +1,5 @@
 #include "content/panels/LoadingPanel.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/game/GamePrefabs.h"
 #include "content/ui/Style.h"
@@ -53,7 +54,7 @@ void BuildLoadingPanel(engine::GameObject& go) {
 }  // namespace
 
 const engine::Prefab& LoadingPanelPrefab() {
-    static const engine::Prefab prefab{"UI_LoadingPanel", BuildLoadingPanel};
+    static const engine::Prefab prefab{panels::kLoadingPanelName, BuildLoadingPanel};
     return prefab;
 }
 

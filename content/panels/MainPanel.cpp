@@ -1,4 +1,5 @@
 #include "content/panels/MainPanel.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/panels/UiMeshCamera.h"
 #include "content/ui/Style.h"
@@ -71,7 +72,8 @@ void BuildTopBar(engine::Transform* root, UI_MainPanel& panel) {
         style::Panel(root, "dailyBar", {{1.0f, 1.0f}, {-40, -56}, {340, 104}}, style::Surface::Hud);
     style::Caption(daily->transform(), "caption", "今日奖励", {{0.0f, 0.5f}, {30, 0}, {170, 60}})
         ->alignment = ui::TextAlignment::MiddleLeft;
-    ui::Text* count = style::Title(daily->transform(), "dailyRewardCount", "30",
+    ui::Text* count = style::Title(daily->transform(), "dailyRewardCount",
+                                   std::to_string(panel.dailyMaxRewardTimes),
                                    {{1.0f, 0.5f}, {-30, 0}, {120, 80}});
     count->alignment = ui::TextAlignment::MiddleRight;
     count->fontSize = 54.0f;
@@ -124,7 +126,7 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
 }
 
 void BuildCentreButtons(engine::Transform* root, UI_MainPanel& panel) {
-    panel.startGameBtn = style::PrimaryButton(root, "startGameBtn", "开始游戏",
+    panel.startGameBtn = style::PrimaryButton(root, panels::kStartGameBtn, "开始游戏",
                                               {{0.5f, 0.0f}, {0, 330}, {560, 170}});
 
     ui::RectTransform* fill = style::Area(root, "fillSCObj", {{0.5f, 0.0f}, {0, 330}, {900, 170}});
@@ -177,7 +179,7 @@ void BuildMainPanel(engine::GameObject& go) {
 }  // namespace
 
 const engine::Prefab& MainPanelPrefab() {
-    static const engine::Prefab prefab{"UI_MainPanel", BuildMainPanel};
+    static const engine::Prefab prefab{panels::kMainPanelName, BuildMainPanel};
     return prefab;
 }
 

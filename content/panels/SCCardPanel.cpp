@@ -1,4 +1,5 @@
 #include "content/panels/SCCardPanel.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/ui/Style.h"
 
@@ -37,13 +38,13 @@ void BuildSCCardPanel(engine::GameObject& go) {
 
     panel->scNameText = style::Title(c, "scNameText", "", {{0.5f, 1.0f}, {0, -840}, {700, 90}});
     panel->collectBtn =
-        style::PrimaryButton(c, "collectBtn", "收下", {{0.5f, 0.0f}, {0, 60}, {440, 140}});
+        style::PrimaryButton(c, panels::kCollectBtn, "收下", {{0.5f, 0.0f}, {0, 60}, {440, 140}});
 }
 
 }  // namespace
 
 const engine::Prefab& SCCardPanelPrefab() {
-    static const engine::Prefab prefab{"UI_SCCardPanel", BuildSCCardPanel};
+    static const engine::Prefab prefab{panels::kSCCardPanelName, BuildSCCardPanel};
     return prefab;
 }
 

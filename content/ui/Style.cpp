@@ -74,7 +74,7 @@ ui::RectTransform* ScreenCanvas(const char* name, int sortingOrder) {
     auto* canvas = rect->gameObject()->AddComponent<ui::Canvas>();
     canvas->sortingOrder = sortingOrder;
     auto* scaler = rect->gameObject()->AddComponent<ui::CanvasScaler>();
-    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->referenceResolution = kReferenceResolution;
     scaler->matchWidthOrHeight = 0.0f;
     return rect;
 }

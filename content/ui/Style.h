@@ -30,6 +30,9 @@ class Text;
 
 namespace content::style {
 
+/// The portrait layout every canvas is authored for, in canvas units.
+inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
+
 /// An sRGB colour written as 0xRRGGBB.
 inline glm::vec4 Rgb(unsigned hex, float alpha = 1.0f) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f,

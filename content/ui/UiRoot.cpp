@@ -1,5 +1,7 @@
 #include "content/ui/UiRoot.h"
+#include "content/panels/PanelPaths.h"
 
+#include "content/ui/Style.h"
 #include "content/ui/TipsPrefab.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
@@ -19,7 +21,7 @@ using VeskStudio::Frame::_02_Manager::UIManager;
 using VeskStudio::Frame::_02_Manager::UITips;
 
 /// The play camera's view at z = 0 is 20 units tall; the world canvas spans it.
-constexpr float kWorldUnitsPerCanvasUnit = 20.0f / 1920.0f;
+constexpr float kWorldUnitsPerCanvasUnit = 20.0f / style::kReferenceResolution.y;
 
 using Layers = std::array<engine::GameObject*, 5>;
 
@@ -36,7 +38,7 @@ Layers BuildLayers(engine::Transform* parent, const char* prefix) {
 }
 
 void BuildScreenCanvas(engine::Transform* root, UIManager& manager) {
-    ui::RectTransform* rect = ui::RectTransform::Create("Canvas", root);
+    ui::RectTransform* rect = ui::RectTransform::Create(panels::kCanvas, root);
     auto* canvas = rect->gameObject()->AddComponent<ui::Canvas>();
     canvas->renderMode = ui::RenderMode::ScreenOverlay;
     canvas->sortingOrder = kUiCanvasSortingOrder;
@@ -56,7 +58,7 @@ void BuildScreenCanvas(engine::Transform* root, UIManager& manager) {
 
 void BuildWorldCanvas(engine::Transform* root, UIManager& manager) {
     ui::RectTransform* rect = ui::RectTransform::Create("WorldCanvas", root);
-    rect->SetSizeDelta({1080.0f, 1920.0f});
+    rect->SetSizeDelta(style::kReferenceResolution);
     rect->SetLocalScale(glm::vec3(kWorldUnitsPerCanvasUnit));
     rect->gameObject()->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::World;
     const Layers layers = BuildLayers(rect, "W");

@@ -104,25 +104,54 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view
     return WriteFileAtomically(path, [text](FileSink& sink) { return sink.Write(text); });
 }
 
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, IoStatus* status) {
+    auto fail = [&](std::string why) -> std::optional<RegularFile> {
+        if (status) *status = IoStatus::Fail(std::move(why));
+        return std::nullopt;
+    };
+    // Non-blocking only for the open and the check; the reads that follow block as usual.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return fail(Errno("cannot open", path));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return fail(Errno("cannot inspect", path));
+    if (!S_ISREG(info.st_mode)) return fail(fmt::format("{} is not a regular file", path.string()));
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return fail(Errno("cannot set up reading of", path));
+    if (status) *status = IoStatus::Ok();
+    return RegularFile{std::move(fd), static_cast<uint64_t>(info.st_size)};
+}
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status, uint64_t maxBytes) {
     auto fail = [&](std::string why) -> std::optional<std::vector<uint8_t>> {
         if (status) *status = IoStatus::Fail(std::move(why));
         return std::nullopt;
     };
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return fail(Errno("cannot open", path));
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return fail(Errno("cannot inspect", path));
-    if (!S_ISREG(info.st_mode)) return fail(fmt::format("{} is not a regular file", path.string()));
-    if (static_cast<uint64_t>(info.st_size) > maxBytes)
+    IoStatus opened;
+    std::optional<RegularFile> file = OpenRegularFile(path, &opened);
+    if (!file) return fail(std::move(opened.message));
+    if (file->size > maxBytes)
         return fail(fmt::format("{} is {} bytes, more than the {} allowed", path.string(),
-                                info.st_size, maxBytes));
+                                file->size, maxBytes));
 
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    const int fd = file->descriptor.get();
+    std::vector<uint8_t> bytes(static_cast<size_t>(file->size));
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(Errno("cannot read", path));
         if (n == 0) break;  // the file shrank meanwhile

@@ -43,8 +43,36 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const 
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer);
 
-/// The whole file; empty with `status` set when it cannot be read. Files larger than
-/// `maxBytes` are refused, so a bad file cannot make us allocate without bound.
+/// An open descriptor, closed when its owner goes.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+/// A regular file open for reading, with its size when it was opened.
+struct RegularFile {
+    FileDescriptor descriptor;
+    uint64_t size = 0;
+};
+
+/// Opens `path` for reading only when it is a regular file, and never blocks doing so: a
+/// FIFO or device there would hold a plain open() until some writer came along. Empty
+/// with `status` set otherwise.
+std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path,
+                                           IoStatus* status = nullptr);
+
+/// The whole file; empty with `status` set when it cannot be read. Only a regular file is
+/// read (see OpenRegularFile), and one larger than `maxBytes` is refused before a byte is
+/// read, so a bad file can neither block us nor make us allocate without bound.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status = nullptr,
                                                   uint64_t maxBytes = 64u << 20);

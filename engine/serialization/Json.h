@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +19,21 @@ namespace engine::json {
 
 using Json = nlohmann::ordered_json;
 
+/// Far deeper than any file of ours nests. Merging, dumping, comparing and copying a
+/// value recurse once per level, so a parsed value must stay well within the stack.
+inline constexpr size_t kMaxDepth = 64;
+
 /// Compact text, no whitespace; invalid UTF-8 in strings is replaced, never thrown on.
 std::string Dump(const Json& value);
-/// The parsed value, or empty with the parser's message in `error`.
-std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+/// The parsed value, or empty with the parser's message in `error`. Text whose arrays and
+/// objects nest deeper than `maxDepth` is refused before it is parsed.
+std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
+                          size_t maxDepth = kMaxDepth);
+/// How deeply arrays and objects nest in `text`, by one pass over the bytes without
+/// recursion (brackets inside strings do not count); stops counting once past `limit`.
+/// Never less than the depth the parser reaches: equal for text that parses, more when
+/// bytes follow a NUL (where the parser stops reading).
+size_t NestingDepth(std::string_view text, size_t limit = SIZE_MAX);
 
 /// The number to store for `value` so that it is written as its shortest text.
 double FloatNumber(float value);

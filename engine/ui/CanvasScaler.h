@@ -20,6 +20,8 @@ class CanvasScaler : public Behaviour {
     /// The scale in ConstantPixelSize mode.
     float constantScaleFactor = 1.0f;
 
+    /// Height over width of the layout the canvas is authored for.
+    float ReferenceAspect() const { return referenceResolution.y / referenceResolution.x; }
     /// Screen pixels per canvas unit for a screen of `screenSize` pixels.
     float ScaleFor(glm::vec2 screenSize) const;
 };

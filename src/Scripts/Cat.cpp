@@ -11,13 +11,12 @@
 using VeskStudio::Frame::_02_Manager::EventManager;
 
 void Cat::OnStart() {
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawn, engine::Bind(this, &Cat::OnNewBallSpawn));
-    subscribed_ = true;
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawn,
+                       engine::Bind(this, &Cat::OnNewBallSpawn));
 }
 
 void Cat::OnDestroy() {
-    if (subscribed_ && EventManager::Instance)
-        EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawn, engine::Bind(this, &Cat::OnNewBallSpawn));
+    subscriptions_.RemoveAll();
 }
 
 void Cat::OnNewBallSpawn(Ball* ball) { currentBall = ball; }

@@ -1,6 +1,7 @@
 #pragma once
 // Cat: a decoration beside the container whose eyes follow the newest bead.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 
@@ -26,5 +27,5 @@ protected:
 private:
     void OnNewBallSpawn(Ball* ball);
     void MoveEye(engine::Transform& eye);
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

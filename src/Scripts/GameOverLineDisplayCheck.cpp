@@ -15,15 +15,12 @@ void GameOverLineDisplayCheck::OnStart() { Init(); }
 
 void GameOverLineDisplayCheck::Init() {
     if (gameOverLineRender) gameOverLineRender->SetEnabled(false);
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawn,
-                                        engine::Bind(this, &GameOverLineDisplayCheck::OnNewBallSpawn));
-    subscribed_ = true;
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawn,
+                       engine::Bind(this, &GameOverLineDisplayCheck::OnNewBallSpawn));
 }
 
 void GameOverLineDisplayCheck::OnDestroy() {
-    if (subscribed_ && EventManager::Instance)
-        EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawn,
-                                               engine::Bind(this, &GameOverLineDisplayCheck::OnNewBallSpawn));
+    subscriptions_.RemoveAll();
 }
 
 void GameOverLineDisplayCheck::OnNewBallSpawn(Ball*) { StartRoutine(CheckGameOverLine()); }

@@ -2,6 +2,7 @@
 // GameOverLineDisplayCheck: the warning. Each time the player takes a bead it looks for a
 // settled bead in a box around the game-over line and shows the line pulsing while so.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -42,5 +43,5 @@ private:
     bool LineShown() const;
     void StartFlash();
     void StopFlash();
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -1,6 +1,8 @@
 #include "engine/io/Files.h"
 #include "engine/testing/Harness.h"
+#include "tests/HostileFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,6 +72,34 @@ TEST_F(FilesTest, FailuresComeBackWithTheirReason) {
     ASSERT_TRUE(engine::WriteFileAtomically(dir / "big", std::string(100, 'x')));
     EXPECT_FALSE(engine::ReadFileBytes(dir / "big", &status, 99));
     EXPECT_NE(status.message.find("more than"), std::string::npos);
+}
+
+// A FIFO holds a plain open() until a writer comes, which may be never.
+TEST_F(FilesTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+    const fs::path fifo = dir / "record";
+    ASSERT_TRUE(hostile::MakeFifo(fifo));
+    engine::IoStatus status;
+    {
+        hostile::FifoWatchdog watchdog(fifo);
+        EXPECT_FALSE(engine::ReadFileBytes(fifo, &status));
+        EXPECT_FALSE(watchdog.Fired()) << "the read waited on the FIFO";
+    }
+    EXPECT_NE(status.message.find("not a regular file"), std::string::npos) << status.message;
+    EXPECT_FALSE(engine::OpenRegularFile(fifo, &status));
+    EXPECT_FALSE(engine::OpenRegularFile("/dev/null", &status)) << "a device is not a file";
+}
+
+TEST_F(FilesTest, ARegularFileOpensBlockingWithItsSize) {
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "record", std::string(300, 'x')));
+    std::optional<engine::RegularFile> file = engine::OpenRegularFile(dir / "record");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size, 300u);
+    EXPECT_EQ(::fcntl(file->descriptor.get(), F_GETFL) & O_NONBLOCK, 0);
+    engine::RegularFile moved = std::move(*file);
+    EXPECT_EQ(file->descriptor.get(), -1);
+    char byte = 0;
+    EXPECT_EQ(::read(moved.descriptor.get(), &byte, 1), 1);
+    EXPECT_EQ(byte, 'x');
 }
 
 TEST_F(FilesTest, CreateDirectoriesMakesParentsAndAcceptsExisting) {

@@ -46,4 +46,35 @@ TEST(Json, ParseErrorsComeBackAsText) {
     EXPECT_TRUE(engine::json::Parse("{\"Items\":[]}"));
 }
 
+TEST(Json, NestingIsCountedOnTheBytesOutsideStrings) {
+    const struct {
+        const char* text;
+        size_t depth;
+    } cases[] = {
+        {"", 0},
+        {"7", 0},
+        {"[]", 1},
+        {R"({"a":[1,{"b":{}}],"c":[]})", 4},
+        {R"(["[[[{{{"])", 1},
+        {R"(["\"[[["])", 1},    // an escaped quote does not end the string
+        {R"(["\\",[[]]])", 3},  // an escaped backslash does not escape the quote
+        {"]]]]][[", 2},         // stray closers cannot buy depth back
+        {"[[[[", 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::json::NestingDepth(c.text), c.depth) << c.text;
+    EXPECT_EQ(engine::json::NestingDepth(std::string(1000, '['), 10), 11u)
+        << "stops past the limit";
+}
+
+TEST(Json, TextNestedPastTheLimitIsRefusedBeforeParsing) {
+    auto nested = [](size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    std::string error;
+    EXPECT_TRUE(engine::json::Parse(nested(engine::json::kMaxDepth), &error)) << error;
+    EXPECT_FALSE(engine::json::Parse(nested(engine::json::kMaxDepth + 1), &error));
+    EXPECT_EQ(error, "nested deeper than 64 levels");
+    EXPECT_FALSE(engine::json::Parse(nested(1'000'000), &error));
+    EXPECT_FALSE(engine::json::Parse(nested(4), &error, 3));
+    EXPECT_TRUE(engine::json::Parse(nested(3), &error, 3));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/autoplay/Autoplay.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/Managers/GameDataManager.h"
@@ -40,7 +41,7 @@ std::ostream& operator<<(std::ostream& out, const PlayerView& v) {
                << "'";
 }
 
-constexpr const char* kMainPanel = "GameRoot/Canvas/layer02/UI_MainPanel";
+const std::string kMainPanel = content::panels::kMainPanel;
 
 PlayerView Look(engine::testing::Harness& h) {
     auto data = GameDataManager::Instance->PlayerData();

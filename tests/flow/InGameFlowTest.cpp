@@ -7,6 +7,7 @@
 #include "content/game/GamePrefabs.h"
 #include "content/game/GameScene.h"
 #include "content/panels/BoosterRow.h"
+#include "content/panels/PanelPaths.h"
 #include "content/ui/TipsPrefab.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -43,8 +44,8 @@ namespace {
 using namespace VeskStudio::Frame::_02_Manager;
 using engine::ui::Button;
 
-const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
-const std::string kMainPanel = "GameRoot/Canvas/layer02/UI_MainPanel";
+const std::string kPanel = content::panels::kInGamePanel;
+const std::string kMainPanel = content::panels::kMainPanel;
 const std::string kStrip = kPanel + "/BottomArea/";
 const std::string kTip = "GameRoot/Canvas/UITips/infoText";
 
@@ -185,7 +186,7 @@ TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
     ASSERT_TRUE(h.Find("Board/Managers")->GetComponent<BallManager>()->isUseAcc002);
     bool mainOpenAtUnuse = true;
     engine::Delegate<void()> onUnuse = [&] {
-        mainOpenAtUnuse = h.Find("GameRoot/Canvas/layer02/UI_MainPanel") != nullptr;
+        mainOpenAtUnuse = h.Find(content::panels::kMainPanel) != nullptr;
     };
     EventManager::Instance->AddListener(ProjectConst::OnAcc002Unuse, onUnuse);
     ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));

@@ -2,6 +2,7 @@
 // the preview arrows, the start button's way into a game, and the end of the bracelets.
 
 #include "MenuPanelsFixture.h"
+#include "content/panels/PanelPaths.h"
 
 #include <fstream>
 #include <iterator>
@@ -176,12 +177,12 @@ struct StartGameTest : MenuPanelsTest {
 
 TEST_F(StartGameTest, StartLoadsTheBoardAndSwapsTheMenuForTheInGamePanel) {
     ASSERT_TRUE(h.Tap(kStart));
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_LoadingPanel"), nullptr) << "covers the load";
+    EXPECT_NE(h.Find(content::panels::kLoadingPanel), nullptr) << "covers the load";
     ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "02Game"; }, 2.0f));
     h.RunFrames(2);
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_InGamePanel"), nullptr);
+    EXPECT_NE(h.Find(content::panels::kInGamePanel), nullptr);
     EXPECT_EQ(h.Find(kMain), nullptr);
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_LoadingPanel"), nullptr);
+    EXPECT_EQ(h.Find(content::panels::kLoadingPanel), nullptr);
 }
 
 TEST_F(StartGameTest, ASecondTapWhileTheBoardLoadsLoadsItOnce) {
@@ -194,7 +195,7 @@ TEST_F(StartGameTest, ASecondTapWhileTheBoardLoadsLoadsItOnce) {
     h.input().Tap(start);
     h.RunFor(1.0f);
     EXPECT_EQ(loads, 1);
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_InGamePanel"), nullptr);
+    EXPECT_NE(h.Find(content::panels::kInGamePanel), nullptr);
 }
 
 TEST_F(StartGameTest, WithoutAnInGamePanelTheBoardLoadsUnderTheMenu) {

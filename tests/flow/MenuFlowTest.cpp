@@ -3,6 +3,7 @@
 // bracelet until the start button is back.
 
 #include "MenuPanelsFixture.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/game/GamePrefabs.h"
 
@@ -19,8 +20,8 @@ using namespace menu_flow;
 using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::PoolManager;
 
-const std::string kLoading = "GameRoot/Canvas/layer02/UI_LoadingPanel";
-const std::string kInGame = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kLoading = content::panels::kLoadingPanel;
+const std::string kInGame = content::panels::kInGamePanel;
 
 struct GameLoopTest : MenuPanelsTest {
     std::vector<float> progress;

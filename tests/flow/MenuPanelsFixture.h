@@ -4,6 +4,7 @@
 // reopen the main panel on a changed record, hold the fill button.
 
 #include "content/Content.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
@@ -30,7 +31,7 @@ using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
-inline const std::string kMain = "GameRoot/Canvas/layer02/UI_MainPanel";
+inline const std::string kMain = content::panels::kMainPanel;
 inline const std::string kCoins = kMain + "/coinBar/ballCoinText";
 inline const std::string kDaily = kMain + "/dailyBar/dailyRewardCount";
 inline const std::string kName = kMain + "/scNameText";
@@ -40,12 +41,12 @@ inline const std::string kStart = kMain + "/startGameBtn";
 inline const std::string kFillGroup = kMain + "/fillSCObj";
 inline const std::string kFillBtn = kMain + "/fillSCObj/fillBtn";
 inline const std::string kScore = kMain + "/fillSCObj/scoreBox/scoreText";
-inline const std::string kGameOver = "GameRoot/Canvas/layer03/UI_GameOverPanel";
+inline const std::string kGameOver = content::panels::kGameOverPanel;
 inline const std::string kGameOverScore = kGameOver + "/card/scoreRow/value";
 inline const std::string kGameOverBest = kGameOver + "/card/bestRow/value";
 inline const std::string kNormalBtn = kGameOver + "/card/normalBtn";
 inline const std::string kDoubleBtn = kGameOver + "/card/doubleBtn";
-inline const std::string kCard = "GameRoot/Canvas/layer03/UI_SCCardPanel";
+inline const std::string kCard = content::panels::kSCCardPanel;
 inline const std::string kCardName = kCard + "/card/scNameText";
 inline const std::string kCardPicture = kCard + "/card/frame/scContainer";
 inline const std::string kCollectBtn = kCard + "/card/collectBtn";

@@ -3,7 +3,9 @@
 // it, with helpers to place beads and to listen to the bus.
 
 #include "content/Content.h"
+#include "content/art/BeadKinds.h"
 #include "content/game/GamePrefabs.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
@@ -51,8 +53,9 @@ protected:
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);  // the menu loads
         // Through the main panel's start button: the board, then the in-game panel over it.
-        ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"));
-        ASSERT_TRUE(h.RunUntil([&] { return h.Find("GameRoot/Canvas/layer02/UI_InGamePanel") != nullptr; }, 2.0f));
+        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+        ASSERT_TRUE(
+            h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
         engine::GameObject* managers = h.Find("Board/Managers");
         ASSERT_NE(managers, nullptr);
@@ -80,7 +83,7 @@ protected:
         ball->hasCollided = true;
         return ball;
     }
-    static float Radius(BallType kind) { return 0.35f * std::pow(1.182f, static_cast<float>(kind) - 1.0f); }
+    static float Radius(BallType kind) { return content::BeadRadius(kind); }
     glm::vec2 ScreenOf(float worldX, float worldY = 0.0f) const {
         glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint({worldX, worldY, 0.0f});
         return {s.x, s.y};

@@ -3,6 +3,7 @@
 // counts that never go below 0.
 
 #include "BoardFixture.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/game/GameScene.h"
 
@@ -25,7 +26,7 @@ namespace {
 using content::BoardLayout;
 using engine::ui::Button;
 
-const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kPanel = content::panels::kInGamePanel;
 const std::string kStrip = kPanel + "/BottomArea/";
 
 class BoosterTest : public BoardTest {

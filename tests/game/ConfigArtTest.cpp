@@ -155,7 +155,7 @@ TEST(ConfigArt, PatternedStonesCarryTheirPatternOnTheBeadAndInThePicture) {
     };
     const Case cases[] = {{4, false}, {5, false}, {7, true}, {8, true}, {9, true}, {12, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(content::DiyBallLookOf(c.id).name);
+        SCOPED_TRACE("workshop bead " + std::to_string(c.id));
         EXPECT_EQ(content::DiyBallMaterial(c.id)->mainTexture != nullptr, c.patterned);
         if (c.patterned) {
             EXPECT_GT(roughness(c.id), 2.0f * roughness(4));

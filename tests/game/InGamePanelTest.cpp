@@ -2,6 +2,7 @@
 // progress bar, the booster badges and the bottom strip's height.
 
 #include "BoardFixture.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Managers/GameDataManager.h"
@@ -14,7 +15,7 @@
 namespace gametest {
 namespace {
 
-const std::string kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kPanel = content::panels::kInGamePanel;
 const std::string kScore = kPanel + "/ScorePanel/JiFenText";
 
 class InGamePanelTest : public BoardTest {

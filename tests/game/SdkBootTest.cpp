@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "sdk/taku/AdNetwork.h"
+#include "tests/HostileFiles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -136,8 +137,64 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenSettings{R"({"taku": {"appKey": "hunter2)", "is not a JSON object"},
                     BrokenSettings{R"({"taku": {"appKey": 7}})", "\"appKey\" must be a string"},
                     BrokenSettings{R"({"taku": {"standIn": {"fillRate": 2}}})", "\"fillRate\""},
+                    BrokenSettings{R"({"taku": {"standIn": {"videoSeconds": 1e300}}})",
+                                   "\"videoSeconds\""},
                     BrokenSettings{R"({"taku": {"appKey": "hunter2", "isDebug": "yes"}})",
                                    "\"isDebug\""}));
+
+// A deployment file that cannot be taken in is passed over: the shipped values hold, and
+// one line says why, naming the file.
+class HostileSettingsTest : public testing::Test {
+  protected:
+    engine::testing::Harness h;
+    const std::filesystem::path shipped =
+        content::DataDirectory() / content::SdkSettings::kFileName;
+    const std::filesystem::path file = h.dataDir() / content::SdkSettings::kFileName;
+
+    void ExpectShippedValuesAndOneLine(const char* logged) {
+        const auto defaults = content::LoadSdkSettings(shipped, h.dataDir() / "absent.json");
+        h.log().Clear();
+        const auto settings = content::LoadSdkSettings(shipped, file);
+        ASSERT_TRUE(defaults);
+        ASSERT_TRUE(settings) << logged;
+        EXPECT_EQ(settings->takuAppId, defaults->takuAppId);
+        EXPECT_EQ(settings->takuAppKey, defaults->takuAppKey);
+        EXPECT_EQ(settings->takuStandIn.videoSeconds, defaults->takuStandIn.videoSeconds);
+        ASSERT_EQ(h.log().Records().size(), 1u) << logged;
+        EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(file.string()));
+        EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(logged));
+        EXPECT_THAT(h.log().Records()[0].message, testing::Not(testing::HasSubstr("hunter2")));
+    }
+};
+
+TEST_F(HostileSettingsTest, AFileNestedTooDeepIsPassedOver) {
+    std::ofstream(file) << R"({"taku":{"appKey":"hunter2","x":)" << hostile::NestedObjects(40000)
+                        << "}}";
+    ExpectShippedValuesAndOneLine("nests deeper than 64 levels");
+}
+
+TEST_F(HostileSettingsTest, AFileLargerThanAMegabyteIsPassedOver) {
+    std::ofstream(file) << R"({"taku":{"appId":"padded","appKey":"hunter2"}})"
+                        << std::string(1u << 20, ' ');
+    ExpectShippedValuesAndOneLine("more than the 1048576 allowed");
+}
+
+TEST_F(HostileSettingsTest, AFifoIsPassedOverWithoutWaitingForAWriter) {
+    ASSERT_TRUE(hostile::MakeFifo(file));
+    hostile::FifoWatchdog watchdog(file);
+    ExpectShippedValuesAndOneLine("not a regular file");
+    EXPECT_FALSE(watchdog.Fired()) << "loading waited on the FIFO";
+}
+
+// As reported: the game started over such a file and died in the merge.
+TEST_F(SdkBootTest, TheGameStartsOverADeploymentFileNested40000Deep) {
+    WriteDeployment(hostile::NestedObjects(40000));
+    Boot();
+    auto* wrapper = dynamic_cast<MTakuSDK*>(SDKManager::Instance->GetSDK<IAdSDK>());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->appId, "local-taku-app");
+    EXPECT_TRUE(h.log().Contains("nests deeper than 64 levels"));
+}
 
 TEST(SdkSettingsDefaultsTest, WithoutADeploymentFileTheShippedValuesHold) {
     engine::testing::Harness h;

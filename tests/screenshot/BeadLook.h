@@ -1,9 +1,12 @@
 #pragma once
-// The twelve gem kinds' colours (base -> highlight) in merge order, and materials for them.
+// The twelve gem kinds' colours (base -> highlight) in merge order, as the content authors
+// them, and materials for them.
 
+#include "content/art/BeadKinds.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -15,14 +18,14 @@ struct BeadKind {
     uint32_t highlight;
 };
 
-inline constexpr BeadKind kBeadKinds[12] = {
-    {"ZISHIYING", 0x7B4FC2, 0xC9A8FF},   {"TIANQINGSHI", 0x4F9FD8, 0xBFE6FF},
-    {"WEISHUIJING", 0xC9D3E0, 0xFFFFFF}, {"SHANHUSHI", 0xE86A5A, 0xFFC2B5},
-    {"KONGQUESHI", 0x138A68, 0x7BE0B8},  {"DANBAISHI", 0xD8E2F2, 0xFFF4FF},
-    {"HONGMANAO", 0xB3262B, 0xFF8A80},   {"BIXI", 0xE0508E, 0x9EE39A},
-    {"HAILANBAO", 0x3FC1C9, 0xD2FBFF},   {"HUPO", 0xD98A1E, 0xFFD27A},
-    {"YU", 0x5FAE6E, 0xD7F5D0},          {"ZUMULV", 0x0B7A48, 0x5CE3A0},
-};
+inline const std::array<BeadKind, content::kBeadKindCount> kBeadKinds = [] {
+    std::array<BeadKind, content::kBeadKindCount> out{};
+    for (size_t k = 0; k < out.size(); ++k) {
+        const content::BeadKind& kind = content::BeadKinds()[k];
+        out[k] = {kind.gemName, kind.baseRgb, kind.highlightRgb};
+    }
+    return out;
+}();
 /// The opal's index: it shimmers.
 inline constexpr int kOpal = 5;
 

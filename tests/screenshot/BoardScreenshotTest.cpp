@@ -3,6 +3,7 @@
 
 #include "BeadLook.h"
 #include "ScreenshotScene.h"
+#include "content/art/BeadKinds.h"
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -20,8 +21,9 @@ using namespace engine;
 using namespace screenshot;
 
 namespace {
+/// By kind index 0..11.
 float Radius(int kind) {
-    return 0.35f * std::pow(1.182f, static_cast<float>(kind));
+    return content::BeadRadius(static_cast<BallType>(kind + 1));
 }
 
 /// A vertical gradient from `top` to `bottom`, 1 pixel wide.

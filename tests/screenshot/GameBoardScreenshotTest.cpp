@@ -2,7 +2,9 @@
 // a check that the scene draws what it should where it should.
 
 #include "content/Content.h"
+#include "content/art/BeadKinds.h"
 #include "content/game/GamePrefabs.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -45,7 +47,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerOverTheSoftBackgroun
         auto* ball = VeskStudio::Frame::_02_Manager::PoolManager::Instance->GetGameObject<Ball>(
             content::BallPrefab(static_cast<BallType>(k)));
         ball->transform()->SetParent(balls->ballParent.Get());
-        float r = 0.35f * std::pow(1.182f, static_cast<float>(k - 1));
+        float r = content::BeadRadius(static_cast<BallType>(k));
         if (x + r > 5.4f) {
             x = -5.0f;
             y += 2.0f;
@@ -94,7 +96,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetLoadingPanel(), PanelDisplayLayer::layer02, false);
     EventManager::Instance->EventTrigger<float>(VeskStudio::Frame::_01_Base::GameConst::LoadingSceneProgress, 0.6f);
     h.RunFor(0.6f);
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/layer02/UI_LoadingPanel/ProgressText"), "60%");
+    EXPECT_EQ(h.TextOf(content::panels::kLoadingPanel + "/ProgressText"), "60%");
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "loading-cover.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);

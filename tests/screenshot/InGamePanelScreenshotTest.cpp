@@ -3,8 +3,10 @@
 // then the same board with the bead-picking overlay of the second booster.
 
 #include "content/Content.h"
+#include "content/art/BeadKinds.h"
 #include "content/game/GamePrefabs.h"
 #include "content/panels/BoosterRow.h"
+#include "content/panels/PanelPaths.h"
 #include "content/ui/Style.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -37,10 +39,10 @@ using namespace VeskStudio::Frame::_02_Manager;
 using Pixels = screenshot::PngPixels;
 using screenshot::LoadPng;
 
-const char* kPanel = "GameRoot/Canvas/layer02/UI_InGamePanel";
+const std::string kPanel = content::panels::kInGamePanel;
 
 std::string PathIn(const char* child) {
-    return std::string(kPanel) + "/" + child;
+    return kPanel + "/" + child;
 }
 
 class InGamePanelScreenshot : public testing::Test {
@@ -58,8 +60,9 @@ class InGamePanelScreenshot : public testing::Test {
         auto record = GameDataManager::Instance->GetPlayerData();
         record->booster001 = 3;
         record->HighestScore = 2680;
-        ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_MainPanel/startGameBtn"));
-        ASSERT_TRUE(h.RunUntil([&] { return h.Find("GameRoot/Canvas/layer02/UI_InGamePanel") != nullptr; }, 2.0f));
+        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+        ASSERT_TRUE(
+            h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
         const int kinds[] = {8, 6, 7, 5, 4, 6, 3, 5, 2, 4, 1, 3, 2, 1, 4, 2, 3, 1};
         float x = -5.0f, y = -6.2f;
@@ -67,7 +70,7 @@ class InGamePanelScreenshot : public testing::Test {
             auto* ball = PoolManager::Instance->GetGameObject<Ball>(
                 content::BallPrefab(static_cast<BallType>(k)));
             ball->transform()->SetParent(balls->ballParent.Get());
-            float r = 0.35f * std::pow(1.182f, static_cast<float>(k - 1));
+            float r = content::BeadRadius(static_cast<BallType>(k));
             if (x + r > 5.4f) {
                 x = -5.0f;
                 y += 1.8f;

@@ -4,6 +4,7 @@
 // 3D ring shows through the panel and that modal cards dim it.
 
 #include "content/Content.h"
+#include "content/panels/PanelPaths.h"
 #include "content/ui/Style.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -64,7 +65,7 @@ struct MenuPanelsScreenshot : testing::Test {
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
-        ASSERT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr);
+        ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);
         // The menu scene's own start line, if it still has one, is not the panel's to show.
         if (engine::GameObject* standIn = h.Find("MenuCanvas")) standIn->SetActive(false);
     }

@@ -31,29 +31,18 @@ void AcceleratorManager::OnDestroy() {
 
 void AcceleratorManager::Init() {
     EventManager& bus = *EventManager::Instance;
-    bus.AddListener(ProjectConst::OnAcc001BtnClicked,
-                    engine::Bind(this, &AcceleratorManager::OnAccblasterBtnClicked));
-    bus.AddListener(ProjectConst::OnAcc002BtnClicked,
-                    engine::Bind(this, &AcceleratorManager::OnAcc002BtnClicked));
-    bus.AddListener(ProjectConst::OnAcc003BtnClicked,
-                    engine::Bind(this, &AcceleratorManager::OnAcc003BtnClicked));
-    bus.AddListener(ProjectConst::OnAcc002DoEffect,
-                    engine::Bind(this, &AcceleratorManager::OnAcc002DoEffect));
-    subscribed_ = true;
+    subscriptions_.Add(bus, ProjectConst::OnAcc001BtnClicked,
+                       engine::Bind(this, &AcceleratorManager::OnAccblasterBtnClicked));
+    subscriptions_.Add(bus, ProjectConst::OnAcc002BtnClicked,
+                       engine::Bind(this, &AcceleratorManager::OnAcc002BtnClicked));
+    subscriptions_.Add(bus, ProjectConst::OnAcc003BtnClicked,
+                       engine::Bind(this, &AcceleratorManager::OnAcc003BtnClicked));
+    subscriptions_.Add(bus, ProjectConst::OnAcc002DoEffect,
+                       engine::Bind(this, &AcceleratorManager::OnAcc002DoEffect));
 }
 
 void AcceleratorManager::UnInit() {
-    if (!subscribed_ || !EventManager::Instance) return;
-    EventManager& bus = *EventManager::Instance;
-    bus.RemoveListener(ProjectConst::OnAcc001BtnClicked,
-                       engine::Bind(this, &AcceleratorManager::OnAccblasterBtnClicked));
-    bus.RemoveListener(ProjectConst::OnAcc002BtnClicked,
-                       engine::Bind(this, &AcceleratorManager::OnAcc002BtnClicked));
-    bus.RemoveListener(ProjectConst::OnAcc003BtnClicked,
-                       engine::Bind(this, &AcceleratorManager::OnAcc003BtnClicked));
-    bus.RemoveListener(ProjectConst::OnAcc002DoEffect,
-                       engine::Bind(this, &AcceleratorManager::OnAcc002DoEffect));
-    subscribed_ = false;
+    subscriptions_.RemoveAll();
 }
 
 // ---- the gate and the counts -------------------------------------------------------------

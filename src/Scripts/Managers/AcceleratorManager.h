@@ -7,6 +7,7 @@
 // rewarded video paid for is always performed. Each use spent lowers the count (never
 // below 0), saves the record and raises "UpdateBoosterNumber".
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -73,5 +74,5 @@ class AcceleratorManager : public engine::Behaviour {
     bool IsOnBoard(const engine::GameObject* go) const;
     /// The merge burst and a pop where `ball` is; the bead itself stays.
     void PlayRemovalEffect(Ball& ball);
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -36,18 +36,15 @@ void BallManager::OnStart() {
 void BallManager::OnDestroy() { UnInit(); }
 
 void BallManager::Init() {
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                        engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
-    EventManager::Instance->AddListener(ProjectConst::OnAcc002Unuse, engine::Bind(this, &BallManager::OnAcc002Unuse));
-    subscribed_ = true;
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawnAfterMerge,
+                       engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnAcc002Unuse,
+                       engine::Bind(this, &BallManager::OnAcc002Unuse));
     nextBallIndex = NextIndex();
 }
 
 void BallManager::UnInit() {
-    if (!subscribed_ || !EventManager::Instance) return;
-    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                           engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
-    EventManager::Instance->RemoveListener(ProjectConst::OnAcc002Unuse, engine::Bind(this, &BallManager::OnAcc002Unuse));
+    subscriptions_.RemoveAll();
 }
 
 void BallManager::OnUpdate() {
@@ -116,13 +113,15 @@ void BallManager::OnPlayerDrag(glm::vec2 screen) {
 }
 
 void BallManager::PlaceDropLine(float worldX) {
-    if (!dropLine) return;
+    if (!dropLine || dropLine->positions.size() < 2) return;
     float r = 0.0f;
     if (currentBall && currentBall->col) {
         glm::vec3 scale = currentBall->transform()->lossyScale();
         r = currentBall->col->radius() * std::max(scale.x, scale.y);
     }
-    dropLine->positions = {{worldX, SpawnYPos - r, -10.0f}, {worldX, SpawnYPos - 50.0f, -10.0f}};
+    // Only x and the near end follow the bead: depth and far end stay as the line is authored.
+    const glm::vec3 farEnd = dropLine->positions.back();
+    dropLine->positions = {{worldX, SpawnYPos - r, farEnd.z}, {worldX, farEnd.y, farEnd.z}};
 }
 
 void BallManager::OnPlayerUp() {

@@ -4,6 +4,7 @@
 // draws the next bead by weight and blocks input briefly. It also creates every merged
 // bead, and serves the bead-picking and shake boosters.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Scripts/BallTemplate.h"
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
@@ -75,5 +76,5 @@ private:
     void OnAcc002Unuse() { isUseAcc002 = false; }
     /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.
     engine::Routine ResetAcc003Effect(engine::Ref<Ball> ball, float delay);
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -25,7 +25,9 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
     static constexpr int32_t PlayerDataSaveID = 0;
 
     engine::Ref<VeskStudio::Frame::_03_System::_01_Save::DataManager> _dataManager;
-    int32_t maxDailyRewardTimes = 30;
+    /// Claims a day, unless the scene authors another limit.
+    static constexpr int32_t kDailyRewardTimes = 30;
+    int32_t maxDailyRewardTimes = kDailyRewardTimes;
     std::shared_ptr<::PlayerSetting> PlayerSetting;
 
     // ---- queries ----------------------------------------------------------------------

@@ -20,20 +20,15 @@ constexpr int kMaxFullItems = 10;
 }
 
 void InGameRewardManager::Init() {
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                        engine::Bind(this, &InGameRewardManager::OnNewBallSpawnAfterMerge));
-    EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMergeScoreAdd,
-                                        engine::Bind(this, &InGameRewardManager::OnNewBallSpawnAfterMergeScoreAdd));
-    subscribed_ = true;
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawnAfterMerge,
+                       engine::Bind(this, &InGameRewardManager::OnNewBallSpawnAfterMerge));
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawnAfterMergeScoreAdd,
+                       engine::Bind(this, &InGameRewardManager::OnNewBallSpawnAfterMergeScoreAdd));
 }
 
 void InGameRewardManager::UnInit() {
     InGameScore = 0;
-    if (!subscribed_ || !EventManager::Instance) return;
-    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                           engine::Bind(this, &InGameRewardManager::OnNewBallSpawnAfterMerge));
-    EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMergeScoreAdd,
-                                           engine::Bind(this, &InGameRewardManager::OnNewBallSpawnAfterMergeScoreAdd));
+    subscriptions_.RemoveAll();
 }
 
 void InGameRewardManager::UpdateScore() {

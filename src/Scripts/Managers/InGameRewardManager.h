@@ -4,6 +4,7 @@
 // points on arrival.
 
 #include "Frame/01_Base/01_SingleTon/SingletonMono.h"
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Scripts/BallType.h"
 
 #include <glm/vec3.hpp>
@@ -34,5 +35,5 @@ private:
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
     void OnNewBallSpawnAfterMergeScoreAdd(int32_t value);
     void LaunchItem(const glm::vec3& position, int32_t points);
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

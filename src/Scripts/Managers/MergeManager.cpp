@@ -11,14 +11,12 @@ using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Tools::VeskExtention;
 
 void MergeManager::Init() {
-    EventManager::Instance->AddListener(ProjectConst::OnBallCollision, engine::Bind(this, &MergeManager::OnBallCollision));
-    subscribed_ = true;
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnBallCollision,
+                       engine::Bind(this, &MergeManager::OnBallCollision));
 }
 
 void MergeManager::UnInit() {
-    if (subscribed_ && EventManager::Instance)
-        EventManager::Instance->RemoveListener(ProjectConst::OnBallCollision,
-                                               engine::Bind(this, &MergeManager::OnBallCollision));
+    subscriptions_.RemoveAll();
 }
 
 void MergeManager::OnBallCollision(Ball* sender, Ball* other) { ProcessMerge(sender, other); }

@@ -1,6 +1,7 @@
 #pragma once
 // MergeManager: turns a reported pair of touching beads into one bead of the next kind.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/scene/Behaviour.h"
 
 class Ball;
@@ -18,5 +19,5 @@ private:
     void Init();
     void UnInit();
     void OnBallCollision(Ball* sender, Ball* other);
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

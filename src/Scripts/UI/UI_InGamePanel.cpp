@@ -6,8 +6,8 @@
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
-#include "Scripts/GameSounds.h"
 #include "Scripts/BallType.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,46 +83,26 @@ void UI_InGamePanel::Init() {
     UpdateBottomArea();
 
     EventManager& bus = *EventManager::Instance;
-    bus.AddListener(ProjectConst::OnInGameScoreUpdate,
-                    engine::Bind(this, &UI_InGamePanel::OnInGameScoreUpdate));
-    bus.AddListener(ProjectConst::OnNextBallPreview,
-                    engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
-    bus.AddListener(ProjectConst::OnAccBlasterFinish,
-                    engine::Bind(this, &UI_InGamePanel::OnAccBlasterFinish));
-    bus.AddListener(ProjectConst::UpdateBoosterNumber,
-                    engine::Bind(this, &UI_InGamePanel::UpdateBoosterNumber));
-    bus.AddListener(SDKConst::OnRewardVedioReward,
-                    engine::Bind(this, &UI_InGamePanel::OnRewardVedioReward));
-    bus.AddListener(ProjectConst::OnAcc002CoverShow,
-                    engine::Bind(this, &UI_InGamePanel::OnAcc002CoverShow));
-    bus.AddListener(ProjectConst::OnAcc002CoverHide,
-                    engine::Bind(this, &UI_InGamePanel::OnAcc002CoverHide));
-    bus.AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                    engine::Bind(this, &UI_InGamePanel::OnNewBallSpawnAfterMerge));
-    subscribed_ = true;
+    subscriptions_.Add(bus, ProjectConst::OnInGameScoreUpdate,
+                       engine::Bind(this, &UI_InGamePanel::OnInGameScoreUpdate));
+    subscriptions_.Add(bus, ProjectConst::OnNextBallPreview,
+                       engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
+    subscriptions_.Add(bus, ProjectConst::OnAccBlasterFinish,
+                       engine::Bind(this, &UI_InGamePanel::OnAccBlasterFinish));
+    subscriptions_.Add(bus, ProjectConst::UpdateBoosterNumber,
+                       engine::Bind(this, &UI_InGamePanel::UpdateBoosterNumber));
+    subscriptions_.Add(bus, SDKConst::OnRewardVedioReward,
+                       engine::Bind(this, &UI_InGamePanel::OnRewardVedioReward));
+    subscriptions_.Add(bus, ProjectConst::OnAcc002CoverShow,
+                       engine::Bind(this, &UI_InGamePanel::OnAcc002CoverShow));
+    subscriptions_.Add(bus, ProjectConst::OnAcc002CoverHide,
+                       engine::Bind(this, &UI_InGamePanel::OnAcc002CoverHide));
+    subscriptions_.Add(bus, ProjectConst::OnNewBallSpawnAfterMerge,
+                       engine::Bind(this, &UI_InGamePanel::OnNewBallSpawnAfterMerge));
 }
 
 void UI_InGamePanel::UnInit() {
-    if (subscribed_ && EventManager::Instance) {
-        EventManager& bus = *EventManager::Instance;
-        bus.RemoveListener(ProjectConst::OnInGameScoreUpdate,
-                           engine::Bind(this, &UI_InGamePanel::OnInGameScoreUpdate));
-        bus.RemoveListener(ProjectConst::OnNextBallPreview,
-                           engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
-        bus.RemoveListener(ProjectConst::OnAccBlasterFinish,
-                           engine::Bind(this, &UI_InGamePanel::OnAccBlasterFinish));
-        bus.RemoveListener(ProjectConst::UpdateBoosterNumber,
-                           engine::Bind(this, &UI_InGamePanel::UpdateBoosterNumber));
-        bus.RemoveListener(SDKConst::OnRewardVedioReward,
-                           engine::Bind(this, &UI_InGamePanel::OnRewardVedioReward));
-        bus.RemoveListener(ProjectConst::OnAcc002CoverShow,
-                           engine::Bind(this, &UI_InGamePanel::OnAcc002CoverShow));
-        bus.RemoveListener(ProjectConst::OnAcc002CoverHide,
-                           engine::Bind(this, &UI_InGamePanel::OnAcc002CoverHide));
-        bus.RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                           engine::Bind(this, &UI_InGamePanel::OnNewBallSpawnAfterMerge));
-        subscribed_ = false;
-    }
+    subscriptions_.RemoveAll();
     if (yesBtn && noBtn && acc001Btn && acc002Btn && acc003Btn && acc002BackBtn) {
         yesBtn->onClick.Remove(engine::Bind(this, &UI_InGamePanel::OnYesBtnClicked));
         noBtn->onClick.Remove(engine::Bind(this, &UI_InGamePanel::OnNoBtnClicked));
@@ -137,7 +118,9 @@ void UI_InGamePanel::UpdateBottomArea() {
     if (!BottomArea) return;
     const float aspect =
         static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const float height = aspect / 1.7777778f * baseHeight + 25.0f;
+    const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
+    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
+    const float height = aspect / reference * baseHeight + bottomPadding;
     BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, height});
 }
 

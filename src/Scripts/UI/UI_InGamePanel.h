@@ -8,6 +8,7 @@
 // AcceleratorManager performs, and a booster that has run out asks for a rewarded video,
 // whose payout performs the booster one second later without spending stock.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -62,6 +63,7 @@ class UI_InGamePanel : public engine::Behaviour {
     engine::Ref<engine::GameObject> Acc002Cover;
     /// Height of the bottom strip on a 16:9 screen.
     float baseHeight = 200.0f;
+    float bottomPadding = 0.0f;  ///< added to the strip's height on every screen
     std::string acc001PlacementName;
     std::string acc002PlacementName;
     std::string acc003PlacementName;
@@ -121,5 +123,5 @@ class UI_InGamePanel : public engine::Behaviour {
     engine::Routine DoUserBooster003();
     VeskStudio::Frame::_02_Manager::IAdSDK* AdSDK() const;
     void FindBadges();
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

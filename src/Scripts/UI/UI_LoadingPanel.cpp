@@ -16,15 +16,13 @@ using VeskStudio::Frame::_02_Manager::EventManager;
 // Subscribed at creation: the load that follows the show reports in the same frame.
 void UI_LoadingPanel::OnCreate() {
     if (EventManager* bus = EventManager::Instance.Get())
-        bus->AddListener<float>(GameConst::LoadingSceneProgress,
-                                engine::Bind(this, &UI_LoadingPanel::OnLoadingSceneProgress));
+        subscriptions_.Add<float>(*bus, GameConst::LoadingSceneProgress,
+                                  engine::Bind(this, &UI_LoadingPanel::OnLoadingSceneProgress));
     Show(0.0f);
 }
 
 void UI_LoadingPanel::OnDestroy() {
-    if (EventManager* bus = EventManager::Instance.Get())
-        bus->RemoveListener<float>(GameConst::LoadingSceneProgress,
-                                   engine::Bind(this, &UI_LoadingPanel::OnLoadingSceneProgress));
+    subscriptions_.RemoveAll();
 }
 
 void UI_LoadingPanel::OnLoadingSceneProgress(float progress) {

@@ -3,6 +3,7 @@
 // touches, and moves its bar with the load's progress ("LoadingSceneProgress"). Its callers
 // show and hide it around each load.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 
@@ -31,4 +32,5 @@ class UI_LoadingPanel : public engine::Behaviour {
     void Show(float shown);
     float target_ = 0.0f;
     float shown_ = 0.0f;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -16,23 +16,16 @@ using VeskStudio::Frame::_02_Manager::UIManager;
 void UI_LogicalManager::OnStart() {
     EventManager* bus = EventManager::Instance.Get();
     if (!bus) return;
-    bus->AddListener<>(GameConst::OnGameSceneLoaded,
-                       engine::Bind(this, &UI_LogicalManager::OnGameSceneLoaded));
-    bus->AddListener<int32_t>(ProjectConst::OnGameOver,
-                              engine::Bind(this, &UI_LogicalManager::OnGameOver));
-    bus->AddListener<std::string, engine::Sprite*>(
-        ProjectConst::OnSCUnlocked, engine::Bind(this, &UI_LogicalManager::OnSCUnlocked));
+    subscriptions_.Add<>(*bus, GameConst::OnGameSceneLoaded,
+                         engine::Bind(this, &UI_LogicalManager::OnGameSceneLoaded));
+    subscriptions_.Add<int32_t>(*bus, ProjectConst::OnGameOver,
+                                engine::Bind(this, &UI_LogicalManager::OnGameOver));
+    subscriptions_.Add<std::string, engine::Sprite*>(
+        *bus, ProjectConst::OnSCUnlocked, engine::Bind(this, &UI_LogicalManager::OnSCUnlocked));
 }
 
 void UI_LogicalManager::OnDestroy() {
-    EventManager* bus = EventManager::Instance.Get();
-    if (!bus) return;
-    bus->RemoveListener<>(GameConst::OnGameSceneLoaded,
-                          engine::Bind(this, &UI_LogicalManager::OnGameSceneLoaded));
-    bus->RemoveListener<int32_t>(ProjectConst::OnGameOver,
-                                 engine::Bind(this, &UI_LogicalManager::OnGameOver));
-    bus->RemoveListener<std::string, engine::Sprite*>(
-        ProjectConst::OnSCUnlocked, engine::Bind(this, &UI_LogicalManager::OnSCUnlocked));
+    subscriptions_.RemoveAll();
 }
 
 void UI_LogicalManager::OnGameSceneLoaded() {

@@ -5,6 +5,7 @@
 // persistent root for the whole run.
 
 #include "Frame/01_Base/01_SingleTon/SingletonMono.h"
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/scene/Prefab.h"
 
 #include <cstdint>
@@ -58,4 +59,7 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
   protected:
     void OnStart() override;
     void OnDestroy() override;
+
+  private:
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

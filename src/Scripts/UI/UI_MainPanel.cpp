@@ -16,6 +16,7 @@
 #include "engine/app/Screen.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <fmt/format.h>
 
@@ -129,22 +130,21 @@ void UI_MainPanel::Init() {
     UpdateScMeshAndMat();
     UpdateSCUnlockProgress();
 
-    if (EventManager* bus = EventManager::Instance.Get(); bus && !subscribed_) {
-        bus->AddListener<>(ProjectConst::OnScStartFill,
-                           engine::Bind(this, &UI_MainPanel::OnScFill));
-        bus->AddListener<>(ProjectConst::OnScEndFill,
-                           engine::Bind(this, &UI_MainPanel::OnScEndFill));
-        bus->AddListener<int32_t>(ProjectConst::OnPlayerBallCoinNumChange,
-                                  engine::Bind(this, &UI_MainPanel::OnPlayerBallCoinNumChange));
-        bus->AddListener<int32_t>(ProjectConst::OnDailyRewardClaimed,
-                                  engine::Bind(this, &UI_MainPanel::OnDailyRewardClaimed));
-        bus->AddListener<std::string>(SDKConst::OnRewardVedioReward,
-                                      engine::Bind(this, &UI_MainPanel::OnRewardVedioReward));
-        bus->AddListener<>(ProjectConst::OnMainPanelScoreUpdate,
-                           engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
-        bus->AddListener<>(ProjectConst::OnPlayerGetNewUserGift,
-                           engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
-        subscribed_ = true;
+    if (EventManager* bus = EventManager::Instance.Get(); bus && subscriptions_.Empty()) {
+        subscriptions_.Add<>(*bus, ProjectConst::OnScStartFill,
+                             engine::Bind(this, &UI_MainPanel::OnScFill));
+        subscriptions_.Add<>(*bus, ProjectConst::OnScEndFill,
+                             engine::Bind(this, &UI_MainPanel::OnScEndFill));
+        subscriptions_.Add<int32_t>(*bus, ProjectConst::OnPlayerBallCoinNumChange,
+                                    engine::Bind(this, &UI_MainPanel::OnPlayerBallCoinNumChange));
+        subscriptions_.Add<int32_t>(*bus, ProjectConst::OnDailyRewardClaimed,
+                                    engine::Bind(this, &UI_MainPanel::OnDailyRewardClaimed));
+        subscriptions_.Add<std::string>(*bus, SDKConst::OnRewardVedioReward,
+                                        engine::Bind(this, &UI_MainPanel::OnRewardVedioReward));
+        subscriptions_.Add<>(*bus, ProjectConst::OnMainPanelScoreUpdate,
+                             engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
+        subscriptions_.Add<>(*bus, ProjectConst::OnPlayerGetNewUserGift,
+                             engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
     }
 
     if (!startGameBtn || !pcBtn || !gfBtn || !spBtn || !settingBtn || !newUserBtn) return;
@@ -158,23 +158,7 @@ void UI_MainPanel::Init() {
 }
 
 void UI_MainPanel::UnInit() {
-    if (EventManager* bus = EventManager::Instance.Get(); bus && subscribed_) {
-        bus->RemoveListener<>(ProjectConst::OnScStartFill,
-                              engine::Bind(this, &UI_MainPanel::OnScFill));
-        bus->RemoveListener<>(ProjectConst::OnScEndFill,
-                              engine::Bind(this, &UI_MainPanel::OnScEndFill));
-        bus->RemoveListener<int32_t>(ProjectConst::OnPlayerBallCoinNumChange,
-                                     engine::Bind(this, &UI_MainPanel::OnPlayerBallCoinNumChange));
-        bus->RemoveListener<int32_t>(ProjectConst::OnDailyRewardClaimed,
-                                     engine::Bind(this, &UI_MainPanel::OnDailyRewardClaimed));
-        bus->RemoveListener<std::string>(SDKConst::OnRewardVedioReward,
-                                         engine::Bind(this, &UI_MainPanel::OnRewardVedioReward));
-        bus->RemoveListener<>(ProjectConst::OnMainPanelScoreUpdate,
-                              engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
-        bus->RemoveListener<>(ProjectConst::OnPlayerGetNewUserGift,
-                              engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
-    }
-    subscribed_ = false;
+    subscriptions_.RemoveAll();
     if (buttonsWired_) ButtonsWired(false);
 }
 
@@ -205,7 +189,9 @@ void UI_MainPanel::UpdateCenterScale() {
     if (!center) return;
     const float aspect =
         static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / 1.7777778f));
+    const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
+    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
+    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / reference));
 }
 
 void UI_MainPanel::UpdateScoreText() {

@@ -9,6 +9,8 @@
 // Created by UIManager::ShowPanel and destroyed by HidePanel, so its state lasts only
 // while it is shown; everything lasting is in the player record.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
+#include "Scripts/Managers/GameDataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshFilter.h"
@@ -55,7 +57,7 @@ class UI_MainPanel : public engine::Behaviour {
     std::shared_ptr<ScUnlockStatus> currentUnlockStatus;
     std::shared_ptr<PlayerData> playerData;
     const SCObject* currentscObject = nullptr;
-    int32_t dailyMaxRewardTimes = 30;
+    int32_t dailyMaxRewardTimes = GameDataManager::kDailyRewardTimes;
 
     /// The state the name "ScBumpClip" plays on scRenderAnimator at each fill step.
     static constexpr const char* kBumpState = "ScBumpClip";
@@ -108,6 +110,6 @@ class UI_MainPanel : public engine::Behaviour {
     void Save();
     void ButtonsWired(bool wire);
 
-    bool subscribed_ = false;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
     bool buttonsWired_ = false;
 };

@@ -6,6 +6,7 @@
 #include "SaveTestSupport.h"
 #include "engine/io/Files.h"
 #include "engine/serialization/Json.h"
+#include "tests/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,39 @@ TEST_F(TimerManagerTest, ASecondEntryForTheSameIdStopsTheLoadAfterTheFirst) {
     EXPECT_EQ(timers.GetRemainingTime("a"), 50.0f);
     EXPECT_EQ(timers.GetRemainingTime("b"), -1.0f);
     EXPECT_TRUE(h->log().Contains("Failed to load timers: "));
+}
+
+TEST_F(TimerManagerTest, FilesPastTheLimitsAreRefusedWithOneLine) {
+    const std::string timer = fmt::format(
+        R"({{"Items":[{{"timerId":"a","targetTime":50,"isRunning":false,"saveTimestamp":{},"x":)",
+        clock.UtcTicks());
+    const std::string valid = timer + "0}]}";
+    const struct {
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {timer + hostile::NestedObjects(40000) + "}]}", "nests deeper than 64 levels"},
+        {valid + std::string((1u << 20) + 1 - valid.size(), ' '), "more than the 1048576 allowed"},
+    };
+    for (const auto& c : cases) {
+        h.Restart();
+        WriteTimersFile(c.text);
+        TimerManager& timers = Boot();
+        EXPECT_TRUE(h->log().Contains("Failed to load timers: ")) << c.logged;
+        EXPECT_TRUE(h->log().Contains(c.logged)) << c.logged;
+        EXPECT_EQ(timers.GetRemainingTime("a"), -1.0f) << c.logged;
+    }
+}
+
+TEST_F(TimerManagerTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    ASSERT_TRUE(hostile::MakeFifo(TimersFile()));
+    hostile::FifoWatchdog watchdog(TimersFile());
+    TimerManager& timers = Boot();
+    EXPECT_FALSE(watchdog.Fired()) << "loading waited on the FIFO";
+    EXPECT_TRUE(h->log().Contains("Failed to load timers: "));
+    EXPECT_TRUE(h->log().Contains("not a regular file"));
+    timers.SetTimer("t", 30.0f);
+    EXPECT_EQ(timers.GetRemainingTime("t"), 30.0f);
 }
 
 TEST_F(TimerManagerTest, AFailedSaveLeavesThePreviousFile) {

@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "content/boot/BootScene.h"
+#include "content/panels/PanelPaths.h"
 #include "content/ui/Style.h"
 #include "content/ui/TipsPrefab.h"
 
@@ -82,7 +83,7 @@ TEST_F(UiRootTest, BootBuildsThePersistentCanvasWithItsLayersInDrawingOrder) {
     ASSERT_NE(UI_LogicalManager::Instance.Get(), nullptr);
     EXPECT_EQ(UI_LogicalManager::Instance->gameObject(), h.Find("GameRoot/LogicalManager"));
     ASSERT_EQ(ui->layer02->transform()->childCount(), 1);
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr) << "the main panel over the menu";
+    EXPECT_NE(h.Find(content::panels::kMainPanel), nullptr) << "the main panel over the menu";
     EXPECT_FALSE(AnyErrorLogged()) << "absent templates are not errors";
 }
 
@@ -92,7 +93,7 @@ TEST_F(UiRootTest, TheLoadedMainSceneOpensTheMainPanelTemplateOnce) {
                               }};
     UI_LogicalManager::Instance->UI_MainPanel = &main;
     h.RunFor(1.0f);
-    ASSERT_NE(h.Find("GameRoot/Canvas/layer02/UI_MainPanel"), nullptr);
+    ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);
     EventManager::Instance->EventTrigger(GameConst::OnGameSceneLoaded);
     EXPECT_EQ(UIManager::Instance->layer02->transform()->childCount(), 1);
     UIManager::Instance->HidePanel(&main);  // before the template goes out of scope

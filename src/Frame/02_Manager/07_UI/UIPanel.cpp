@@ -7,14 +7,12 @@ namespace VeskStudio::Frame::_02_Manager {
 
 void UIPanel::OnStart() {
     if (EventManager::Instance)
-        EventManager::Instance->AddListener<>(_01_Base::GameConst::UpdateLanguage,
-                                              engine::Bind(this, &UIPanel::OnLanguageChange));
+        languageSubscription_.Add<>(*EventManager::Instance, _01_Base::GameConst::UpdateLanguage,
+                             engine::Bind(this, &UIPanel::OnLanguageChange));
 }
 
 void UIPanel::OnDestroy() {
-    if (EventManager::Instance)
-        EventManager::Instance->RemoveListener<>(_01_Base::GameConst::UpdateLanguage,
-                                                 engine::Bind(this, &UIPanel::OnLanguageChange));
+    languageSubscription_.RemoveAll();
 }
 
 }  // namespace VeskStudio::Frame::_02_Manager

@@ -2,6 +2,7 @@
 // UIPanel: the framework's abstract panel. On its first frame it follows "UpdateLanguage"
 // with OnLanguageChange; when destroyed it stops.
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/scene/Behaviour.h"
 
 namespace VeskStudio::Frame::_02_Manager {
@@ -17,6 +18,9 @@ class UIPanel : public engine::Behaviour {
     void OnDestroy() override;
     void OnEnable() override {}
     void OnUpdate() override {}
+
+  private:
+    EventSubscriptions languageSubscription_;
 };
 
 }  // namespace VeskStudio::Frame::_02_Manager

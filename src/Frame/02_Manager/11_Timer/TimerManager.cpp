@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/serialization/JsonFile.h"
 #include "engine/time/Clock.h"
 
 #include <fmt/format.h>
@@ -27,8 +28,8 @@ void Raise(const std::string& eventName, const std::string& timerId) {
         EventManager::Instance->EventTrigger<std::string>(eventName, timerId);
 }
 
-/// The file is a few hundred bytes per timer; a bigger one is not ours.
-constexpr uint64_t kMaxTimersFileBytes = 1u << 20;
+/// The file is a hundred bytes or so per timer, nested three deep; a bigger one is not ours.
+constexpr engine::json::FileLimits kTimersFileLimits{1u << 20};
 
 }  // namespace
 
@@ -125,19 +126,24 @@ void TimerManager::SaveTimers() {
 // ---- loading -------------------------------------------------------------------------
 
 void TimerManager::LoadTimers() {
+    using Status = engine::json::FileRead::Status;
     const auto path = engine::Application::persistentDataPath() / TimersFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    engine::IoStatus status;
-    const std::optional<std::string> text =
-        engine::ReadFileText(path, &status, kMaxTimersFileBytes);
-    if (!text) return Log::Error("Failed to load timers: {}", status.message);
-
+    const engine::json::FileRead file = engine::json::ReadFile(path, kTimersFileLimits);
+    switch (file.status) {
+        case Status::Missing:
+            return;
+        case Status::Empty:
+            return Log::Error("Timers file is empty.");
+        case Status::Refused:
+        case Status::Malformed:
+            return Log::Error("Failed to load timers: {}", file.message);
+        case Status::Ok:
+            break;
+    }
     Wrapper<TimerSaveData> wrapper;
     std::string error;
-    switch (TimersFile::Parse(*text, wrapper, error)) {
+    switch (TimersFile::ReadItems(*file.value, wrapper, error)) {
         case TimersFile::Status::Empty:
-            return Log::Error("Timers file is empty.");
         case TimersFile::Status::NotAWrapper:
             return Log::Error("Failed to deserialize timers data.");
         case TimersFile::Status::Malformed:

@@ -44,8 +44,13 @@ TimersFile::Status TimersFile::Parse(std::string_view text, Wrapper<TimerSaveDat
     if (text.empty()) return Status::Empty;
     std::optional<Json> json = engine::json::Parse(text, &error);
     if (!json) return Status::Malformed;
-    const auto items = json->is_object() ? json->find("Items") : json->end();
-    if (!json->is_object() || items == json->end() || !items->is_array())
+    return ReadItems(*json, out, error);
+}
+
+TimersFile::Status TimersFile::ReadItems(const Json& json, Wrapper<TimerSaveData>& out,
+                                         std::string& error) {
+    const auto items = json.is_object() ? json.find("Items") : json.end();
+    if (!json.is_object() || items == json.end() || !items->is_array())
         return Status::NotAWrapper;
     for (size_t i = 0; i < items->size(); ++i) {
         TimerSaveData saved;

@@ -1,8 +1,7 @@
 #pragma once
 // SaveSlot: one numbered save slot, also the name of its folder under saveData.
 
-#include "engine/serialization/Nrbf.h"
-#include "engine/serialization/NrbfView.h"
+#include "Frame/03_System/01_Save/RecordFields.h"
 #include "engine/time/DateTime.h"
 
 #include <cstdint>
@@ -24,10 +23,13 @@ class SaveSlot {
     // Properties: on the wire "<saveID>k__BackingField" and "<lastSaveTime>k__BackingField".
     int32_t saveID = 0;
     engine::DateTime lastSaveTime;  ///< local time of creation, then of the last save
+};
 
-    engine::nrbf::ObjectRef WriteTo(engine::nrbf::Graph& graph) const;
-    static std::shared_ptr<SaveSlot> ReadFrom(const engine::nrbf::Graph& graph,
-                                              const engine::nrbf::Value& ref, std::string& error);
+template <>
+struct RecordFields<SaveSlot> {
+    static constexpr std::string_view ClassName = "VeskStudio.Frame._03_System._01_Save.SaveSlot";
+    static constexpr auto fields = std::make_tuple(Property("saveID", &SaveSlot::saveID),
+                                                   Property("lastSaveTime", &SaveSlot::lastSaveTime));
 };
 
 }  // namespace VeskStudio::Frame::_03_System::_01_Save

@@ -1,8 +1,10 @@
 #pragma once
 // SaveSlotManagerData: the slot index, saved as saveData/SlotManagerData.
 
+#include "Frame/03_System/01_Save/RecordFields.h"
 #include "Frame/03_System/01_Save/SaveFormat.h"
 #include "Frame/03_System/01_Save/SaveSlot.h"
+#include "engine/serialization/Nrbf.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,15 @@ class SaveSlotManagerData {
   public:
     int32_t currID = 0;  ///< the number the next slot takes; only grows
     std::vector<std::shared_ptr<SaveSlot>> SaveSlotList;  ///< in creation order
+};
+
+template <>
+struct RecordFields<SaveSlotManagerData> {
+    static constexpr std::string_view ClassName =
+        "VeskStudio.Frame._03_System._01_Save.SaveSlotManagerData";
+    static constexpr auto fields =
+        std::make_tuple(Field("currID", &SaveSlotManagerData::currID),
+                        Field("SaveSlotList", &SaveSlotManagerData::SaveSlotList));
 };
 
 template <>

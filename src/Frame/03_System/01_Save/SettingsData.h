@@ -4,6 +4,7 @@
 // PlayerSetting and never creates or saves one. No field has an initial value of its own.
 
 #include "Frame/02_Manager/06_Localization/LanguageType.h"
+#include "Frame/03_System/01_Save/RecordFields.h"
 #include "Frame/03_System/01_Save/SaveFormat.h"
 #include "engine/serialization/Nrbf.h"
 
@@ -24,6 +25,26 @@ class SettingsData {
 
 /// The language is written as .NET writes an enum: an object of the enum's class whose one
 /// member "value__" is the Int32 value.
+template <>
+struct EnumRecord<_02_Manager::LanguageType> {
+    static constexpr std::string_view ClassName = "VeskStudio.Frame._02_Manager.LanguageType";
+    static constexpr auto First = _02_Manager::LanguageType::Chinese;
+    static constexpr auto Last = _02_Manager::LanguageType::ChineseTraditional;
+    static constexpr std::string_view Noun = "language";
+};
+
+template <>
+struct RecordFields<SettingsData> {
+    static constexpr std::string_view ClassName =
+        "VeskStudio.Frame._03_System._01_Save.SettingsData";
+    static constexpr auto fields =
+        std::make_tuple(Field("CurrBgmVolume", &SettingsData::CurrBgmVolume),
+                        Field("CurrSfxVolume", &SettingsData::CurrSfxVolume),
+                        Field("IsVibrateOn", &SettingsData::IsVibrateOn),
+                        Field("CurrentLanguageType", &SettingsData::CurrentLanguageType),
+                        Field("isChangeLanguage", &SettingsData::isChangeLanguage));
+};
+
 template <>
 struct SaveFormat<SettingsData> {
     static const std::string ClassName;

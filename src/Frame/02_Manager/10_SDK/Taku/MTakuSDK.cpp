@@ -69,15 +69,13 @@ void MTakuSDK::OnReward(const std::string& placementId) {
 
 void MTakuSDK::OnStart() {
     if (EventManager::Instance)
-        EventManager::Instance->AddListener(SDKConst::OnTapTapSDKInit,
-                                            engine::Bind(this, &MTakuSDK::InitSDK));
+        subscriptions_.Add(*EventManager::Instance, SDKConst::OnTapTapSDKInit,
+                           engine::Bind(this, &MTakuSDK::InitSDK));
     SubscribeNotifications();
 }
 
 void MTakuSDK::OnDestroy() {
-    if (EventManager::Instance)
-        EventManager::Instance->RemoveListener(SDKConst::OnTapTapSDKInit,
-                                               engine::Bind(this, &MTakuSDK::InitSDK));
+    subscriptions_.RemoveAll();
     if (!AdNetwork::IsRunning()) return;  // gone first at shutdown: nothing to undo
     UnsubscribeNotifications();
     RemoveAutoLoadAd();

@@ -4,6 +4,7 @@
 // "OnRewardVedioReward" with the placement identifier. It starts the network in Initialize
 // when the privacy notice was accepted in an earlier run, or on "OnTapTapSDKInit".
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "engine/scene/Behaviour.h"
 
@@ -50,6 +51,7 @@ class MTakuSDK : public engine::Behaviour, public IAdSDK {
     static std::vector<std::string> PlacementIds();
     void SubscribeNotifications();
     void UnsubscribeNotifications();
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace VeskStudio::Frame::_02_Manager

@@ -1,0 +1,41 @@
+#pragma once
+// Where the game's panels, and the buttons a player taps on them, stand in the object tree.
+// The builders name their objects with these and the tests and the bot find them by them,
+// so a renamed object is renamed in one place.
+//
+//   h.Tap(panels::kMainPanel + "/" + panels::kStartGameBtn);
+
+#include <string>
+
+namespace content::panels {
+
+inline constexpr const char* kGameRoot = "GameRoot";
+inline constexpr const char* kCanvas = "Canvas";
+
+// Panel templates (an open panel's object is named after its template).
+inline constexpr const char* kMainPanelName = "UI_MainPanel";
+inline constexpr const char* kLoadingPanelName = "UI_LoadingPanel";
+inline constexpr const char* kInGamePanelName = "UI_InGamePanel";
+inline constexpr const char* kGameOverPanelName = "UI_GameOverPanel";
+inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
+inline constexpr const char* kBoosterName = "UI_Booster";
+
+// Buttons.
+inline constexpr const char* kStartGameBtn = "startGameBtn";
+inline constexpr const char* kNormalBtn = "normalBtn";
+inline constexpr const char* kDoubleBtn = "doubleBtn";
+inline constexpr const char* kCollectBtn = "collectBtn";
+
+/// The screen canvas's display layer `n` (1..5).
+inline std::string Layer(int n) {
+    return std::string(kGameRoot) + "/" + kCanvas + "/layer0" + std::to_string(n);
+}
+
+// Open panels, on the layers the game shows them on.
+inline const std::string kMainPanel = Layer(2) + "/" + kMainPanelName;
+inline const std::string kLoadingPanel = Layer(2) + "/" + kLoadingPanelName;
+inline const std::string kInGamePanel = Layer(2) + "/" + kInGamePanelName;
+inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
+inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
+
+}  // namespace content::panels

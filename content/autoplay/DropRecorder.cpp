@@ -24,15 +24,11 @@ constexpr uint64_t kReplayLead = 3;
 
 void DropRecorder::OnEnable() {
     if (EventManager::Instance)
-        EventManager::Instance->AddListener(ProjectConst::OnNextBallPreview,
-                                            engine::Bind(this, &DropRecorder::OnNextBallPreview));
+        subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNextBallPreview,
+                           engine::Bind(this, &DropRecorder::OnNextBallPreview));
 }
 
-void DropRecorder::OnDisable() {
-    if (EventManager::Instance)
-        EventManager::Instance->RemoveListener(ProjectConst::OnNextBallPreview,
-                                               engine::Bind(this, &DropRecorder::OnNextBallPreview));
-}
+void DropRecorder::OnDisable() { subscriptions_.RemoveAll(); }
 
 void DropRecorder::OnUpdate() {
     BallManager* balls = FindBallManager(engine::Engine::Current());

@@ -5,6 +5,7 @@
 
 #include "content/autoplay/DropReplay.h"
 
+#include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
@@ -33,6 +34,7 @@ private:
     const void* board_ = nullptr;
     uint64_t boardFrame_ = 0;
     std::vector<std::vector<Drop>> games_;
+    VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };
 
 /// The drops as a replay file's text, after a comment line.

@@ -28,7 +28,7 @@ class BotEscapeReplayTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
     std::string error;
-    auto drops = content::ReadDrops(std::string(BEADMERGE_CONTENT_DIR "/replays/") + GetParam(), error);
+    auto drops = content::ReadDrops(std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
     content::RegisterScenes(h.engine().scenes());

@@ -61,3 +61,7 @@ execute_process(COMMAND ${APP} --autoplay RESULT_VARIABLE rc ERROR_VARIABLE err 
 if(rc EQUAL 0 OR NOT err MATCHES "add --headless")
   message(FATAL_ERROR "windowed autoplay not refused (rc=${rc}): ${err}")
 endif()
+execute_process(COMMAND ${APP} --headless --record-drops ${dir} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0 OR NOT err MATCHES "add --autoplay")
+  message(FATAL_ERROR "--record-drops without the bot not refused (rc=${rc}): ${err}")
+endif()

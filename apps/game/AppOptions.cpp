@@ -4,7 +4,8 @@
 
 const char* const kUsage =
     "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
-    "                 [--window WIDTHxHEIGHT] [--autoplay [--games N]] [--replay-drops FILE] [--help]";
+    "                 [--window WIDTHxHEIGHT] [--autoplay [--games N] [--record-drops DIR]]\n"
+    "                 [--replay-drops FILE] [--help]";
 
 namespace {
 template <class T>
@@ -68,6 +69,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value();
             if (!v) return std::nullopt;
             o.replayDrops = *v;
+        } else if (a == "--record-drops") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.recordDrops = *v;
         } else if (a == "--seed") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -82,6 +87,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
     }
     if ((o.autoplay || o.replayDrops) && !o.headless) {
         error = "--autoplay and --replay-drops run headless: add --headless";
+        return std::nullopt;
+    }
+    if (o.recordDrops && !o.autoplay) {
+        error = "--record-drops records the bot's games: add --autoplay";
         return std::nullopt;
     }
     if (o.autoplay && o.replayDrops) {

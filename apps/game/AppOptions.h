@@ -21,6 +21,8 @@ struct AppOptions {
     int games = 1;
     /// Headless replay of "frame x kind" drops.
     std::optional<std::filesystem::path> replayDrops;
+    /// With --autoplay: each game's drops written to <dir>/game-<n>.txt, replayable.
+    std::optional<std::filesystem::path> recordDrops;
     bool help = false;
 };
 

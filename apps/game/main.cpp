@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/autoplay/Autoplay.h"
+#include "content/autoplay/DropRecorder.h"
 #include "content/autoplay/DropReplay.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 // Windowed: a GL window with SDL input. Headless: no display; pixels only when screenshots
@@ -57,14 +60,32 @@ void Screenshot(const AppOptions& options, const std::string& name) {
         engine::SceneRenderer::Current()->RequestScreenshot(name);
 }
 
+/// Each game's drops as <dir>/game-<n>.txt; a file that cannot be written is reported.
+void WriteRecordedDrops(const std::filesystem::path& dir, const content::AutoplayRun& run, uint32_t seed) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (size_t i = 0; i < run.drops.size(); ++i) {
+        const std::filesystem::path file = dir / ("game-" + std::to_string(i + 1) + ".txt");
+        std::ofstream out(file);
+        out << content::FormatDrops(run.drops[i], "game " + std::to_string(i + 1) + " of the bot, seed " +
+                                                      std::to_string(seed));
+        if (!out) engine::Log::Error("beadmerge: cannot write {}", file.string());
+    }
+}
+
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     content::AutoplayOptions autoplay;
     autoplay.games = options.games;
+    autoplay.recordDrops = options.recordDrops.has_value();
     autoplay.screenshot = [&options](const std::string& moment) { Screenshot(options, moment); };
+    // Each line as its game ends, so that long runs can be followed (scripts/soak).
+    autoplay.onGame = [](int index, const content::GameSummary& game) {
+        std::printf("%s\n", content::FormatGameLine(index, game).c_str());
+        std::fflush(stdout);
+    };
     content::AutoplayRun run = content::RunAutoplay(engine, Finger(engine), autoplay);
-    for (size_t i = 0; i < run.games.size(); ++i)
-        std::printf("%s\n", content::FormatGameLine(static_cast<int>(i) + 1, run.games[i]).c_str());
     std::printf("%s\n", content::FormatAutoplayTotal(run.games).c_str());
+    if (options.recordDrops) WriteRecordedDrops(*options.recordDrops, run, options.seed);
     return run.stopped.empty() ? 0 : 1;
 }
 

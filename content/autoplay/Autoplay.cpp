@@ -1,6 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
 #include "content/autoplay/BoardWatch.h"
+#include "content/autoplay/DropRecorder.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
@@ -43,9 +44,13 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
     engine::Ref<AutoPlayer> ref(bot);
 
     AutoplayRun run;
+    engine::Ref<DropRecorder> recorder(options.recordDrops ? host->AddComponent<DropRecorder>() : nullptr);
+    size_t reported = 0;
     while (ref && !ref->finished() && !engine.quitRequested()) {
         StepFrame(engine);
         if (!ref) break;
+        for (; reported < ref->games().size(); ++reported)
+            if (options.onGame) options.onGame(static_cast<int>(reported) + 1, ref->games()[reported]);
         if (auto why = ref->Stalled()) {
             engine::Log::Error("autoplay: {}; stopping", *why);
             run.stopped = *why;
@@ -53,6 +58,7 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
         }
     }
     if (ref) run.games = ref->games();
+    if (recorder) run.drops = recorder->games();
     engine::DestroyImmediate(host);
     return run;
 }

@@ -2,6 +2,7 @@
 // Headless autoplay: whole games played by the bot, frame by frame on the engine's clock.
 
 #include "content/autoplay/AutoPlayer.h"
+#include "content/autoplay/DropReplay.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ struct AutoplayRun {
     std::vector<GameSummary> games;
     /// Why the bot stopped before playing every game (logged too); empty when it did not.
     std::string stopped;
+    std::vector<std::vector<Drop>> drops;  ///< each game's releases, when asked to record them
 };
 
 struct AutoplayOptions {
@@ -29,6 +31,10 @@ struct AutoplayOptions {
     double gameLimitSeconds = 45.0 * 60.0;
     double stuckSeconds = 120.0;
     double menuLimitSeconds = 10.0 * 60.0;
+    /// Told of each game as soon as it is over (1-based index), before the run ends.
+    std::function<void(int index, const GameSummary& game)> onGame;
+    /// Keep every game's releases as replayable drops (AutoplayRun::drops).
+    bool recordDrops = false;
     /// Asked for pictures at a few moments of the first game (a name without extension).
     std::function<void(const std::string&)> screenshot;
 };

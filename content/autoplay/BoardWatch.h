@@ -18,7 +18,10 @@ class UI_LogicalManager;
 
 namespace content {
 
-/// True when a bead centre is outside the container (beyond a wall face or under the floor).
+/// True when a bead's centre is outside the container: beyond the inner face of a wall
+/// (|x| above the half width the walls are placed at) or below the top of the floor, by any
+/// amount. A bead resting on the floor or against a wall has its centre a radius inside, so
+/// one past a face has gone into the floor or the wall by more than its whole radius.
 bool OutsideContainer(const glm::vec3& position);
 
 /// The board's spawner in the active scene, or null when the board is not loaded.
@@ -31,7 +34,8 @@ engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter
 /// One frame of 1/60 s: on the headless virtual clock, sleeping is what advances time.
 void StepFrame(engine::Engine& engine);
 
-/// Counts beads in play that were ever outside the container, each bead once.
+/// Counts beads in play (released or merged, not held or parked) that were ever outside
+/// the container, each bead once; call it after every frame.
 class EscapeWatch {
 public:
     void Check(BallManager& balls);

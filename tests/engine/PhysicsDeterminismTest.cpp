@@ -56,7 +56,8 @@ uint64_t RunSeededPile() {
 }
 
 TEST(PhysicsDeterminism, SeededPileOf200ReachesTheSameStateAfter600Steps) {
-    constexpr uint64_t kExpected = 14802864419671253738ull;
+    // Changed when the CCD sphere became the body's own and the solver went to 30 iterations.
+    constexpr uint64_t kExpected = 4660235088452972284ull;
     EXPECT_EQ(RunSeededPile(), kExpected);
 }
 

@@ -78,9 +78,10 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     EXPECT_EQ(first.hash, second.hash);
     // The same drops give the same board on every run and build; a change here means the
     // simulation changed, so look at why before updating the number.
-    EXPECT_EQ(first.hash, 14304629956266140811ull);
-    EXPECT_EQ(first.result.merges, 5);
-    EXPECT_EQ(first.result.frames, 885u);
+    // Last changed with the CCD sphere as large as the bead and 30 solver iterations.
+    EXPECT_EQ(first.hash, 3835223775649664913ull);
+    EXPECT_EQ(first.result.merges, 7);
+    EXPECT_EQ(first.result.frames, 887u);
     EXPECT_EQ(first.result.merges, second.result.merges);
     EXPECT_EQ(first.result.frames, second.result.frames);
 }

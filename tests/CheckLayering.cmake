@@ -41,6 +41,9 @@ sources_of(content_files content)
 check("${content_files}" "(apps|tests|bench|engine/testing)/")
 sources_of(app_files apps)
 check("${app_files}" "(tests|bench)/")
+# The bot's library sits under the apps but below them: it never reaches into an app.
+sources_of(autoplay_files apps/autoplay)
+check("${autoplay_files}" "apps/(game|savetool)/")
 sources_of(engine_test_files tests/engine)
 check("${engine_test_files}" "(src|content|sdk|Frame|Scripts|Tools)/")
 

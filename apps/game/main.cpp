@@ -3,9 +3,9 @@
 #include "AppOptions.h"
 
 #include "content/Content.h"
-#include "content/autoplay/Autoplay.h"
-#include "content/autoplay/DropRecorder.h"
-#include "content/autoplay/DropReplay.h"
+#include "apps/autoplay/Autoplay.h"
+#include "apps/autoplay/DropRecorder.h"
+#include "apps/autoplay/DropReplay.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -61,47 +61,47 @@ void Screenshot(const AppOptions& options, const std::string& name) {
 }
 
 /// Each game's drops as <dir>/game-<n>.txt; a file that cannot be written is reported.
-void WriteRecordedDrops(const std::filesystem::path& dir, const content::AutoplayRun& run, uint32_t seed) {
+void WriteRecordedDrops(const std::filesystem::path& dir, const autoplay::AutoplayRun& run, uint32_t seed) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     for (size_t i = 0; i < run.drops.size(); ++i) {
         const std::filesystem::path file = dir / ("game-" + std::to_string(i + 1) + ".txt");
         std::ofstream out(file);
-        out << content::FormatDrops(run.drops[i], "game " + std::to_string(i + 1) + " of the bot, seed " +
+        out << autoplay::FormatDrops(run.drops[i], "game " + std::to_string(i + 1) + " of the bot, seed " +
                                                       std::to_string(seed));
         if (!out) engine::Log::Error("beadmerge: cannot write {}", file.string());
     }
 }
 
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
-    content::AutoplayOptions autoplay;
+    autoplay::AutoplayOptions autoplay;
     autoplay.games = options.games;
     autoplay.recordDrops = options.recordDrops.has_value();
     autoplay.screenshot = [&options](const std::string& moment) { Screenshot(options, moment); };
     // Each line as its game ends, so that long runs can be followed (scripts/soak).
-    autoplay.onGame = [](int index, const content::GameSummary& game) {
-        std::printf("%s\n", content::FormatGameLine(index, game).c_str());
+    autoplay.onGame = [](int index, const autoplay::GameSummary& game) {
+        std::printf("%s\n", autoplay::FormatGameLine(index, game).c_str());
         std::fflush(stdout);
     };
-    content::AutoplayRun run = content::RunAutoplay(engine, Finger(engine), autoplay);
-    std::printf("%s\n", content::FormatAutoplayTotal(run.games).c_str());
+    autoplay::AutoplayRun run = autoplay::RunAutoplay(engine, Finger(engine), autoplay);
+    std::printf("%s\n", autoplay::FormatAutoplayTotal(run.games).c_str());
     if (options.recordDrops) WriteRecordedDrops(*options.recordDrops, run, options.seed);
     return run.stopped.empty() ? 0 : 1;
 }
 
 int RunReplay(engine::Engine& engine, const AppOptions& options) {
     std::string error;
-    auto drops = content::ReadDrops(*options.replayDrops, error);
+    auto drops = autoplay::ReadDrops(*options.replayDrops, error);
     if (!drops) {
         std::fprintf(stderr, "beadmerge: %s\n", error.c_str());
         return 2;
     }
-    content::ReplayResult result = content::RunDropReplay(engine, Finger(engine), *drops);
+    autoplay::ReplayResult result = autoplay::RunDropReplay(engine, Finger(engine), *drops);
     if (options.screenshotsDir) {  // one more frame, drawn for the picture
         Screenshot(options, "replay-end");
-        content::StepFrame(engine);
+        autoplay::StepFrame(engine);
     }
-    std::printf("%s\n", content::FormatReplayLine(result).c_str());
+    std::printf("%s\n", autoplay::FormatReplayLine(result).c_str());
     return 0;
 }
 

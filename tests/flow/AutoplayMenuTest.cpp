@@ -3,7 +3,7 @@
 // says why when it cannot go on.
 
 #include "content/Content.h"
-#include "content/autoplay/Autoplay.h"
+#include "apps/autoplay/Autoplay.h"
 #include "content/game/GameScene.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -59,8 +59,8 @@ void EndSoon(engine::testing::Harness& h) {
     if (GameOverManager* rule = Rule(h)) rule->gameoverYPosition = content::BoardLayout::kFloorTop - 1.0f;
 }
 
-content::AutoplayOptions QuickGame(engine::testing::Harness& h) {
-    content::AutoplayOptions options;
+autoplay::AutoplayOptions QuickGame(engine::testing::Harness& h) {
+    autoplay::AutoplayOptions options;
     options.aim = false;
     options.screenshot = [&h](const std::string& moment) {
         if (moment == "board-early") EndSoon(h);
@@ -83,7 +83,7 @@ int32_t ExpPoured() {
     return sum;
 }
 
-void ExpectOneGameBackAtTheMenu(engine::testing::Harness& h, const content::AutoplayRun& run) {
+void ExpectOneGameBackAtTheMenu(engine::testing::Harness& h, const autoplay::AutoplayRun& run) {
     EXPECT_EQ(run.stopped, "");
     ASSERT_EQ(run.games.size(), 1u);
     EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
@@ -116,7 +116,7 @@ TEST(AutoplayMenuTest, AScoreLeftFromAnEarlierRunIsSpentBeforeTheFirstGame) {
             if (spentBeforeStart.empty()) spentBeforeStart.push_back(ExpPoured());
         };
         EventManager::Instance->AddListener(ProjectConst::OnNextBallPreview, onDrop);
-        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), QuickGame(h));
+        autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), QuickGame(h));
         ExpectOneGameBackAtTheMenu(h, run);
         ASSERT_EQ(spentBeforeStart.size(), 1u);
         EXPECT_GE(spentBeforeStart[0], 600) << "the old score went into the bracelets first";
@@ -154,7 +154,7 @@ TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
         engine::testing::Harness h;
         Boot(h);
         start.prepare(h);
-        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), QuickGame(h));
+        autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), QuickGame(h));
         ExpectOneGameBackAtTheMenu(h, run);
     }
 }
@@ -170,16 +170,16 @@ TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     engine::Delegate<void()> onFill = [&] { scores.push_back(Record().lastPlayScore); };
     EventManager::Instance->AddListener(ProjectConst::OnScStartFill, onFill);
 
-    content::AutoplayOptions options = QuickGame(h);
+    autoplay::AutoplayOptions options = QuickGame(h);
     options.doubleEvery = 1;
-    content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), options);
+    autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
     ExpectOneGameBackAtTheMenu(h, run);
     EXPECT_TRUE(taku::AdNetwork::IsInitialised()) << "the ad SDK started when the player accepted";
     EXPECT_EQ(rewards, std::vector<std::string>{"b64a0c2001"});
     EXPECT_EQ(run.games[0].videos, 1);
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
-    EXPECT_THAT(content::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1"));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1"));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
 }
@@ -188,7 +188,7 @@ struct Stop {
     const char* name;
     std::function<void(engine::testing::Harness&)> atMenu;   ///< before the bot starts
     std::function<void(engine::testing::Harness&)> onBoard;  ///< once a few beads are down
-    std::function<void(content::AutoplayOptions&)> limits;
+    std::function<void(autoplay::AutoplayOptions&)> limits;
     const char* says;  ///< regular expression for the reason
 };
 
@@ -200,22 +200,22 @@ TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
              h.Find(std::string(kMain) + "/startGameBtn")->SetActive(false);
              h.Find(std::string(kMain) + "/fillSCObj")->SetActive(false);
          },
-         nothing, [](content::AutoplayOptions& o) { o.menuLimitSeconds = 5.0; },
+         nothing, [](autoplay::AutoplayOptions& o) { o.menuLimitSeconds = 5.0; },
          "before game 1: no start button on the main panel \\(fill button hidden, 0 left to spend\\) after 5 s at "
          "the menu"},
         {"a spawner that takes no more beads", nothing,
          [](engine::testing::Harness& h) { h.Find("Board/Managers")->GetComponent<BallManager>()->SetEnabled(false); },
-         [](content::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
+         [](autoplay::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
          "game 1 can never end: no bead could be dropped for 10 s \\(6 drops, the last 10\\.. s ago; .*\\)"},
         {"a rule that never counts the beads above the line", nothing,
          [](engine::testing::Harness& h) {
              EndSoon(h);
              Rule(h)->durationThreshold = 1e9f;
          },
-         [](content::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
+         [](autoplay::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
          "game 1 can never end: beads stayed above the line for 10 s without ending the game \\(.*the pile's top "
          ".* above the line\\)"},
-        {"a game that goes on", nothing, nothing, [](content::AutoplayOptions& o) { o.gameLimitSeconds = 20.0; },
+        {"a game that goes on", nothing, nothing, [](autoplay::AutoplayOptions& o) { o.gameLimitSeconds = 20.0; },
          "game 1 lasted over 20 s and was still going \\([0-9]+ drops, .*\\): a long game, not a stuck one"},
     };
     for (const Stop& stop : stops) {
@@ -223,13 +223,13 @@ TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
         engine::testing::Harness h;
         Boot(h);
         stop.atMenu(h);
-        content::AutoplayOptions options;
+        autoplay::AutoplayOptions options;
         options.aim = false;
         options.screenshot = [&](const std::string& moment) {
             if (moment == "board-early") stop.onBoard(h);
         };
         stop.limits(options);
-        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), options);
+        autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
         EXPECT_TRUE(run.games.empty());
         EXPECT_THAT(run.stopped, testing::MatchesRegex(stop.says));
         EXPECT_TRUE(h.log().Contains("autoplay: " + run.stopped + "; stopping"));

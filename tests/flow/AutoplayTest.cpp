@@ -3,7 +3,7 @@
 // and shows the same player.
 
 #include "content/Content.h"
-#include "content/autoplay/Autoplay.h"
+#include "apps/autoplay/Autoplay.h"
 #include "content/panels/PanelPaths.h"
 
 #include "Frame/03_System/01_Save/SaveManager.h"
@@ -75,19 +75,19 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
         std::vector<std::string> moments;
-        content::AutoplayOptions autoplay;
+        autoplay::AutoplayOptions autoplay;
         autoplay.aim = false;  // random drops end a game in a couple of minutes of game time
         autoplay.screenshot = [&](const std::string& m) { moments.push_back(m); };
-        content::AutoplayRun run = content::RunAutoplay(h.engine(), h.input(), autoplay);
+        autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), autoplay);
         ASSERT_EQ(run.stopped, "");
         ASSERT_EQ(run.games.size(), 1u);
-        const content::GameSummary& game = run.games[0];
+        const autoplay::GameSummary& game = run.games[0];
         EXPECT_EQ(game.escaped, 0);
         EXPECT_GT(game.merges, 10);
         EXPECT_GE(game.score, game.merges);
         EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
         EXPECT_THAT(moments, testing::IsSupersetOf({"board-early", "board-late", "game-over", "menu"}));
-        EXPECT_THAT(content::FormatGameLine(1, game),
+        EXPECT_THAT(autoplay::FormatGameLine(1, game),
                     testing::MatchesRegex("game 1: score [0-9]+ merges [0-9]+ max_kind [0-9]+ beads_left [0-9]+ "
                                           "escaped 0 frames [0-9]+ game_seconds [0-9.]+ bracelet [0-9]+ "
                                           "unlocked [0-9]+ videos 0"));

@@ -2,8 +2,8 @@
 // drops: every bead stays inside the container.
 
 #include "content/Content.h"
-#include "content/autoplay/BoardWatch.h"
-#include "content/autoplay/DropReplay.h"
+#include "apps/autoplay/BoardWatch.h"
+#include "apps/autoplay/DropReplay.h"
 
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
@@ -19,7 +19,7 @@ namespace {
 class KeepPlaying : public engine::Behaviour {
 protected:
     void OnUpdate() override {
-        if (BallManager* balls = content::FindBallManager(engine::Engine::Current()))
+        if (BallManager* balls = autoplay::FindBallManager(engine::Engine::Current()))
             if (auto* over = balls->gameObject()->GetComponent<GameOverManager>()) over->SetEnabled(false);
     }
 };
@@ -28,7 +28,7 @@ class BotEscapeReplayTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
     std::string error;
-    auto drops = content::ReadDrops(std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
+    auto drops = autoplay::ReadDrops(std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
     content::RegisterScenes(h.engine().scenes());
@@ -37,7 +37,7 @@ TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
     engine::GameObject* host = engine::GameObject::Create("KeepPlaying");
     host->KeepAcrossScenes();
     host->AddComponent<KeepPlaying>();
-    content::ReplayResult result = content::RunDropReplay(h.engine(), h.input(), *drops);
+    autoplay::ReplayResult result = autoplay::RunDropReplay(h.engine(), h.input(), *drops);
     EXPECT_EQ(result.drops, static_cast<int>(drops->size()));
     EXPECT_EQ(result.escaped, 0);
 }

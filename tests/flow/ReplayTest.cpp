@@ -1,7 +1,7 @@
 // Drop replays through the real board: parsing, determinism, nothing escaping.
 
 #include "content/Content.h"
-#include "content/autoplay/DropReplay.h"
+#include "apps/autoplay/DropReplay.h"
 
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
@@ -39,35 +39,35 @@ uint64_t BoardHash(engine::testing::Harness& h) {
 }
 
 struct Replayed {
-    content::ReplayResult result;
+    autoplay::ReplayResult result;
     uint64_t hash;
 };
 
-Replayed Replay(const std::vector<content::Drop>& drops) {
+Replayed Replay(const std::vector<autoplay::Drop>& drops) {
     engine::testing::Harness h;
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
-    content::ReplayResult r = content::RunDropReplay(h.engine(), h.input(), drops);
+    autoplay::ReplayResult r = autoplay::RunDropReplay(h.engine(), h.input(), drops);
     return {r, BoardHash(h)};
 }
 
 TEST(ReplayTest, ParsesDropsAndRefusesBadLinesByNumber) {
     std::string error;
-    auto drops = content::ParseDrops("10 1.5 3\n\n# note\n40 -2 1\n", error);
+    auto drops = autoplay::ParseDrops("10 1.5 3\n\n# note\n40 -2 1\n", error);
     ASSERT_TRUE(drops);
     ASSERT_EQ(drops->size(), 2u);
     EXPECT_EQ((*drops)[1].frame, 40u);
     EXPECT_EQ((*drops)[0].kind, BallType::WEISHUIJING);
     for (const char* bad : {"10 1.5\n", "10 1.5 13\n", "10 x 3\n", "10 1 2 extra\n", "20 0 1\n10 0 1\n"}) {
-        EXPECT_FALSE(content::ParseDrops(bad, error)) << bad;
+        EXPECT_FALSE(autoplay::ParseDrops(bad, error)) << bad;
         EXPECT_THAT(error, testing::StartsWith("line "));
     }
 }
 
 TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     std::string error;
-    auto drops = content::ParseDrops(TwentyDrops(), error);
+    auto drops = autoplay::ParseDrops(TwentyDrops(), error);
     ASSERT_TRUE(drops) << error;
     Replayed first = Replay(*drops);
     Replayed second = Replay(*drops);

@@ -2,7 +2,7 @@
 
 #include "BoardFixture.h"
 
-#include "content/autoplay/AutoPlayer.h"
+#include "apps/autoplay/AutoPlayer.h"
 
 namespace gametest {
 namespace {
@@ -19,11 +19,11 @@ TEST_F(BoardTest, ThreeHundredDropsNeverLeaveTheContainer) {
         }
         h.RunFrames(1);
         for (Ball* b : BallsInPlay())
-            if (content::OutsideContainer(b->transform()->position())) ++escaped;
+            if (autoplay::OutsideContainer(b->transform()->position())) ++escaped;
         ASSERT_EQ(escaped, 0) << "a bead left the container at frame " << frame;
     }
     h.RunFor(3.0f);
-    for (Ball* b : BallsInPlay()) EXPECT_FALSE(content::OutsideContainer(b->transform()->position()));
+    for (Ball* b : BallsInPlay()) EXPECT_FALSE(autoplay::OutsideContainer(b->transform()->position()));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Prefab;
 class BallManager;
 class UI_LogicalManager;
 
-namespace content {
+namespace autoplay {
 
 /// True when a bead's centre is outside the container: beyond the inner face of a wall
 /// (|x| above the half width the walls are placed at) or below the top of the floor, by any
@@ -46,4 +46,4 @@ private:
     std::set<uint32_t> escaped_;
 };
 
-}  // namespace content
+}  // namespace autoplay

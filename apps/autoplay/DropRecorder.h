@@ -3,7 +3,7 @@
 // the bot played can be played again on its own (--record-drops, tests of bot games). Put it
 // on an object kept across scenes; each board that comes up starts a new list.
 
-#include "content/autoplay/DropReplay.h"
+#include "apps/autoplay/DropReplay.h"
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/scene/Behaviour.h"
@@ -16,7 +16,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace content {
+namespace autoplay {
 
 class DropRecorder : public engine::Behaviour {
 public:
@@ -40,4 +40,4 @@ private:
 /// The drops as a replay file's text, after a comment line.
 std::string FormatDrops(const std::vector<Drop>& drops, const std::string& comment);
 
-}  // namespace content
+}  // namespace autoplay

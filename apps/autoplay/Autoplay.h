@@ -1,8 +1,8 @@
 #pragma once
 // Headless autoplay: whole games played by the bot, frame by frame on the engine's clock.
 
-#include "content/autoplay/AutoPlayer.h"
-#include "content/autoplay/DropReplay.h"
+#include "apps/autoplay/AutoPlayer.h"
+#include "apps/autoplay/DropReplay.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +13,7 @@ class Engine;
 class InputSimulator;
 }  // namespace engine
 
-namespace content {
+namespace autoplay {
 
 struct AutoplayRun {
     std::vector<GameSummary> games;
@@ -43,4 +43,4 @@ struct AutoplayOptions {
 /// result or an unlock card are dealt with first.
 AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options);
 
-}  // namespace content
+}  // namespace autoplay

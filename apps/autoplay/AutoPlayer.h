@@ -7,8 +7,8 @@
 // it cannot go on.
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
-#include "content/autoplay/BoardWatch.h"
-#include "content/autoplay/GameWatch.h"
+#include "apps/autoplay/BoardWatch.h"
+#include "apps/autoplay/GameWatch.h"
 
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
@@ -29,7 +29,7 @@ class Sprite;
 }  // namespace engine
 class BallManager;
 
-namespace content {
+namespace autoplay {
 
 struct GameSummary {
     int32_t score = 0;
@@ -124,4 +124,4 @@ private:
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };
 
-}  // namespace content
+}  // namespace autoplay

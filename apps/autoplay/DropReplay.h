@@ -16,7 +16,7 @@ class Engine;
 class InputSimulator;
 }  // namespace engine
 
-namespace content {
+namespace autoplay {
 
 struct Drop {
     uint64_t frame = 0;  ///< frames after the board is in place, at 60 per second
@@ -45,4 +45,4 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
 
 std::string FormatReplayLine(const ReplayResult& result);
 
-}  // namespace content
+}  // namespace autoplay

@@ -13,7 +13,7 @@
 
 class BallManager;
 
-namespace content {
+namespace autoplay {
 
 class GameWatch {
 public:
@@ -41,4 +41,4 @@ private:
     bool anyLanded_ = false;
 };
 
-}  // namespace content
+}  // namespace autoplay

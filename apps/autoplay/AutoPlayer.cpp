@@ -1,4 +1,4 @@
-#include "content/autoplay/AutoPlayer.h"
+#include "apps/autoplay/AutoPlayer.h"
 #include "content/panels/PanelPaths.h"
 
 #include "content/game/GameScene.h"
@@ -30,7 +30,7 @@
 #include <limits>
 #include <string_view>
 
-namespace content {
+namespace autoplay {
 
 namespace {
 
@@ -147,7 +147,7 @@ void AutoPlayer::AtMenu() {
         return;
     }
     Release();
-    engine::GameObject* start = FindActive(main, panels::kStartGameBtn);
+    engine::GameObject* start = FindActive(main, content::panels::kStartGameBtn);
     if (!start) return;
     if (resultPending_) FinishGame();
     if (!finished()) StartGame(*start);
@@ -166,7 +166,7 @@ void AutoPlayer::TakeResult(engine::GameObject& panel) {
     const bool wantDouble = resultPending_ && doubleEvery > 0 &&
                             static_cast<int>(games_.size() + 1) % doubleEvery == 0 &&
                             doubleTries_ < kDoubleTries && current_.videos == 0;
-    if (engine::GameObject* button = FindActive(&panel, wantDouble ? panels::kDoubleBtn : panels::kNormalBtn)) {
+    if (engine::GameObject* button = FindActive(&panel, wantDouble ? content::panels::kDoubleBtn : content::panels::kNormalBtn)) {
         TapObject(*button);
         if (wantDouble) ++doubleTries_;
     }
@@ -176,7 +176,7 @@ void AutoPlayer::TakeResult(engine::GameObject& panel) {
 void AutoPlayer::CollectCard(engine::GameObject& card) {
     Release();
     Shoot("unlock-card", cardShot_);
-    if (engine::GameObject* collect = FindActive(&card, panels::kCollectBtn)) TapObject(*collect);
+    if (engine::GameObject* collect = FindActive(&card, content::panels::kCollectBtn)) TapObject(*collect);
 }
 
 void AutoPlayer::Hold(engine::GameObject& button) {
@@ -211,7 +211,7 @@ std::string AutoPlayer::MenuTrouble() const {
     if (ShownPanel(&UI_LogicalManager::GetSCCardPanel)) return "the unlock card stayed open";
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return "no main panel on the screen";
-    if (FindActive(main, panels::kStartGameBtn)) return "the start button did not start a game";
+    if (FindActive(main, content::panels::kStartGameBtn)) return "the start button did not start a game";
     auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr;
     return fmt::format("no start button on the main panel (fill button {}, {} left to spend)",
                        FindFillButton(main) ? "held" : "hidden", data ? data->lastPlayScore : 0);
@@ -298,7 +298,7 @@ void AutoPlayer::Play(BallManager& balls) {
     if (!camera) return;
     float x = ChooseX(balls);
     float startX = std::clamp(x + engine::Engine::Current().random().Range(-1.5f, 1.5f), -5.0f, 5.0f);
-    float screenY = camera->WorldToScreenPoint({0.0f, BoardLayout::kSpawnY - 1.0f, 0.0f}).y;
+    float screenY = camera->WorldToScreenPoint({0.0f, content::BoardLayout::kSpawnY - 1.0f, 0.0f}).y;
     glm::vec2 from{camera->WorldToScreenPoint({startX, 0.0f, 0.0f}).x, screenY};
     glm::vec2 to{camera->WorldToScreenPoint({x, 0.0f, 0.0f}).x, screenY};
     input_->Drag(from, to, kDragFrames);
@@ -325,7 +325,7 @@ float AutoPlayer::ChooseX(BallManager& balls) const {
     float best = 0.0f, bestHeight = std::numeric_limits<float>::max();
     for (int i = 0; i <= 20; ++i) {
         float x = -5.0f + 0.5f * static_cast<float>(i);
-        float height = BoardLayout::kFloorTop;
+        float height = content::BoardLayout::kFloorTop;
         for (const Ball* b : settled) {
             glm::vec3 p = b->transform()->position();
             float r = BeadRadius(*b);
@@ -364,4 +364,4 @@ void AutoPlayer::OnGameOver(int32_t score) {
 
 void AutoPlayer::OnVideoReward(std::string) { ++current_.videos; }
 
-}  // namespace content
+}  // namespace autoplay

@@ -1,7 +1,7 @@
-#include "content/autoplay/Autoplay.h"
+#include "apps/autoplay/Autoplay.h"
 
-#include "content/autoplay/BoardWatch.h"
-#include "content/autoplay/DropRecorder.h"
+#include "apps/autoplay/BoardWatch.h"
+#include "apps/autoplay/DropRecorder.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
@@ -12,7 +12,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "sdk/taku/AdNetwork.h"
 
-namespace content {
+namespace autoplay {
 
 namespace {
 
@@ -63,4 +63,4 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
     return run;
 }
 
-}  // namespace content
+}  // namespace autoplay

@@ -1,6 +1,6 @@
-#include "content/autoplay/DropRecorder.h"
+#include "apps/autoplay/DropRecorder.h"
 
-#include "content/autoplay/BoardWatch.h"
+#include "apps/autoplay/BoardWatch.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/Ball.h"
@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-namespace content {
+namespace autoplay {
 
 namespace {
 using VeskStudio::Frame::_02_Manager::EventManager;
@@ -56,4 +56,4 @@ std::string FormatDrops(const std::vector<Drop>& drops, const std::string& comme
     return text;
 }
 
-}  // namespace content
+}  // namespace autoplay

@@ -1,6 +1,6 @@
-#include "content/autoplay/DropReplay.h"
+#include "apps/autoplay/DropReplay.h"
 
-#include "content/autoplay/BoardWatch.h"
+#include "apps/autoplay/BoardWatch.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -23,7 +23,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace content {
+namespace autoplay {
 
 namespace {
 
@@ -181,4 +181,4 @@ std::string FormatReplayLine(const ReplayResult& r) {
         r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean, r.gameOver ? 1 : 0);
 }
 
-}  // namespace content
+}  // namespace autoplay

@@ -1,4 +1,4 @@
-#include "content/autoplay/GameWatch.h"
+#include "apps/autoplay/GameWatch.h"
 
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace content {
+namespace autoplay {
 
 void GameWatch::Start(double now) {
     const double stuck = stuckSeconds;
@@ -65,4 +65,4 @@ std::string GameWatch::Describe(double now) const {
     return fmt::format("{} drops, the last {:.1f} s ago; {} beads, {}", drops_, now - lastDropAt_, beads_, pile);
 }
 
-}  // namespace content
+}  // namespace autoplay

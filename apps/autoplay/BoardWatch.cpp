@@ -1,4 +1,4 @@
-#include "content/autoplay/BoardWatch.h"
+#include "apps/autoplay/BoardWatch.h"
 
 #include "content/game/GameScene.h"
 #include "content/ui/Style.h"
@@ -12,15 +12,15 @@
 
 #include <cmath>
 
-namespace content {
+namespace autoplay {
 
 namespace {
 // Inner faces at the screen edges of the reference layout.
 constexpr float kWallFace =
-    BoardLayout::kCameraSize * style::kReferenceResolution.x / style::kReferenceResolution.y;
+    content::BoardLayout::kCameraSize * content::style::kReferenceResolution.x / content::style::kReferenceResolution.y;
 }
 
-bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < BoardLayout::kFloorTop; }
+bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < content::BoardLayout::kFloorTop; }
 
 engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const) {
     UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
@@ -48,4 +48,4 @@ void EscapeWatch::Check(BallManager& balls) {
     }
 }
 
-}  // namespace content
+}  // namespace autoplay

@@ -43,6 +43,7 @@ TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, BotEscapeReplayTest,
-                         testing::Values("bot-seed1-game68.txt", "bot-seed1-game76.txt"));
+                         testing::Values("bot-seed1-game68.txt", "bot-seed1-game76.txt",
+                                         "bot-seed1-game57.txt"));
 
 }  // namespace

@@ -52,13 +52,6 @@ vec3 GemColor(vec3 N, vec3 V, vec3 base, vec3 highlight, float iridescence) {
 
 const char* const kGemFragment = R"(
 uniform sampler2D u_MainTex;
-in vec3 v_worldPos;
-in vec3 v_normal;
-in vec3 v_objPos;
-in vec2 v_uv;
-in vec4 v_color;
-in vec4 v_color2;
-out vec4 o_color;
 void main() {
     vec3 N = normalize(v_normal);
     vec3 V = ViewDirection(v_worldPos);
@@ -73,13 +66,6 @@ void main() {
 const char* const kBraceletFragment = R"(
 uniform float _FillAmount;
 uniform sampler2D u_MainTex;
-in vec3 v_worldPos;
-in vec3 v_normal;
-in vec3 v_objPos;
-in vec2 v_uv;
-in vec4 v_color;
-in vec4 v_color2;
-out vec4 o_color;
 void main() {
     vec3 N = normalize(v_normal);
     vec3 V = ViewDirection(v_worldPos);
@@ -103,7 +89,8 @@ void main() {
 )";
 
 std::string LitFragment(const char* body) {
-    return std::string("#version 300 es\nprecision highp float;\n") + kGemLighting + body;
+    return std::string("#version 300 es\nprecision highp float;\n") + engine::BuiltinShaders::MeshFragmentInputs() +
+           kGemLighting + body;
 }
 
 std::shared_ptr<engine::Shader> Registered(std::shared_ptr<engine::Shader> shader) {

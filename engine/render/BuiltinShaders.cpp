@@ -1,5 +1,7 @@
 #include "engine/render/BuiltinShaders.h"
 
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -32,16 +34,16 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_MainTex;
-in vec3 v_worldPos;
+const char* const kMeshFragmentInputs = R"(in vec3 v_worldPos;
 in vec3 v_normal;
 in vec3 v_objPos;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_color2;
 out vec4 o_color;
+)";
+
+const char* const kUnlitFragmentBody = R"(uniform sampler2D u_MainTex;
 void main() {
     o_color = texture(u_MainTex, v_uv) * v_color;
     if (o_color.a < 0.004) discard;
@@ -100,15 +102,23 @@ void main() {
 
 const char* BuiltinShaders::MeshVertexSource() { return kMeshVertex; }
 
+const char* BuiltinShaders::MeshFragmentInputs() { return kMeshFragmentInputs; }
+
+namespace {
+std::string UnlitFragment() {
+    return std::string("#version 300 es\nprecision mediump float;\n") + kMeshFragmentInputs + kUnlitFragmentBody;
+}
+}  // namespace
+
 std::shared_ptr<Shader> BuiltinShaders::Unlit() {
     static auto shader =
-        std::make_shared<Shader>("Unlit", kMeshVertex, kUnlitFragment, BlendMode::Alpha);
+        std::make_shared<Shader>("Unlit", kMeshVertex, UnlitFragment(), BlendMode::Alpha);
     return shader;
 }
 
 std::shared_ptr<Shader> BuiltinShaders::UnlitAdditive() {
     static auto shader =
-        std::make_shared<Shader>("UnlitAdditive", kMeshVertex, kUnlitFragment, BlendMode::Additive);
+        std::make_shared<Shader>("UnlitAdditive", kMeshVertex, UnlitFragment(), BlendMode::Additive);
     return shader;
 }
 

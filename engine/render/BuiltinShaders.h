@@ -17,6 +17,9 @@ namespace engine {
 class BuiltinShaders {
   public:
     static const char* MeshVertexSource();
+    /// The fragment stage's inputs from MeshVertexSource and its output `o_color`: put after
+    /// the version and precision lines, before a mesh shader's own body.
+    static const char* MeshFragmentInputs();
     static std::shared_ptr<Shader> Unlit();
     static std::shared_ptr<Shader> UnlitAdditive();
     /// A private copy for each device.

@@ -3,6 +3,11 @@
 #include "content/art/BeadKinds.h"
 
 #include "content/art/GemImage.h"
+#include "content/panels/UiMeshCamera.h"
+
+#include "Scripts/UI/UI_BallForDiy.h"
+#include "Tools/02_SimpleUtils/SimpleRotate.h"
+#include "engine/physics/SphereCollider.h"
 #include "content/art/GemShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -35,6 +40,24 @@ struct DiyBallSet {
     std::vector<engine::Prefab> prefabs;
 };
 
+const DiyBallSet& Set();
+
+/// A bead on a screen panel: drawn by the panel's mesh camera, tappable (a sphere the size
+/// of the mesh), and slowly tumbling so its pattern shows.
+void BuildDiyBall(engine::GameObject& go, int id) {
+    go.SetLayer(kUiMeshLayer);
+    go.AddComponent<engine::MeshFilter>(Set().sphere);
+    go.AddComponent<engine::MeshRenderer>(Set().materials[Index(id)]);
+    go.AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+    go.AddComponent<UI_BallForDiy>();
+    auto* spin = go.AddComponent<VeskStudio::Tools::_02_SimpleUtils::SimpleRotate>();
+    spin->x = 0.3f;
+    spin->y = 1.0f;
+    spin->z = 0.2f;
+    spin->rotateSpeed = 40.0f;
+    spin->needRandom = true;
+}
+
 const DiyBallSet& Set() {
     static const DiyBallSet set = [] {
         DiyBallSet s;
@@ -52,11 +75,8 @@ const DiyBallSet& Set() {
                 content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence,
                                         pattern.get()),
                 static_cast<float>(kPictureSize));
-            s.prefabs.push_back({"DiyBall_" + std::to_string(id), [id](engine::GameObject& go) {
-                                     go.AddComponent<engine::MeshFilter>(Set().sphere);
-                                     go.AddComponent<engine::MeshRenderer>(
-                                         Set().materials[Index(id)]);
-                                 }});
+            s.prefabs.push_back({"DiyBall_" + std::to_string(id),
+                                 [id](engine::GameObject& go) { BuildDiyBall(go, id); }});
         }
         return s;
     }();

@@ -2,6 +2,10 @@
 
 #include "content/game/GamePrefabs.h"
 #include "content/game/GameScene.h"
+#include "content/panels/GFPanel.h"
+#include "content/panels/UiMeshCamera.h"
+
+#include "Scripts/Managers/BallSwitchManager.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -64,11 +68,26 @@ void BuildBackdrop() {
     BuildDriftingBeads();
 }
 
+/// Tap-to-swap for the workshop's beads. They sit on a screen panel, so its ray comes from
+/// a screen-pixel camera of its own that draws nothing.
+void BuildBallSwitch() {
+    engine::GameObject* go = engine::GameObject::Create("BallSwitchManager");
+    auto* swapper = go->AddComponent<BallSwitchManager>();
+    swapper->firstBallIndicatorPrefab = &BallIndicatorPrefab();
+    engine::GameObject* rayObject = engine::GameObject::Create("RayCamera", go->transform());
+    auto* ray = rayObject->AddComponent<engine::Camera>();
+    rayObject->AddComponent<UiMeshCamera>();
+    ray->cullingMask = 0;
+    ray->SetEnabled(false);
+    swapper->rayCamera = ray;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
     BuildCamera();
     BuildBackdrop();
+    BuildBallSwitch();
 }
 
 }  // namespace content

@@ -19,6 +19,7 @@ inline constexpr const char* kInGamePanelName = "UI_InGamePanel";
 inline constexpr const char* kGameOverPanelName = "UI_GameOverPanel";
 inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
 inline constexpr const char* kBoosterName = "UI_Booster";
+inline constexpr const char* kGFPanelName = "UI_GFPanel";
 
 // Buttons.
 inline constexpr const char* kStartGameBtn = "startGameBtn";
@@ -37,5 +38,6 @@ inline const std::string kLoadingPanel = Layer(2) + "/" + kLoadingPanelName;
 inline const std::string kInGamePanel = Layer(2) + "/" + kInGamePanelName;
 inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
 inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
+inline const std::string kGFPanel = Layer(3) + "/" + kGFPanelName;
 
 }  // namespace content::panels

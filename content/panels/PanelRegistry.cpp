@@ -1,5 +1,6 @@
 #include "content/panels/PanelRegistry.h"
 
+#include "content/panels/GFPanel.h"
 #include "content/panels/GameOverPanel.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
@@ -16,6 +17,7 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
+    registry.UI_GFPanel = &GFPanelPrefab();
 }
 
 }  // namespace content

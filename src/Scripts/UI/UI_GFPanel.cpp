@@ -371,6 +371,10 @@ void UI_GFPanel::CheckAndShowCompletionPopup() {
     Save();
 }
 
+void UI_GFPanel::OnPlayerBallCoinNumChange(int32_t balance) {
+    if (ballCoinText) ballCoinText->SetText(std::to_string(balance));
+}
+
 void UI_GFPanel::OnPopupClose() {
     if (finishPopup) finishPopup->SetActive(false);
 }

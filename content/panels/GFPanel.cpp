@@ -48,10 +48,12 @@ constexpr const char* kSpeedUpPlacement = "gf_speed_up";
 
 // The desk, from the top of the screen; its window is where the bracelet is drawn.
 constexpr float kDeskTop = 270.0f;
-constexpr float kDeskHeight = 870.0f;
-constexpr glm::vec2 kWindowCentre{540.0f, 775.0f};  // from the top left
-constexpr glm::vec2 kWindowSize{760.0f, 710.0f};
-constexpr float kRingRadius = 270.0f;
+constexpr float kDeskHeight = 892.0f;
+// The window keeps clear of the main panel's title, arrows and name below it: whatever
+// of a lower panel lies inside it would be drawn over the beads.
+constexpr glm::vec2 kWindowCentre{540.0f, 822.5f};  // from the top left
+constexpr glm::vec2 kWindowSize{760.0f, 675.0f};
+constexpr float kRingRadius = 260.0f;
 constexpr float kCordRadius = 7.0f;
 constexpr float kBotAreaHeight = 700.0f;
 
@@ -138,7 +140,7 @@ void BuildDeskCamera(engine::Transform* root, ui::RectTransform* window) {
 }
 
 void BuildCover(ui::RectTransform* desk, UI_GFPanel& panel) {
-    ui::Image* cover = style::Panel(desk, "coverObject", {{0.5f, 0.5f}, {0, UI_GFPanel::kCoverAwayY}, {1000, 850}});
+    ui::Image* cover = style::Panel(desk, "coverObject", {{0.5f, 0.5f}, {0, UI_GFPanel::kCoverAwayY}, {1000, 870}});
     panel.coverObject = cover->gameObject();
     engine::Transform* c = cover->transform();
     style::Title(c, "title", "手串制作中", {{0.5f, 1.0f}, {0, -150}, {800, 110}})->fontSize = 84.0f;
@@ -166,7 +168,7 @@ void BuildDesk(engine::Transform* root, UI_GFPanel& panel) {
 }
 
 void BuildStock(engine::Transform* root, UI_GFPanel& panel) {
-    style::Title(root, "stockTitle", "珠子库存", {{0.5f, 0.0f}, {0, kBotAreaHeight + 4}, {600, 76}})->fontSize = 52.0f;
+    style::Title(root, "stockTitle", "珠子库存", {{0.5f, 0.0f}, {0, kBotAreaHeight + 2}, {600, 56}})->fontSize = 44.0f;
     ui::Image* area = style::Panel(root, "botArea", {{0.5f, 0.0f}, {0, 0}, {1080, kBotAreaHeight}});
     area->cornerRadius = style::kCardRadius;
     auto* bot = dynamic_cast<ui::RectTransform*>(area->transform());

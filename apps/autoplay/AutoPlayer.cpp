@@ -82,9 +82,9 @@ float BeadRadius(const Ball& ball) {
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
-        "unlocked {} videos {}",
+        "unlocked {} videos {} made {}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked, g.videos);
+        g.braceletsUnlocked, g.videos, g.made);
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -149,6 +149,7 @@ void AutoPlayer::AtMenu() {
     Release();
     engine::GameObject* start = FindActive(main, content::panels::kStartGameBtn);
     if (!start) return;
+    if (resultPending_ && VisitWorkshop(*main)) return;
     if (resultPending_) FinishGame();
     if (!finished()) StartGame(*start);
 }
@@ -185,8 +186,16 @@ void AutoPlayer::Hold(engine::GameObject& button) {
     holding_ = true;
 }
 
+bool AutoPlayer::VisitWorkshop(engine::GameObject& mainPanel) {
+    if (workshop_.active()) return workshop_.Step(*input_);
+    if (workshopVisited_) return false;
+    workshopVisited_ = true;
+    return workshop_.Begin(*input_, mainPanel);
+}
+
 void AutoPlayer::StartGame(engine::GameObject& startButton) {
     current_ = {};
+    workshopVisited_ = false;
     doubleTries_ = 0;
     escapes_.Reset();
     TapObject(startButton);
@@ -199,6 +208,7 @@ void AutoPlayer::FinishGame() {
         current_.braceletsUnlocked = static_cast<int>(
             std::count_if(data->Unlocks.begin(), data->Unlocks.end(), [](const auto& s) { return s && s->Unlocked; }));
     }
+    current_.made = WorkshopVisit::Made();
     games_.push_back(current_);
     resultPending_ = false;
     if (games_.size() == 1 && onScreenshotMoment) onScreenshotMoment("menu");

@@ -9,6 +9,7 @@
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "apps/autoplay/BoardWatch.h"
 #include "apps/autoplay/GameWatch.h"
+#include "apps/autoplay/WorkshopVisit.h"
 
 #include "Scripts/BallType.h"
 #include "engine/core/Object.h"
@@ -42,6 +43,7 @@ struct GameSummary {
     std::string braceletId;   ///< the bracelet being filled once the score is spent
     int braceletsUnlocked = 0;
     int videos = 0;           ///< rewarded videos watched to the end for this game
+    int made = 0;             ///< workshop bracelets made so far
 };
 
 /// One summary line, exactly as the app prints it.
@@ -87,6 +89,8 @@ private:
     void Hold(engine::GameObject& button);
     void StartGame(engine::GameObject& startButton);
     void FinishGame();
+    /// After a game: a trip to the workshop when there is a bracelet to make; true while it lasts.
+    bool VisitWorkshop(engine::GameObject& mainPanel);
     void BeginGame(BallManager& balls);
     void PlayOn(BallManager& balls);
     void Play(BallManager& balls);
@@ -119,6 +123,8 @@ private:
     uint64_t startFrame_ = 0;
     double startTime_ = 0.0;            ///< game seconds
     double nextDropAt_ = 0.0;
+    WorkshopVisit workshop_;
+    bool workshopVisited_ = false;  ///< this game's trip was made (or not worth making)
     EscapeWatch escapes_;
     GameWatch watch_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;

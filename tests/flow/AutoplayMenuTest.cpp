@@ -179,7 +179,7 @@ TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     EXPECT_EQ(run.games[0].videos, 1);
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
-    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1"));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1 made 0"));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
 }

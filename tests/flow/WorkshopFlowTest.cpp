@@ -74,12 +74,30 @@ TEST_F(WorkshopTest, BuyingFromAnEmptyRowPlacesTheBeadAndTakesTheCoinsNotTheStoc
     EXPECT_EQ(Row(1)->ballleftText->text(), "剩: 0");
 }
 
+TEST_F(WorkshopTest, RowsOutsideTheListsViewKeepTheirPartsOffUntilScrolledIn) {
+    SetStock(15, 4);
+    OpenWorkshop();
+    EXPECT_TRUE(Row(0)->addBtn->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Row(15)->addBtn->gameObject()->activeInHierarchy()) << "the last row is below the view";
+    for (int i = 0; i < 4 && !Row(15)->addBtn->gameObject()->activeInHierarchy(); ++i) {
+        ASSERT_TRUE(h.Drag(kGF + "/botArea/scrollView", {0.0f, 900.0f}, 12));
+        h.RunFor(1.0f);
+    }
+    EXPECT_TRUE(Row(15)->addBtn->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Row(0)->addBtn->gameObject()->activeInHierarchy()) << "the first row scrolled out";
+    TapAdd(15);
+    EXPECT_EQ(Row(15)->ballleftText->text(), "剩: 3");
+    EXPECT_EQ(DeskIds(), (std::vector<int32_t>{15}));
+}
+
 struct Refusal {
     const char* name;
     std::function<void(WorkshopTest&)> prepare;
     std::function<void(WorkshopTest&)> act;
     const char* tip;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 class WorkshopRefusalTest : public WorkshopTest, public testing::WithParamInterface<Refusal> {};
 

@@ -156,6 +156,24 @@ TEST_F(WorkshopTest, TappingABeadTwiceThenAnotherSwapsThemAndTheOrderSurvivesReo
     for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(GF()->BallInSlot(slot)->id, Desk().DiyBallObjects[slot]->id);
 }
 
+TEST_F(WorkshopTest, ABeadPickedForASwapAndThenClearedAwayIsNoLongerPicked) {
+    GameDataManager::Instance->AddBallCoinNum(100000);
+    OpenWorkshop();
+    for (int32_t id : {0, 1, 2}) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
+    h.RunFor(0.3f);
+    TapBall(0);
+    ASSERT_TRUE(h.Tap(kGF + "/desk/clearBtn"));
+    h.RunFor(0.3f);
+    EXPECT_FALSE(BallSwitchManager::Instance->currentBallIndicator) << "its marker went with it";
+    for (int32_t id : {3, 4}) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
+    h.RunFor(0.3f);
+    TapBall(1);
+    EXPECT_EQ(DeskIds(), (std::vector<int32_t>{3, 4})) << "a new pick, not a swap";
+    EXPECT_NE(GF()->BallInSlot(0), nullptr);
+    EXPECT_NE(GF()->BallInSlot(1), nullptr);
+    EXPECT_TRUE(BallSwitchManager::Instance->currentBallIndicator);
+}
+
 TEST_F(WorkshopTest, ClearingFiveBeadsTwoOfThemBoughtPutsFiveIntoTheStock) {
     SetStock(0, 3);
     GameDataManager::Instance->AddBallCoinNum(10000);

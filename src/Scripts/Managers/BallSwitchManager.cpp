@@ -26,11 +26,21 @@ UI_BallForDiy* TappedBall(const engine::Camera& camera) {
 
 void BallSwitchManager::OnUpdate() {
     if (!canSwitch) return;
+    DropStaleSelection();
     if (engine::Input::GetMouseButtonDown(0)) {
         engine::Camera* camera = rayCamera ? rayCamera.Get() : engine::Camera::Main();
         if (UI_BallForDiy* ball = camera ? TappedBall(*camera) : nullptr) Select(ball);
     }
     FollowFirstBall();
+}
+
+void BallSwitchManager::DropStaleSelection() {
+    // A bead cleared off the desk (back in the pool) or hidden under the cover can no longer
+    // take part in a swap: swapping with it would pull a live bead into the pool.
+    if (!firstSelectedBall) return;
+    if (firstSelectedBall->gameObject()->activeInHierarchy() && !firstSelectedBall->IsHiding()) return;
+    firstSelectedBall = nullptr;
+    HideIndicator();
 }
 
 void BallSwitchManager::Select(UI_BallForDiy* ball) {

@@ -42,4 +42,5 @@ class BallSwitchManager : public VeskStudio::Frame::_01_Base::SingletonMono<Ball
     void Select(UI_BallForDiy* ball);
     void ShowIndicatorAt(UI_BallForDiy& ball);
     void FollowFirstBall();
+    void DropStaleSelection();
 };

@@ -155,7 +155,7 @@ void UI_GFPanel::SetCurrentSCID() {
         std::vector<Placement> placements;
         for (const auto& entry : open->DiyBallObjects)
             if (entry) placements.push_back({entry->id, entry->slotPosition});
-        StartRoutine(DoGenerateCurrentDiyBall(std::move(placements)));
+        StartRoutine(DoGenerateCurrentDiyBall(open->id, std::move(placements)));
         return;
     }
     const int32_t newId = _playerData->DiyScDatas.empty() ? 1 : highest + 1;
@@ -169,9 +169,11 @@ void UI_GFPanel::SetCurrentDiyBall(std::shared_ptr<DiyScData> diyScData) {
     currentDiyScData = std::move(diyScData);
 }
 
-engine::Routine UI_GFPanel::DoGenerateCurrentDiyBall(std::vector<Placement> placements) {
+engine::Routine UI_GFPanel::DoGenerateCurrentDiyBall(int32_t recordId, std::vector<Placement> placements) {
     // The saved beads go back one by one; beads added meanwhile take the slots after them.
     for (const Placement& p : placements) {
+        // A making that finished meanwhile has left the desk to a new bracelet.
+        if (!currentDiyScData || currentDiyScData->id != recordId) co_return;
         currentPlaceIndex = std::max(currentPlaceIndex, p.slotPosition);
         if (!PlaceBall(p.id, p.slotPosition)) co_return;
         co_await engine::Seconds{kRebuildInterval};

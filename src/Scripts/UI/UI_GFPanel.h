@@ -115,7 +115,7 @@ class UI_GFPanel : public engine::Behaviour {
         int32_t slotPosition;
     };
 
-    engine::Routine DoGenerateCurrentDiyBall(std::vector<Placement> placements);
+    engine::Routine DoGenerateCurrentDiyBall(int32_t recordId, std::vector<Placement> placements);
     engine::Routine DoGenerateBallLeftItem();
     engine::Routine DoCompleteMakingInstantly();
 

@@ -12,6 +12,8 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_GFPanel.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,11 @@ struct WorkshopScreenshot : testing::Test {
 
 TEST_F(WorkshopScreenshot, ComposingWithFiveBeadsOnTheBracelet) {
     Place({0, 7, 12, 8, 3});
+    // The second bead picked for a swap: its marker rings it.
+    const UI_GFPanel* panel = h.Find(kGF)->GetComponent<UI_GFPanel>();
+    const glm::vec3 second = panel->ballSlots[1]->GetChild(0)->position();
+    h.input().Tap({second.x, second.y});
+    h.RunFor(0.6f);
     PngPixels px = Capture("workshop-composing");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     EXPECT_GT(MostSaturated(px, kTopSlotX, kTopSlotY), 0.35f) << "the first bead shows in its slot";

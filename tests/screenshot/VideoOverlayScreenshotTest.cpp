@@ -13,6 +13,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "sdk/taku/AdNetwork.h"
 #include "sdk/taku/VideoOverlay.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     ScreenshotScene scene(kWidth, kHeight);
     if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
     engine::testing::Harness& h = scene.harness();
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(1.0f);

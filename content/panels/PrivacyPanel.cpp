@@ -39,7 +39,10 @@ constexpr const char* kNotice =
 void BuildNotice(engine::Transform* card) {
     ui::Image* inset =
         style::Panel(card, "notice", {{0.5f, 1.0f}, {0, -180}, {760, 900}}, style::Surface::Inset);
-    engine::GameObject* view = inset->gameObject();
+    // The view fills the inset with a centred pivot, which the scroll's bounds expect.
+    ui::RectTransform* viewRect = ui::RectTransform::Create("view", inset->transform());
+    viewRect->Stretch();
+    engine::GameObject* view = viewRect->gameObject();
     view->AddComponent<ui::RectMask>();
     auto* scroll = view->AddComponent<ui::ScrollRect>();
     scroll->movementType = ui::ScrollRect::MovementType::Clamped;

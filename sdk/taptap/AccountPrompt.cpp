@@ -18,7 +18,7 @@ void AccountPrompt::Build(const Account& account) {
     engine::Transform* root = gameObject()->transform();
     parts::Scrim(root);
     // A sheet rising from the bottom edge, as system account pickers do.
-    engine::ui::Image* sheet = parts::Box(root, "sheet", {0.5f, 0.0f}, {0, -40}, {1080, 820},
+    engine::ui::Image* sheet = parts::Box(root, "sheet", {0.5f, 0.0f}, {0, -40}, {1080, 1000},
                                           parts::kSheet, 56.0f);
     engine::Transform* s = sheet->gameObject()->transform();
     engine::ui::Image* head =
@@ -35,11 +35,11 @@ void AccountPrompt::Build(const Account& account) {
     const std::string initial = first ? account.name.substr(0, first) : "?";
     parts::Label(avatar->gameObject()->transform(), initial, 64.0f, parts::kWhite);
     engine::ui::Image* name =
-        parts::Box(s, "accountName", {0.5f, 1.0f}, {0, -370}, {900, 70}, {0, 0, 0, 0}, 0.0f);
+        parts::Box(s, "accountName", {0.5f, 1.0f}, {0, -390}, {900, 70}, {0, 0, 0, 0}, 0.0f);
     name->raycastTarget = false;
     parts::Label(name->gameObject()->transform(), account.name, 48.0f, parts::kInk);
     engine::ui::Image* hint =
-        parts::Box(s, "scope", {0.5f, 1.0f}, {0, -440}, {900, 50}, {0, 0, 0, 0}, 0.0f);
+        parts::Box(s, "scope", {0.5f, 1.0f}, {0, -470}, {900, 50}, {0, 0, 0, 0}, 0.0f);
     hint->raycastTarget = false;
     parts::Label(hint->gameObject()->transform(), "将获取你的公开信息（昵称、头像）", 32.0f,
                  parts::kInkSoft);

@@ -59,12 +59,14 @@ Certificate MakeCertificate(const std::filesystem::path& dir, const std::string&
 
 Server::Server(const Certificate& certificate, std::string path)
     : server_(certificate.cert.c_str(), certificate.key.c_str()) {
-    server_.Post(path, [this](const httplib::Request& request, httplib::Response& response) {
+    auto record = [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         received_.push_back({request.path, request.get_header_value("Content-Type"), request.body});
         response.status = status_;
         response.set_content(body_, "application/json");
-    });
+    };
+    server_.Post(path, record);
+    server_.Post(".*", record);  // a request to any other path is seen too
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return;  // the test sees port 0 and fails on it
     thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -28,7 +28,7 @@ struct Received {
 
 class Server {
   public:
-    /// Serves POST `path` with `status` and `body` until destroyed.
+    /// Serves POST (to `path`, and records a POST to any path) until destroyed.
     Server(const Certificate& certificate, std::string path);
     ~Server();
 

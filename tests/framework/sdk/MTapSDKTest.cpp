@@ -276,6 +276,7 @@ TEST_F(GiftTest, TheBodyHasSixMembersInOrderWithTheCodeEscaped) {
     if (k["timestamp"] == j["timestamp"]) {
         EXPECT_EQ(k["sign"], j["sign"]) << "same second, same sign";
     }
+    EXPECT_EQ(got[0].path, MTapSDK::kGiftPath);
     EXPECT_EQ(got[0].body.find("test-token"), std::string::npos) << "the client token stays home";
 }
 
@@ -284,11 +285,18 @@ TEST_F(GiftTest, NoUserIdOrNoHostSendsNothing) {
     engine::Prefs::DeleteKey(GameConst::UserId);
     tap->RedeemGiftCode("GIFT-1");
     engine::Prefs::SetString(GameConst::UserId, "open-7");
-    for (const char* host : {"", "evil.example/x?", "user@127.0.0.1"}) {
+    // Only a plain host[:port] is used: nothing may smuggle a user or a path into the URL.
+    const std::string port = std::to_string(server->port());
+    for (const std::string& host : {std::string(), "127.0.0.1:" + port + "/other?",
+                                    "user@127.0.0.1:" + port, "127.0.0.1:" + port + "#"}) {
         tap->giftServiceHost = host;
         tap->RedeemGiftCode("GIFT-1");
     }
-    h.RunFor(0.5f);
+    // A request would have been answered by now: wait in real time, the worker's clock.
+    for (int i = 0; i < 100; ++i) {
+        h.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_TRUE(server->received().empty());
     EXPECT_TRUE(successes.empty() && failures.empty());
     EXPECT_EQ(h.log().Count("VeskFramework: no gift-code service is set; no request sent"), 1)

@@ -9,6 +9,7 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/GameVibration.h"
 #include "Scripts/ProjectConst.h"
 #include "engine/audio/Mixer.h"
@@ -156,6 +157,33 @@ TEST(FirstStartFlow, RefusingTheNoticeQuitsAndTheNextStartAsksAgain) {
         EXPECT_TRUE(h.IsVisible(panels::kPrivacyPanel));
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(FirstStartFlow, TheChannelAndTheStoredKeysDecideWhichPanelsOpen) {
+    using VeskStudio::Frame::GameRoot;
+    using VeskStudio::Frame::PubChannel;
+    const struct {
+        PubChannel channel;
+        const char* privacy;
+        const char* login;
+        bool privacyOpens, loginOpens;
+    } cases[] = {{PubChannel::DouYin, "", "", false, false},
+                 {PubChannel::Wx, "", "", false, false},
+                 {PubChannel::TapTap, "PrivacyPopupPass", "", false, true},
+                 {PubChannel::TapTap, "PrivacyPopupReject", "LoginSuccess", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.channel));
+        engine::testing::Harness h;
+        if (*c.privacy) engine::Prefs::SetString(GameConst::CheckPrivacyPopup, c.privacy);
+        if (*c.login) engine::Prefs::SetString(GameConst::LoginStatus, c.login);
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        GameRoot::Instance->pubChannel = c.channel;  // before the main scene has loaded
+        h.RunFor(0.5f);
+        EXPECT_EQ(h.Find(panels::kPrivacyPanel) != nullptr, c.privacyOpens);
+        EXPECT_EQ(h.Find(panels::kLoginPanel) != nullptr, c.loginOpens);
+        EXPECT_TRUE(AudioManager::Instance->BgmAudioSource()->isPlaying()) << "music on every channel";
+    }
 }
 
 TEST(FirstStartFlow, AReturningPlayerMeetsNoFirstStartPanel) {

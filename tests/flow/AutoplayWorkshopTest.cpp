@@ -12,6 +12,7 @@
 #include "Scripts/PlayerData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
 
 TEST(AutoplayWorkshopTest, AfterAGameTheBotMakesABraceletFromItsStockAndShortensIt) {
     engine::testing::Harness h;
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(0.5f);

@@ -262,9 +262,8 @@ TEST_F(WorkshopTest, AMakingThatEndedWhileClosedIsFinishedOnOpeningWithItsPopupO
 
 struct WorkshopVideoTest : WorkshopTest {
     void SetUp() override {
-        content::WriteInstantAdSettings(h.dataDir());
-        WorkshopTest::SetUp();
-        EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
+        content::WriteInstantAdSettings(h.dataDir());  // the ad network pays at once
+        WorkshopTest::SetUp();  // a returning player: the ad SDK started at boot
         h.RunFrames(2);
     }
 };
@@ -304,6 +303,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
     {
         SaveManager::Reset();
         engine::testing::Harness h(options);
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
@@ -319,6 +319,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
     {
         SaveManager::Reset();
         engine::testing::Harness h(options);
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

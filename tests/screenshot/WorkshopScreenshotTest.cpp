@@ -15,6 +15,7 @@
 #include "Scripts/UI/UI_GFPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ struct WorkshopScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

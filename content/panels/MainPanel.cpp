@@ -24,7 +24,7 @@ namespace ui = engine::ui;
 using style::Box;
 
 // Authored values.
-constexpr int32_t kFillAmountPerPress = 20;
+constexpr int32_t kFillAmountPerPress = 500;
 constexpr const char* kDoubleResultPlacement = "result_double";
 constexpr float kBaseScale = 120.0f;
 

@@ -32,7 +32,7 @@ struct BraceletFillTest : MenuPanelsTest {
 };
 
 TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestoresStart) {
-    StartFilling("2", 0, 25);  // bracelet 2 needs 100
+    StartFilling("2", 0, 25);
     Panel()->fillAmountPerPress = 10;
     h.RunFor(2.1f);  // the score has counted up
     ASSERT_TRUE(h.IsVisible(kFillBtn));
@@ -44,9 +44,9 @@ TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestor
     EXPECT_EQ(Status("2").CurrentExp, 25);
     EXPECT_EQ(Panel()->scRenderAnimator->currentStateName(), UI_MainPanel::kBumpState)
         << "each step bumps the ring";
-    EXPECT_EQ(h.TextOf(kPercent), "25.00%");
-    EXPECT_FLOAT_EQ(Panel()->fillImage->fillAmount(), 0.25f);
-    EXPECT_FLOAT_EQ(FillValue(), -5.5f + 10.5f * 0.25f);
+    EXPECT_EQ(h.TextOf(kPercent), PercentOf(25, "2"));
+    EXPECT_FLOAT_EQ(Panel()->fillImage->fillAmount(), ShareOf(25, "2"));
+    EXPECT_FLOAT_EQ(FillValue(), -5.5f + 10.5f * ShareOf(25, "2"));
     EXPECT_TRUE(h.IsVisible(kFillBtn)) << "the step at 2.5 s has not come yet";
     h.RunFor(0.45f);
     EXPECT_EQ(h.TextOf(kScore), "0");
@@ -60,9 +60,11 @@ TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestor
 }
 
 TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) {
-    StartFilling("3", 155, 30);  // bracelet 3 needs 160
+    const int32_t need = Bracelet("3").RequireExp;
+    StartFilling("3", need - 5, 30);
+    Panel()->fillAmountPerPress = 20;
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
-    EXPECT_EQ(Status("3").CurrentExp, 175) << "kept past the requirement until the unlock";
+    EXPECT_EQ(Status("3").CurrentExp, need + 15) << "kept past the requirement until the unlock";
     EXPECT_EQ(h.TextOf(kPercent), "100.00%");
     EXPECT_FLOAT_EQ(FillValue(), 5.0f);
     EXPECT_FALSE(Status("3").Unlocked);
@@ -72,7 +74,7 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));  // the unlock step spends nothing
     EXPECT_EQ(unlocked, std::vector<std::string>{Bracelet("3").Name});
     EXPECT_TRUE(Status("3").Unlocked);
-    EXPECT_EQ(Status("3").CurrentExp, 160);
+    EXPECT_EQ(Status("3").CurrentExp, need);
     EXPECT_EQ(Record().currentScId, "4");
     EXPECT_FLOAT_EQ(Record().currentScUnlockProgress, 0.0f);
     EXPECT_EQ(Record().lastPlayScore, 10);
@@ -91,9 +93,10 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
 }
 
 TEST_F(BraceletFillTest, AFullBraceletWithNoScoreLeftWaitsAtAHundredPercent) {
-    StartFilling("1", 50, 20);  // bracelet 1 needs 60
+    const int32_t need = Bracelet("1").RequireExp;
+    StartFilling("1", need - 10, 20);
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.7f));
-    EXPECT_EQ(Status("1").CurrentExp, 70);
+    EXPECT_EQ(Status("1").CurrentExp, need + 10);
     EXPECT_FALSE(Status("1").Unlocked);
     EXPECT_TRUE(unlocked.empty());
     EXPECT_TRUE(h.IsVisible(kStart));

@@ -4,6 +4,7 @@
 #include "MenuPanelsFixture.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,8 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
     EXPECT_EQ(Status("3").CurrentExp, need + 15) << "kept past the requirement until the unlock";
     EXPECT_EQ(h.TextOf(kPercent), "100.00%");
+    auto* percent = h.Find(kPercent)->GetComponent<engine::ui::Text>();
+    EXPECT_LE(percent->PreferredSize().x, percent->rectTransform()->size().x) << "on one line";
     EXPECT_FLOAT_EQ(FillValue(), 5.0f);
     EXPECT_FALSE(Status("3").Unlocked);
     EXPECT_EQ(Record().lastPlayScore, 10) << "saved on release";
@@ -103,6 +106,41 @@ TEST_F(BraceletFillTest, AFullBraceletWithNoScoreLeftWaitsAtAHundredPercent) {
     ReopenMain();
     EXPECT_EQ(h.TextOf(kPercent), "100.00%");
     EXPECT_FLOAT_EQ(FillValue(), 5.0f);
+}
+
+TEST_F(BraceletFillTest, AnUnlockEndsTheHoldAndEachUnlockShowsItsOwnCard) {
+    StartFilling("1", Bracelet("1").RequireExp - 10, 100000);
+    h.RunFor(2.1f);
+    h.input().Press(CentreOf(kFillBtn));
+    h.RunFor(4.0f);  // steps at 1.0 (full) and 1.5 (unlock); held on well past them
+    EXPECT_EQ(unlocked, std::vector<std::string>{Bracelet("1").Name});
+    ASSERT_TRUE(h.IsVisible(kCard));
+    EXPECT_EQ(Status("2").CurrentExp, 0) << "nothing drains behind the card";
+    const int32_t left = Record().lastPlayScore;
+    h.input().Release();
+    h.RunFrames(2);
+    EXPECT_EQ(Record().lastPlayScore, left);
+    ASSERT_TRUE(h.Tap(kCollectBtn));
+
+    // The next bracelet needs presses of its own, and its unlock brings its own card.
+    const int32_t steps = (Bracelet("2").RequireExp + Panel()->fillAmountPerPress - 1) / Panel()->fillAmountPerPress;
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.1f + 0.5f * static_cast<float>(steps)));
+    EXPECT_EQ(unlocked, (std::vector<std::string>{Bracelet("1").Name, Bracelet("2").Name}));
+    ASSERT_TRUE(h.IsVisible(kCard));
+    EXPECT_EQ(h.TextOf(kCardName), Bracelet("2").Name);
+    EXPECT_EQ(Record().currentScId, "3");
+}
+
+TEST_F(BraceletFillTest, PressingAgainAtOnceKeepsThePaceOfOneStepAHalfSecond) {
+    StartFilling("2", 0, 100000);
+    Panel()->fillAmountPerPress = 10;
+    h.RunFor(2.1f);
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));  // one step, at 1.0 s
+    h.input().Press(CentreOf(kFillBtn));          // again at once: the last check must not go on
+    h.RunFor(1.2f);                               // one more step, 1.0 s into this press
+    h.input().Release();
+    h.RunFrames(2);
+    EXPECT_EQ(Status("2").CurrentExp, 20);
 }
 
 TEST_F(BraceletFillTest, TwoUnlocksWhileTheCardIsOpenKeepTheFirstCard) {

@@ -14,6 +14,7 @@
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
@@ -44,7 +45,7 @@ constexpr const char* kAllCollected = "手串已全部集齐";
 const glm::vec4 kLockedTint{0.5f, 0.5f, 0.55f, 1.0f};
 
 float FillValueOf(float share) {
-    return kEmptyFill + (kFullFill - kEmptyFill) * std::clamp(share, 0.0f, 1.0f);
+    return VeskStudio::Tools::_02_SimpleUtils::SimpleMath::Denormalize(share, kEmptyFill, kFullFill);
 }
 
 std::string PercentText(float share) {

@@ -17,6 +17,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 using namespace VeskStudio::Frame::_02_Manager;
@@ -207,9 +209,11 @@ void BallManager::OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position) {
     if (ballParent) ball->transform()->SetParent(ballParent.Get(), true);
     if (ballMergeParticle) {
         if (auto* vfx = PoolManager::Instance->GetGameObject<MergeVFX>(*ballMergeParticle)) {
-            vfx->transform()->SetPosition(position);
+            // Just in front of the new bead, so its near side does not hide the burst.
+            vfx->transform()->SetPosition(position - glm::vec3(0.0f, 0.0f, it->radius + 0.2f));
             vfx->transform()->SetLocalScale(ball->transform()->localScale() * 5.0f);
-            vfx->SetColor(it->mergeColor);
+            // Halfway to the kind's own colour: the pale highlight alone vanishes on the backdrop.
+            vfx->SetColor(glm::mix(it->mergeColor, it->baseColor, 0.5f));
             vfx->SetFlashColor(it->baseColor);
             vfx->SetSize(ball->transform()->localScale().x);
             vfx->PlayVFX();

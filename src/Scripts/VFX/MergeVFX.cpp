@@ -12,8 +12,8 @@
 namespace {
 // Sparkle speed and size per unit of bead radius: the burst reaches about twice the
 // bead's radius beyond its edge.
-constexpr float kSpeedMin = 2.4f, kSpeedMax = 5.6f;
-constexpr float kSparkleSize = 0.34f, kGlintSize = 0.2f;
+constexpr float kSpeedMin = 3.0f, kSpeedMax = 7.0f;
+constexpr float kSparkleSize = 0.5f, kGlintSize = 0.3f;
 }  // namespace
 
 void MergeVFX::OnEnable() {
@@ -65,10 +65,12 @@ void MergeVFX::OnUpdate() {
     const float u = std::clamp(flashAge_ / flashSeconds, 0.0f, 1.0f);
     // Quickly out to a little past the bead, fading as it goes. The flash's picture is one
     // unit across; the effect's own scale is undone so the size is in world units.
-    const float across = 2.0f * radius_ * (1.1f + 0.9f * (1.0f - (1.0f - u) * (1.0f - u)));
+    const float across = 2.0f * radius_ * (1.4f + 1.0f * (1.0f - (1.0f - u) * (1.0f - u)));
     const float parent = std::max(transform()->localScale().x, 1e-4f);
     flash->transform()->SetLocalScale(glm::vec3(across / parent));
-    flash->color = glm::vec4(glm::vec3(flashColor_), 0.6f * (1.0f - u));
+    // Behind the new bead: a halo around it, not a veil over it.
+    flash->transform()->SetPosition(transform()->position() + glm::vec3(0.0f, 0.0f, 2.0f * radius_ + 0.6f));
+    flash->color = glm::vec4(glm::vec3(flashColor_), 0.85f * (1.0f - u * u));
 }
 
 void MergeVFX::BackToPool() { VeskStudio::Tools::VeskExtention::GameObjectPushPool(gameObject()); }

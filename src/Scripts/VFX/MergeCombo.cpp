@@ -2,6 +2,7 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/ProjectConst.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 
@@ -39,7 +42,13 @@ void MergeCombo::Show(glm::vec3 world) {
     if (!rect || !canvas) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     const float scale = std::max(canvas->scaleFactor(), 1e-4f);
-    rect->SetAnchoredPosition(glm::vec2(screen.x, screen.y) / scale + glm::vec2(0.0f, lift));
+    // Centred over the merge, kept whole on the canvas near the jar's sides.
+    const glm::vec2 canvasSize = glm::vec2(engine::Screen::width(), engine::Screen::height()) / scale;
+    const glm::vec2 half = rect->size() * 0.5f;
+    glm::vec2 at = glm::vec2(screen.x, screen.y) / scale + glm::vec2(0.0f, lift);
+    at = glm::clamp(at, half, glm::max(canvasSize - half, half));
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(at);
     comboText->SetText(TextFor(chain_));
     comboText->gameObject()->SetActive(true);
     engine::Tween::KillTweensOf(rect);

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 #include "PngPixels.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ struct Board {
 
     explicit Board(int width = 1080, int height = 1920) {
         engine::Screen::SetSize(width, height);
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
         h.RunFor(0.5f);
@@ -176,6 +178,7 @@ TEST(BoardFeelScreenshot, AFullBraceletReadsAHundredPercentOnOneLine) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

@@ -1,6 +1,7 @@
 // The board's frame cost with beads resting in the container, and a burst of merges.
 
 #include "content/Content.h"
+#include "content/art/BeadKinds.h"
 #include "content/game/GamePrefabs.h"
 #include "content/game/GameScene.h"
 
@@ -47,12 +48,15 @@ struct Board {
     /// settles without merging while every contact is still evaluated as in play. Counts
     /// beyond what the screen shows stand above it, inside the walls.
     void FillResting(int count) {
-        const float spacing = 1.4f;
-        const int perRow = 8;
+        // Spaced for the biggest droppable kind, so no two start overlapping.
+        const float biggest = content::BeadRadius(BallType::KONGQUESHI);
+        const float spacing = 2.0f * biggest + 0.1f;
+        const int perRow = static_cast<int>((2.0f * content::BoardLayout::kJarHalfWidth - 0.4f) / spacing);
         for (int i = 0; i < count; ++i) {
             int row = i / perRow, col = i % perRow;
             auto kind = static_cast<BallType>(1 + (i * 7 + row) % 5);
-            Ball* b = Place(kind, {-4.9f + col * spacing + (row % 2) * 0.3f, -6.6f + row * spacing, 0.0f});
+            const float x = -content::BoardLayout::kJarHalfWidth + biggest + 0.05f + col * spacing + (row % 2) * 0.3f;
+            Ball* b = Place(kind, {x, content::BoardLayout::kFloorTop + biggest + 0.05f + row * spacing, 0.0f});
             b->ballType = static_cast<BallType>(100 + i);
         }
         h.RunFor(8.0f);
@@ -71,10 +75,11 @@ void BM_MergeBurst(benchmark::State& state) {
     Board board;
     for (auto _ : state) {
         state.PauseTiming();
+        const float r = content::BeadRadius(BallType::ZISHIYING);
         for (int i = 0; i < 20; ++i) {
-            float x = -5.0f + (i % 10) * 1.0f, y = -6.5f + (i / 10) * 1.2f;
-            board.Place(BallType::ZISHIYING, {x - 0.34f, y, 0.0f});
-            board.Place(BallType::ZISHIYING, {x + 0.34f, y, 0.0f});
+            float x = -4.2f * r * 2.0f + (i % 5) * 4.2f * r, y = -6.5f + (i / 5) * 2.5f * r;
+            board.Place(BallType::ZISHIYING, {x - 0.95f * r, y, 0.0f});
+            board.Place(BallType::ZISHIYING, {x + 0.95f * r, y, 0.0f});
         }
         state.ResumeTiming();
         board.h.RunFrames(2);  // the pairs touch and merge in the next fixed step

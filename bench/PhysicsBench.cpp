@@ -3,6 +3,7 @@
 // the same bodies, so the difference is our overhead.
 
 #include "content/art/BeadKinds.h"
+#include "content/game/GameScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -24,8 +25,10 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr float kFloorTop = -7.4f;
-constexpr float kInnerWall = 5.625f;
-constexpr int kPerRow = 8;
+constexpr float kInnerWall = content::BoardLayout::kJarHalfWidth;
+// Spaced for the biggest droppable kind, so no two beads start overlapping.
+const float kSpacing = 2.0f * content::BeadRadius(BallType::KONGQUESHI) + 0.05f;
+const int kPerRow = static_cast<int>(2.0f * kInnerWall / kSpacing);
 
 struct Box {
     glm::vec3 center, size;
@@ -44,8 +47,8 @@ std::vector<Bead> PilePattern(int n) {
     std::vector<Bead> beads;
     for (int i = 0; i < n; ++i) {
         int kind = (i * 7 + i / kPerRow) % 5;  // the five droppable kinds, mixed
-        float x = -4.9f + static_cast<float>(i % kPerRow) * 1.4f + 0.05f * static_cast<float>(kind);
-        float y = -6.5f + static_cast<float>(i / kPerRow) * 1.4f;
+        float x = -kInnerWall + kSpacing * 0.5f + static_cast<float>(i % kPerRow) * kSpacing;
+        float y = kFloorTop + kSpacing * 0.5f + static_cast<float>(i / kPerRow) * kSpacing;
         beads.push_back({{x, y, 0}, content::BeadRadius(static_cast<BallType>(kind + 1))});
     }
     return beads;

@@ -2,6 +2,7 @@
 // kinds, 40 sprites of one sheet, and a UI panel with 300 glyphs, built and submitted on
 // the null device. The draw_calls counter is what the GL device issued for the same frame.
 
+#include "content/art/BeadKinds.h"
 #include "content/art/GemShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -34,17 +35,17 @@ class BoardFrame {
         camera->projection = Camera::Projection::Orthographic;
         camera->orthographicSize = 10;
         auto sphere = Mesh::Sphere();
-        for (int k = 0; k < 12; ++k) {
+        for (const content::BeadKind& kind : content::BeadKinds()) {
             auto m = std::make_shared<Material>(content::GemShaders::Gem());
-            m->SetColor(glm::vec4(0.3f + k * 0.05f, 0.4f, 0.6f, 1.0f));
-            m->SetVector(Material::kHighlightColor, glm::vec4(0.9f, 0.9f, 1.0f, 1.0f));
+            m->SetColor(kind.base);
+            m->SetVector(Material::kHighlightColor, kind.highlight);
             kinds_.push_back(m);
         }
         for (int i = 0; i < 150; ++i) {
             GameObject* bead = GameObject::Create("Ball");
             bead->transform()->SetPosition(
                 {-5.0f + (i % 15) * 0.7f, -7.0f + (i / 15) * 0.7f, 0.0f});
-            bead->transform()->SetLocalScale(glm::vec3(0.35f * (1.0f + (i % 5) * 0.18f)));
+            bead->transform()->SetLocalScale(glm::vec3(content::BeadRadius(static_cast<BallType>(1 + i % 5))));
             bead->AddComponent<MeshFilter>(sphere);
             bead->AddComponent<MeshRenderer>(kinds_[i % 12]);
         }

@@ -26,7 +26,7 @@ constexpr int kBeadKindCount = 12;
 const std::array<BeadKind, kBeadKindCount>& BeadKinds();
 const BeadKind& BeadKindOf(BallType type);
 
-/// The size of a bead of kind `type` (1..12): kind 1 is 0.35 units across its radius, each
+/// The radius of a bead of kind `type` (1..12): 0.4725 units for kind 1, each
 /// kind after it 18.2 % larger. The one formula the board, its art and the tests use.
 float BeadRadius(BallType type);
 /// A bead's mass: its cross-section's, kind 1 weighing 1.

@@ -8,7 +8,9 @@
 
 #include "Scripts/Ball.h"
 #include "Scripts/InGameRewardItem.h"
+#include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -33,6 +35,7 @@ GameArtSet MakeArt() {
     art.roundedBox = WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f);
     art.glowDot = WholeSprite(PaintGlow(64), 100.0f);
     art.disc = WholeSprite(PaintDisc(64), 100.0f);
+    art.flash = WholeSprite(PaintGlow(64), 64.0f);
     art.cat = WholeSprite(PaintCat(256), 128.0f);
     art.floor = WholeSprite(PaintFloor(1080, 280), 96.0f);
     art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
@@ -54,8 +57,12 @@ void BuildBead(engine::GameObject& go, const BeadKind& kind) {
     size_t i = static_cast<size_t>(kind.type) - 1;
     go.SetLayer(BoardLayout::kBallLayer);
     go.transform()->SetLocalScale(glm::vec3(kind.radius));
-    go.AddComponent<engine::MeshFilter>(art.beadMesh);
-    go.AddComponent<engine::MeshRenderer>(art.beadMaterials[i]);
+    // The look on a child of its own, so the merge pop can scale it without the collider.
+    engine::GameObject* gem = engine::GameObject::Create("Gem", go.transform());
+    gem->SetLayer(BoardLayout::kBallLayer);
+    gem->AddComponent<engine::MeshFilter>(art.beadMesh);
+    gem->AddComponent<engine::MeshRenderer>(art.beadMaterials[i]);
+    go.AddComponent<BeadPop>()->look = gem->transform();
 
     // Authored kinematic with the collider off: a held bead neither falls nor collides.
     auto* rb = go.AddComponent<engine::Rigidbody>();
@@ -108,7 +115,7 @@ const std::vector<BallTemplate>& BallTemplates() {
         std::vector<BallTemplate> out;
         for (const BeadKind& kind : BeadKinds())
             out.push_back({&BallPrefab(kind.type), kind.type, GameArt().beads[static_cast<size_t>(kind.type) - 1].get(),
-                           kind.spawnWeight, kind.highlight});
+                           kind.spawnWeight, kind.highlight, kind.base, kind.radius});
         return out;
     }();
     return templates;
@@ -116,19 +123,39 @@ const std::vector<BallTemplate>& BallTemplates() {
 
 const engine::Prefab& MergeVfxPrefab() {
     static const engine::Prefab prefab{"MergeVFX", [](engine::GameObject& go) {
+        // Sizes and speeds are set per merge from the bead's radius (MergeVFX::SetSize).
         auto* particles = go.AddComponent<engine::ParticleSystem>();
         particles->playOnAwake = false;
         particles->duration = 0.5f;
         particles->bursts = {{0.0f, 24}};
         particles->startLifetime = 0.5f;
-        particles->startSpeedMin = 0.6f;  // scaled with the merged bead (x5 of its scale)
-        particles->startSpeedMax = 1.6f;
-        particles->startSize = 0.09f;
         particles->startColor = {1.0f, 0.97f, 0.9f, 1.0f};
         particles->endColor = {1.0f, 0.9f, 0.8f, 0.0f};
         particles->gravity = {0.0f, -2.0f, 0.0f};
+        particles->drag = 1.5f;
         particles->sortingOrder = 20;
-        go.AddComponent<MergeVFX>()->particleSystem = particles;
+        particles->shader = engine::BuiltinShaders::Unlit();  // coloured dots that show on a pale board
+
+        engine::GameObject* glintObject = engine::GameObject::Create("Glints", go.transform());
+        auto* glints = glintObject->AddComponent<engine::ParticleSystem>();
+        glints->playOnAwake = false;
+        glints->duration = 0.5f;
+        glints->bursts = {{0.0f, 16}};
+        glints->startLifetime = 0.4f;
+        glints->gravity = {0.0f, -1.0f, 0.0f};
+        glints->drag = 2.0f;
+        glints->sortingOrder = 21;  // added on top: the burst's bright core
+
+        engine::GameObject* flashObject = engine::GameObject::Create("Flash", go.transform());
+        flashObject->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
+        auto* flash = flashObject->AddComponent<engine::SpriteRenderer>(GameArt().flash);
+        flash->sortingOrder = 19;
+        flash->SetEnabled(false);
+
+        auto* vfx = go.AddComponent<MergeVFX>();
+        vfx->particleSystem = particles;
+        vfx->glints = glints;
+        vfx->flash = flash;
     }};
     return prefab;
 }

@@ -24,6 +24,7 @@ struct GameArtSet {
     std::shared_ptr<engine::Sprite> roundedBox;  ///< 2.56 x 1.28 units, white; tint and scale it
     std::shared_ptr<engine::Sprite> glowDot;     ///< 0.64 units across, white glow
     std::shared_ptr<engine::Sprite> disc;        ///< 0.64 units across, solid white
+    std::shared_ptr<engine::Sprite> flash;       ///< 1 unit across, white glow
     std::shared_ptr<engine::Sprite> cat;
     std::shared_ptr<engine::Sprite> floor;       ///< 11.25 x 2.9 units, the container's bottom
     std::array<std::shared_ptr<engine::Sprite>, 12> beads;  ///< kind k at k - 1, 1 unit across
@@ -33,6 +34,8 @@ struct GameArtSet {
     glm::vec4 lineColor{0.94f, 0.42f, 0.45f, 0.55f};
     glm::vec4 lineFlashColor{1.0f, 0.15f, 0.2f, 1.0f};
     glm::vec4 pupilColor{0.2f, 0.14f, 0.13f, 1.0f};
+    glm::vec4 glassColor{0.72f, 0.80f, 0.90f, 0.55f};  ///< the jar's side walls
+    glm::vec4 glassShine{1.0f, 1.0f, 1.0f, 0.7f};
 };
 
 const GameArtSet& GameArt();

@@ -4,11 +4,13 @@
 
 #include "Scripts/Cat.h"
 #include "Scripts/GameOverLineDisplayCheck.h"
+#include "Scripts/NextBallGhost.h"
 #include "Scripts/Managers/AcceleratorManager.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/Managers/MergeManager.h"
+#include "Scripts/VFX/CameraShake.h"
 #include "Scripts/WallFixer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -45,6 +47,7 @@ engine::Camera* BuildCamera() {
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 100.0f;
     camera->clearColor = GameArt().clearColor;
+    go->AddComponent<CameraShake>()->target = camera;
     return camera;
 }
 
@@ -53,6 +56,20 @@ void BuildBackdrop() {
     Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100);
     // The container's bottom; its lit top edge is the floor beads rest on.
     Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * 0.5f + 0.03f, 1.0f}, {1.0f, 1.0f, 1.0f}, -50);
+}
+
+/// The jar's side as the player sees it: a soft glass edge along the wall's inner face, from
+/// the floor up past the game-over line. `inward` is +1 for the left wall, -1 for the right.
+void BuildGlassEdge(GameObject* wall, float inward) {
+    const GameArtSet& art = GameArt();
+    constexpr float kBottom = L::kFloorTop, kTop = L::kGameOverLineY + 1.2f, kWidth = 0.16f;
+    // Just inside the inner face, so it shows even where that face is the screen's edge;
+    // drawn behind the beads, which may rest over it.
+    const float x = inward * (L::kWallThickness * 0.5f + kWidth * 0.5f);
+    Sprite("Glass", art.roundedBox, {x, (kBottom + kTop) * 0.5f, 0.6f},
+           {kWidth / 2.56f, (kTop - kBottom) / 1.28f, 1.0f}, -40, wall->transform(), art.glassColor);
+    Sprite("GlassShine", art.roundedBox, {x + inward * kWidth, (kBottom + kTop) * 0.5f + 0.4f, 0.6f},
+           {0.05f / 2.56f, (kTop - kBottom - 1.6f) / 1.28f, 1.0f}, -39, wall->transform(), art.glassShine);
 }
 
 void BuildContainer(GameObject* board) {
@@ -64,12 +81,16 @@ void BuildContainer(GameObject* board) {
 
     GameObject* walls = GameObject::Create("Walls", board->transform());
     auto* fixer = walls->AddComponent<WallFixer>();
+    fixer->wallThickness = L::kWallThickness;
+    fixer->maxInnerHalfWidth = L::kJarHalfWidth;
     for (const char* side : {"LeftWall", "RightWall"}) {
+        const bool left = std::string(side) == "LeftWall";
         GameObject* wall = GameObject::Create(side, walls->transform());
         auto* box = wall->AddComponent<engine::BoxCollider>();
         box->SetSize({L::kWallThickness, 60.0f, 4.0f});
         box->SetMaterial(BeadMaterial());
-        (std::string(side) == "LeftWall" ? fixer->leftWall : fixer->rightWall) = wall->transform();
+        (left ? fixer->leftWall : fixer->rightWall) = wall->transform();
+        BuildGlassEdge(wall, left ? 1.0f : -1.0f);
     }
 }
 
@@ -126,8 +147,16 @@ void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
     balls->ballParent = ballsParent->transform();
     balls->ballMergeParticle = &MergeVfxPrefab();
     balls->whatisBallLayer = 1u << L::kBallLayer;
+    balls->wallFixer = board->Find("Walls")->GetComponent<WallFixer>();
 
     managers->AddComponent<MergeManager>();
+
+    GameObject* ghost = Sprite("NextBallGhost", GameArt().disc, {0.0f, L::kSpawnY, 0.0f}, glm::vec3(1.0f), 1,
+                               board->transform());
+    auto* waiting = ghost->AddComponent<NextBallGhost>();
+    waiting->ballManager = balls;
+    waiting->ghost = ghost->GetComponent<engine::SpriteRenderer>();
+    waiting->ghost->SetEnabled(false);
 
     auto* rewards = managers->AddComponent<InGameRewardManager>();
     rewards->rewardItemGenerateInterval = 10;

@@ -14,6 +14,9 @@ struct BoardLayout {
     static constexpr float kCameraZ = -20.0f;
     static constexpr float kFloorTop = -7.4f;
     static constexpr float kWallThickness = 1.4f;
+    /// Half the jar's width: what the camera shows across a 9:16 screen. Wider screens
+    /// keep it; narrower ones narrow it to what they show.
+    static constexpr float kJarHalfWidth = kCameraSize * 1080.0f / 1920.0f;
     static constexpr float kSpawnY = 7.0f;
     static constexpr float kGameOverLineY = 5.2f;
     static constexpr int kBallLayer = 8;

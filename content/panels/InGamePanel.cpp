@@ -6,6 +6,7 @@
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Scripts/So/BoosterConfigSo.h"
 #include "Scripts/UI/UI_InGamePanel.h"
+#include "Scripts/VFX/MergeCombo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -226,6 +227,16 @@ void BuildBackPopup(engine::Transform* root, UI_InGamePanel& panel) {
     panel.backPopup = popup->gameObject();
 }
 
+/// "连击 ×N" near a quick chain of merges, under the HUD and the overlays.
+void BuildComboText(engine::Transform* root) {
+    ui::Text* combo = style::Title(root, "comboText", "", {{0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 90.0f}});
+    combo->fontSize = 60.0f;
+    combo->bold = true;
+    combo->color = style::kRose;
+    combo->raycastTarget = false;
+    root->gameObject()->AddComponent<MergeCombo>()->comboText = combo;
+}
+
 void BuildInGamePanel(engine::GameObject& go) {
     auto* root = go.ReplaceTransform<ui::RectTransform>();
     root->Stretch();
@@ -238,6 +249,7 @@ void BuildInGamePanel(engine::GameObject& go) {
     panel->acc003PlacementName = "booster_acc003";
 
     // Drawing order: HUD and strip, then the Acc002 overlay over them, the popup on top.
+    BuildComboText(root);
     BuildScoreCard(root, *panel);
     BuildNextCard(root, *panel);
     BuildBackButton(root, *panel);

@@ -24,7 +24,7 @@ namespace ui = engine::ui;
 using style::Box;
 
 // Authored values.
-constexpr int32_t kFillAmountPerPress = 20;
+constexpr int32_t kFillAmountPerPress = 500;
 constexpr const char* kDoubleResultPlacement = "result_double";
 constexpr float kBaseScale = 120.0f;
 
@@ -118,10 +118,12 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
 
     ui::RectTransform* bar = style::Area(root, "fillbarObj", {{0.5f, 1.0f}, {0, -1262}, {660, 64}});
     panel.fillbarObj = bar->gameObject();
-    panel.fillImage = style::ProgressBar(bar, "fillImage", {{0.0f, 0.5f}, {0, 0}, {480, 40}}, 0.0f);
-    ui::Text* percent = style::Body(bar, "fillText", "0.00%", {{1.0f, 0.5f}, {0, 0}, {170, 60}});
+    panel.fillImage = style::ProgressBar(bar, "fillImage", {{0.0f, 0.5f}, {0, 0}, {430, 40}}, 0.0f);
+    // Room for "100.00%" on one line.
+    ui::Text* percent = style::Body(bar, "fillText", "0.00%", {{1.0f, 0.5f}, {0, 0}, {210, 60}});
     percent->alignment = ui::TextAlignment::MiddleRight;
     percent->bold = true;
+    percent->wrap = false;
     panel.fillText = percent;
 }
 

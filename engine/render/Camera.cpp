@@ -45,6 +45,10 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::inverse(world);
 }
 
+glm::mat4 Camera::renderViewMatrix() const {
+    return viewMatrix() * glm::translate(glm::mat4(1.0f), -renderOffset);
+}
+
 glm::mat4 Camera::projectionMatrix() const {
     if (orthographic()) {
         float h = orthographicSize;

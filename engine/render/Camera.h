@@ -34,6 +34,9 @@ class Camera : public Behaviour {
     int depth = 0;                               ///< cameras draw in increasing depth
     uint32_t cullingMask = 0xFFFFFFFFu;          ///< layers drawn
     RenderTexture* targetTexture = nullptr;      ///< null draws to the screen
+    /// Moves the picture only, in world units (a shake): conversions between screen and
+    /// world ignore it, so what a touch hits never shakes.
+    glm::vec3 renderOffset{0.0f};
 
     bool orthographic() const { return projection == Projection::Orthographic; }
 
@@ -43,6 +46,8 @@ class Camera : public Behaviour {
     float aspect() const;
 
     glm::mat4 viewMatrix() const;
+    /// The view the picture is drawn with: viewMatrix moved by renderOffset.
+    glm::mat4 renderViewMatrix() const;
     glm::mat4 projectionMatrix() const;
 
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;

@@ -96,8 +96,8 @@ void SceneRenderer::DrawCamera(Camera& camera) {
 
     Transform* eye = camera.transform();
     ViewUniforms view;
-    view.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-    view.cameraPosition = eye->position();
+    view.viewProjection = camera.projectionMatrix() * camera.renderViewMatrix();
+    view.cameraPosition = eye->position() + camera.renderOffset;
     view.cameraForward = glm::normalize(eye->forward());
     view.orthographic = camera.orthographic();
     view.time = Time::time();

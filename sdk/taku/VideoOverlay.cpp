@@ -62,12 +62,13 @@ VideoOverlay* VideoOverlay::Create(engine::Transform* parent, const std::string&
     go->AddComponent<engine::ui::CanvasScaler>();  // 1080 x 1920, matching width
     auto* overlay = go->AddComponent<VideoOverlay>();
     overlay->length_ = std::max(0.0f, seconds);
-    overlay->Build(placementId);
+    overlay->placementId_ = placementId;
+    overlay->Build();
     overlay->Refresh();
     return overlay;
 }
 
-void VideoOverlay::Build(const std::string& placementId) {
+void VideoOverlay::Build() {
     engine::Transform* root = gameObject()->transform();
     // Opaque and a raycast target: the game beneath neither shows nor takes taps.
     Image* backdrop = Panel("backdrop", root, {0.5f, 0.5f}, {0, 0}, {0, 0}, kBackdrop, 0.0f);
@@ -91,9 +92,6 @@ void VideoOverlay::Build(const std::string& placementId) {
     Image* hint = Panel("hint", screen, {0.5f, 0.11f}, {0, 0}, {820, 60}, {0, 0, 0, 0}, 0.0f);
     hint->raycastTarget = false;
     Label("label", hint->gameObject()->transform(), "看完视频即可获得奖励", 36.0f, kSoft);
-    Image* source = Panel("placement", screen, {0.5f, 0.94f}, {0, 0}, {820, 50}, {0, 0, 0, 0}, 0);
-    source->raycastTarget = false;
-    Label("label", source->gameObject()->transform(), "广告位 " + placementId, 28.0f, kSoft);
 
     Image* track = Panel("track", screen, {0.5f, 0.04f}, {0, 0}, {820, 16}, {1, 1, 1, 0.15f}, 0);
     progress_ = Panel("fill", track->gameObject()->transform(), {0.5f, 0.5f}, {0, 0}, {820, 16},

@@ -22,6 +22,8 @@ class VideoOverlay : public engine::Behaviour {
     static VideoOverlay* Create(engine::Transform* parent, const std::string& placementId,
                                 float seconds);
 
+    /// The placement being shown: known to the overlay, never printed on it.
+    const std::string& placementId() const { return placementId_; }
     bool finished() const { return finished_; }
     bool closeRequested() const { return closeRequested_; }
     float remainingSeconds() const;
@@ -31,11 +33,12 @@ class VideoOverlay : public engine::Behaviour {
     void OnUpdate() override;
 
   private:
-    void Build(const std::string& placementId);
+    void Build();
     void Refresh();
     void Finish();
 
     float length_ = 0.0f;
+    std::string placementId_;
     float elapsed_ = 0.0f;
     bool finished_ = false;
     bool closeRequested_ = false;

@@ -18,4 +18,6 @@ struct BallTemplate {
     engine::Sprite* ballSprite = nullptr;
     float InitialSpawnRate = 0.0f;
     glm::vec4 mergeColor{1.0f};  ///< sparkles of the merge that makes this kind
+    glm::vec4 baseColor{1.0f};   ///< the kind's own colour: the merge's flash
+    float radius = 0.5f;         ///< world units, as the template is scaled
 };

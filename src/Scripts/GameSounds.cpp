@@ -41,4 +41,8 @@ void PlayRandomMergePop() {
     Play(clips->MergePopClips[static_cast<size_t>(engine::Engine::Current().random().Range(0, n))]);
 }
 
+void PlayBigMerge() {
+    if (const AudioClipConfigSo* clips = Clips()) Play(clips->dropBallClip);
+}
+
 }  // namespace GameSounds

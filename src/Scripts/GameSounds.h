@@ -10,5 +10,7 @@ void PlayFillSc();
 void PlayDropBall();
 /// One of the merge pops, drawn with the engine's seeded random numbers.
 void PlayRandomMergePop();
+/// Laid under the pop of a big merge: the drop's thud, so it lands heavier.
+void PlayBigMerge();
 
 }  // namespace GameSounds

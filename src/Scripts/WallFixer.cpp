@@ -1,15 +1,25 @@
 #include "Scripts/WallFixer.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
-void WallFixer::OnStart() {
-    mainCamera = engine::Camera::Main();
+#include <algorithm>
+
+void WallFixer::OnStart() { Fit(); }
+
+void WallFixer::Fit() {
+    if (!mainCamera) mainCamera = engine::Camera::Main();
     if (!mainCamera || !leftWall || !rightWall) return;
-    float h = static_cast<float>(engine::Screen::height());
-    float w = static_cast<float>(engine::Screen::width());
-    glm::vec3 right{mainCamera->orthographicSize / (h / w) + 0.7f, 0.0f, 0.0f};
-    rightWall->SetPosition(right);
-    leftWall->SetPosition(-right);
+    // The camera's own view, not the screen's: a camera drawing into part of the screen
+    // shows less than the screen does.
+    const float visibleLeft = mainCamera->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}).x;
+    const float visibleRight = mainCamera->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).x;
+    const float centre = (visibleLeft + visibleRight) * 0.5f;
+    float half = (visibleRight - visibleLeft) * 0.5f;
+    if (maxInnerHalfWidth > 0.0f) half = std::min(half, maxInnerHalfWidth);
+    innerLeft_ = centre - half;
+    innerRight_ = centre + half;
+    const float offset = half + wallThickness * 0.5f;
+    rightWall->SetPosition({centre + offset, 0.0f, 0.0f});
+    leftWall->SetPosition({centre - offset, 0.0f, 0.0f});
 }

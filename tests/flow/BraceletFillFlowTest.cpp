@@ -4,6 +4,7 @@
 #include "MenuPanelsFixture.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ struct BraceletFillTest : MenuPanelsTest {
 };
 
 TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestoresStart) {
-    StartFilling("2", 0, 25);  // bracelet 2 needs 100
+    StartFilling("2", 0, 25);
     Panel()->fillAmountPerPress = 10;
     h.RunFor(2.1f);  // the score has counted up
     ASSERT_TRUE(h.IsVisible(kFillBtn));
@@ -44,9 +45,9 @@ TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestor
     EXPECT_EQ(Status("2").CurrentExp, 25);
     EXPECT_EQ(Panel()->scRenderAnimator->currentStateName(), UI_MainPanel::kBumpState)
         << "each step bumps the ring";
-    EXPECT_EQ(h.TextOf(kPercent), "25.00%");
-    EXPECT_FLOAT_EQ(Panel()->fillImage->fillAmount(), 0.25f);
-    EXPECT_FLOAT_EQ(FillValue(), -5.5f + 10.5f * 0.25f);
+    EXPECT_EQ(h.TextOf(kPercent), PercentOf(25, "2"));
+    EXPECT_FLOAT_EQ(Panel()->fillImage->fillAmount(), ShareOf(25, "2"));
+    EXPECT_FLOAT_EQ(FillValue(), -5.5f + 10.5f * ShareOf(25, "2"));
     EXPECT_TRUE(h.IsVisible(kFillBtn)) << "the step at 2.5 s has not come yet";
     h.RunFor(0.45f);
     EXPECT_EQ(h.TextOf(kScore), "0");
@@ -60,10 +61,14 @@ TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestor
 }
 
 TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) {
-    StartFilling("3", 155, 30);  // bracelet 3 needs 160
+    const int32_t need = Bracelet("3").RequireExp;
+    StartFilling("3", need - 5, 30);
+    Panel()->fillAmountPerPress = 20;
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
-    EXPECT_EQ(Status("3").CurrentExp, 175) << "kept past the requirement until the unlock";
+    EXPECT_EQ(Status("3").CurrentExp, need + 15) << "kept past the requirement until the unlock";
     EXPECT_EQ(h.TextOf(kPercent), "100.00%");
+    auto* percent = h.Find(kPercent)->GetComponent<engine::ui::Text>();
+    EXPECT_LE(percent->PreferredSize().x, percent->rectTransform()->size().x) << "on one line";
     EXPECT_FLOAT_EQ(FillValue(), 5.0f);
     EXPECT_FALSE(Status("3").Unlocked);
     EXPECT_EQ(Record().lastPlayScore, 10) << "saved on release";
@@ -72,7 +77,7 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));  // the unlock step spends nothing
     EXPECT_EQ(unlocked, std::vector<std::string>{Bracelet("3").Name});
     EXPECT_TRUE(Status("3").Unlocked);
-    EXPECT_EQ(Status("3").CurrentExp, 160);
+    EXPECT_EQ(Status("3").CurrentExp, need);
     EXPECT_EQ(Record().currentScId, "4");
     EXPECT_FLOAT_EQ(Record().currentScUnlockProgress, 0.0f);
     EXPECT_EQ(Record().lastPlayScore, 10);
@@ -91,15 +96,51 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
 }
 
 TEST_F(BraceletFillTest, AFullBraceletWithNoScoreLeftWaitsAtAHundredPercent) {
-    StartFilling("1", 50, 20);  // bracelet 1 needs 60
+    const int32_t need = Bracelet("1").RequireExp;
+    StartFilling("1", need - 10, 20);
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.7f));
-    EXPECT_EQ(Status("1").CurrentExp, 70);
+    EXPECT_EQ(Status("1").CurrentExp, need + 10);
     EXPECT_FALSE(Status("1").Unlocked);
     EXPECT_TRUE(unlocked.empty());
     EXPECT_TRUE(h.IsVisible(kStart));
     ReopenMain();
     EXPECT_EQ(h.TextOf(kPercent), "100.00%");
     EXPECT_FLOAT_EQ(FillValue(), 5.0f);
+}
+
+TEST_F(BraceletFillTest, AnUnlockEndsTheHoldAndEachUnlockShowsItsOwnCard) {
+    StartFilling("1", Bracelet("1").RequireExp - 10, 100000);
+    h.RunFor(2.1f);
+    h.input().Press(CentreOf(kFillBtn));
+    h.RunFor(4.0f);  // steps at 1.0 (full) and 1.5 (unlock); held on well past them
+    EXPECT_EQ(unlocked, std::vector<std::string>{Bracelet("1").Name});
+    ASSERT_TRUE(h.IsVisible(kCard));
+    EXPECT_EQ(Status("2").CurrentExp, 0) << "nothing drains behind the card";
+    const int32_t left = Record().lastPlayScore;
+    h.input().Release();
+    h.RunFrames(2);
+    EXPECT_EQ(Record().lastPlayScore, left);
+    ASSERT_TRUE(h.Tap(kCollectBtn));
+
+    // The next bracelet needs presses of its own, and its unlock brings its own card.
+    const int32_t steps = (Bracelet("2").RequireExp + Panel()->fillAmountPerPress - 1) / Panel()->fillAmountPerPress;
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.1f + 0.5f * static_cast<float>(steps)));
+    EXPECT_EQ(unlocked, (std::vector<std::string>{Bracelet("1").Name, Bracelet("2").Name}));
+    ASSERT_TRUE(h.IsVisible(kCard));
+    EXPECT_EQ(h.TextOf(kCardName), Bracelet("2").Name);
+    EXPECT_EQ(Record().currentScId, "3");
+}
+
+TEST_F(BraceletFillTest, PressingAgainAtOnceKeepsThePaceOfOneStepAHalfSecond) {
+    StartFilling("2", 0, 100000);
+    Panel()->fillAmountPerPress = 10;
+    h.RunFor(2.1f);
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));  // one step, at 1.0 s
+    h.input().Press(CentreOf(kFillBtn));          // again at once: the last check must not go on
+    h.RunFor(1.2f);                               // one more step, 1.0 s into this press
+    h.input().Release();
+    h.RunFrames(2);
+    EXPECT_EQ(Status("2").CurrentExp, 20);
 }
 
 TEST_F(BraceletFillTest, TwoUnlocksWhileTheCardIsOpenKeepTheFirstCard) {

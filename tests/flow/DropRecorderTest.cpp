@@ -14,7 +14,7 @@ namespace {
 
 TEST(DropRecorderTest, RecordsAReplayAsTheDropsItPlayed) {
     std::string error;
-    auto drops = autoplay::ParseDrops("0 -4 1\n25 2.5 3\n60 -0.75 2\n81 4.9 4\n", error);
+    auto drops = autoplay::ParseDrops("0 -4 1\n25 2.5 3\n60 -0.75 2\n81 4.8 4\n", error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
     first_start::PassFirstStartPanels();  // a returning player

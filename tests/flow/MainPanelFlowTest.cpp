@@ -94,8 +94,13 @@ TEST_P(PreviewTest, TheArrowsStepThroughTheBraceletsAndStopAtBothEnds) {
     ASSERT_TRUE(h.Tap(kMain + (c.right ? "/rightPreviewBtn" : "/leftPreviewBtn")));
     h.RunFor(0.6f);  // the name is typed in
     EXPECT_EQ(Panel()->previewId, c.expectedId);
-    EXPECT_EQ(h.TextOf(kName), Bracelet(std::to_string(c.expectedId)).Name);
+    const SCObject& shown = Bracelet(std::to_string(c.expectedId));
+    EXPECT_EQ(h.TextOf(kName), shown.Name);
     EXPECT_EQ(Record().currentScId, c.current) << "previewing changes nothing";
+    const engine::Material& look = *Panel()->scMeshRenderer->material;
+    EXPECT_EQ(look.mainTexture.get(), shown.MatTex) << "the bracelet's own beads";
+    const bool locked = c.expectedId > std::stoi(c.current);
+    EXPECT_EQ(look.color().r < 1.0f, locked) << "dimmed only until it is reached";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, PreviewTest,
@@ -228,8 +233,10 @@ TEST_F(StartGameTest, AfterTheLastBraceletNothingFailsAndStartStaysInReach) {
     EXPECT_FLOAT_EQ(FillValue(), 5.0f) << "the collection is complete: the ring shows full";
     EXPECT_EQ(h.TextOf(kName), "手串已全部集齐");
     EXPECT_EQ(Panel()->scMeshFilter->mesh.get(), Bracelet("12").Mesh) << "the last bracelet";
-    for (const char* arrow : {"/rightPreviewBtn", "/leftPreviewBtn"})
-        ASSERT_TRUE(h.Tap(kMain + arrow));
+    ASSERT_TRUE(h.Tap(kMain + "/rightPreviewBtn"));
+    h.RunFor(0.6f);
+    EXPECT_EQ(h.TextOf(kName), Bracelet("12").Name) << "the last bracelet, not the first";
+    ASSERT_TRUE(h.Tap(kMain + "/leftPreviewBtn"));
     ASSERT_TRUE(h.Tap(kStart));
     EXPECT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "02Game"; }, 2.0f));
     for (const engine::LogRecord& r : h.log().Records())

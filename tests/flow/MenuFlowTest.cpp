@@ -74,11 +74,12 @@ TEST_F(GameLoopTest, StartPlayLoseAndPourTheResultIntoTheBracelet) {
     ASSERT_TRUE(h.Tap(kNormalBtn));
     EXPECT_EQ(h.Find(kGameOver), nullptr);
 
-    // 20 a step: 57 -> 37 -> 17 -> 0, then the step that finds nothing left.
-    ASSERT_TRUE(h.PressAndHold(kFillBtn, 3.2f));
+    // All 57 go in at the first step (1.0 s); the step at 1.5 s finds nothing left.
+    ASSERT_GE(Panel()->fillAmountPerPress, 57);
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.7f));
     EXPECT_EQ(Record().lastPlayScore, 0);
     EXPECT_EQ(Record().GetOrCreateUnlockStatus("1")->CurrentExp, 57);
-    EXPECT_EQ(h.TextOf(kPercent), "95.00%");
+    EXPECT_EQ(h.TextOf(kPercent), PercentOf(57, "1"));
     EXPECT_TRUE(Active(kStart));
     EXPECT_FALSE(Active(kFillGroup));
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/FirstStart.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,6 +106,15 @@ struct MenuPanelsTest : testing::Test {
         UIManager::Instance->ShowPanel(Registry().GetMainPanel(), PanelDisplayLayer::layer02,
                                        false);
         h.RunFrames(2);
+    }
+
+    /// The share `exp` fills of bracelet `id`, as the percentage label shows it.
+    std::string PercentOf(int32_t exp, const std::string& id) {
+        const float share = std::min(1.0f, static_cast<float>(exp) / static_cast<float>(Bracelet(id).RequireExp));
+        return fmt::format("{:.2f}%", share * 100.0f);
+    }
+    float ShareOf(int32_t exp, const std::string& id) {
+        return static_cast<float>(exp) / static_cast<float>(Bracelet(id).RequireExp);
     }
 
     /// Bracelet `id` current with `exp` poured in and `score` to spend, on a fresh panel.

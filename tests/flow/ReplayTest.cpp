@@ -5,6 +5,13 @@
 
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
+#include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Scripts/ProjectConst.h"
+#include "Scripts/VFX/BeadPop.h"
+#include "Scripts/VFX/CameraShake.h"
+#include "apps/autoplay/BoardWatch.h"
+#include "engine/app/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -42,16 +49,62 @@ uint64_t BoardHash(engine::testing::Harness& h) {
 struct Replayed {
     autoplay::ReplayResult result;
     uint64_t hash;
+    bool popped = false;
+    bool shook = false;
 };
 
-Replayed Replay(const std::vector<autoplay::Drop>& drops) {
+enum class Effects { AsAuthored, Off, ShakeOnEveryMerge };
+
+// Switches the merge effects for a replay, each frame, on whatever board is up.
+class EffectsSwitch : public engine::Behaviour {
+public:
+    Effects effects = Effects::AsAuthored;
+    bool popped = false, shook = false;
+
+protected:
+    void OnDestroy() override {
+        if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
+            bus->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
+    }
+    engine::Delegate<void(BallType, glm::vec3)> onMerge = [this](BallType, glm::vec3) { OnUpdate(); };
+    int boardFrames_ = 0;
+
+    void OnUpdate() override {
+        BallManager* balls = autoplay::FindBallManager(engine::Engine::Current());
+        engine::Camera* camera = engine::Camera::Main();
+        auto* shake = camera ? camera->gameObject()->GetComponent<CameraShake>() : nullptr;
+        if (!balls || !shake) return;
+        // Heard after the spawner (subscribed once the board has run a frame): a pop it
+        // has just started is stopped before the next step.
+        if (effects == Effects::Off && ++boardFrames_ == 2)
+            VeskStudio::Frame::_02_Manager::EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
+                                                                               onMerge);
+        shook = shook || shake->shaking();
+        if (effects == Effects::ShakeOnEveryMerge) shake->fromKind = BallType::ZISHIYING;
+        if (effects == Effects::Off) {
+            balls->ballMergeParticle = nullptr;
+            shake->SetEnabled(false);
+        }
+        for (const auto& child : balls->ballParent->gameObject()->children())
+            if (auto* pop = child->GetComponent<BeadPop>()) {
+                if (effects == Effects::Off) pop->SetEnabled(false);
+                popped = popped || pop->playing();
+            }
+    }
+};
+
+Replayed Replay(const std::vector<autoplay::Drop>& drops, Effects effects = Effects::AsAuthored) {
     engine::testing::Harness h;
     first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
+    engine::GameObject* host = engine::GameObject::Create("EffectsSwitch");
+    host->KeepAcrossScenes();
+    auto* effectsSwitch = host->AddComponent<EffectsSwitch>();
+    effectsSwitch->effects = effects;
     autoplay::ReplayResult r = autoplay::RunDropReplay(h.engine(), h.input(), drops);
-    return {r, BoardHash(h)};
+    return {r, BoardHash(h), effectsSwitch->popped, effectsSwitch->shook};
 }
 
 TEST(ReplayTest, ParsesDropsAndRefusesBadLinesByNumber) {
@@ -80,12 +133,27 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     EXPECT_EQ(first.hash, second.hash);
     // The same drops give the same board on every run and build; a change here means the
     // simulation changed, so look at why before updating the number.
-    // Last changed with the CCD sphere as large as the bead and 30 solver iterations.
-    EXPECT_EQ(first.hash, 3835223775649664913ull);
-    EXPECT_EQ(first.result.merges, 7);
-    EXPECT_EQ(first.result.frames, 887u);
+    // Last changed with the larger beads (kind 1 of radius 0.4725 instead of 0.35): the
+    // same drops make bigger beads, which touch and merge more.
+    EXPECT_EQ(first.hash, 15327058665786937809ull);
+    EXPECT_EQ(first.result.merges, 9);
+    EXPECT_EQ(first.result.frames, 875u);
     EXPECT_EQ(first.result.merges, second.result.merges);
     EXPECT_EQ(first.result.frames, second.result.frames);
+}
+
+TEST(ReplayTest, TheMergeEffectsLeaveTheBoardAsItWouldBeWithoutThem) {
+    std::string error;
+    auto drops = autoplay::ParseDrops(TwentyDrops(), error);
+    ASSERT_TRUE(drops) << error;
+    Replayed plain = Replay(*drops, Effects::Off);
+    Replayed loud = Replay(*drops, Effects::ShakeOnEveryMerge);
+    EXPECT_TRUE(loud.popped && loud.shook) << "the effects ran";
+    EXPECT_FALSE(plain.popped || plain.shook);
+    EXPECT_GT(plain.result.merges, 0);
+    EXPECT_EQ(loud.hash, plain.hash);
+    EXPECT_EQ(loud.result.merges, plain.result.merges);
+    EXPECT_EQ(loud.result.frames, plain.result.frames);
 }
 
 }  // namespace

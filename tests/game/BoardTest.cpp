@@ -178,10 +178,12 @@ TEST_F(BoardTest, RewardItemsSplitThePointsAndAddThemOnArrival) {
         {10, {10}}, {25, {10, 10, 5}}, {20, {10, 10}}, {150, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 50}}, {5, {5}}};
     auto& table = VeskStudio::Frame::_02_Manager::ConfigManager::Instance->InGameRewardConfig->rewardsDic;
     auto saved = table;
-    float x = -4.0f;
+    // Each merged bead lands apart from the others, so none merges again.
+    const float step = 2.0f * Radius(BallType::KONGQUESHI) + 0.2f;
+    float x = -3.0f * step;
     for (const SplitCase& c : cases) {
         table[BallType::KONGQUESHI] = c.points;
-        x += 1.6f;  // each merged bead lands apart, so none merges again
+        x += step;
         int32_t before = InGameRewardManager::Instance->InGameScore;
         EventManager::Instance->EventTrigger<BallType, glm::vec3>(ProjectConst::OnNewBallSpawnAfterMerge,
                                                                   BallType::KONGQUESHI, glm::vec3(x, -3, 0));

@@ -58,7 +58,7 @@ TEST_F(BootTest, TheConfigurationHoldsTheAuthoredValues) {
     EXPECT_EQ(bracelets.GetScObject("13"), nullptr);
     ASSERT_NE(bracelets.GetScObject("12"), nullptr);
     EXPECT_EQ(bracelets.GetScObject("12")->Name, "十二珍宝");
-    EXPECT_EQ(bracelets.GetScObject("1")->RequireExp, 60);
+    EXPECT_EQ(bracelets.GetScObject("1")->RequireExp, 1000);
     const auto& diy = *config.DiyBallConfig;
     EXPECT_EQ(diy.GetBallObject(-1), nullptr);
     EXPECT_EQ(diy.GetBallObject(16), nullptr);

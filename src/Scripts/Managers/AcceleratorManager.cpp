@@ -106,6 +106,7 @@ void AcceleratorManager::PlayRemovalEffect(Ball& ball) {
         if (auto* vfx = PoolManager::Instance->GetGameObject<MergeVFX>(*mergeVFXPrefab)) {
             vfx->transform()->SetPosition(bead->position());
             vfx->transform()->SetLocalScale(bead->localScale() * 5.0f);
+            vfx->SetSize(bead->localScale().x);
             // The sparkles of the kind that leaves, as a merge into it would show them.
             if (ballManager)
                 for (const BallTemplate& t : ballManager->ballPrefabs)

@@ -5,7 +5,9 @@
 #include "Scripts/GameSounds.h"
 #include "Scripts/Ball.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
+#include "Scripts/WallFixer.h"
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -15,6 +17,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 using namespace VeskStudio::Frame::_02_Manager;
@@ -22,6 +26,9 @@ using namespace VeskStudio::Frame::_02_Manager;
 namespace {
 
 engine::Random& Rng() { return engine::Engine::Current().random(); }
+
+/// Merges making this kind or a bigger one sound heavier.
+constexpr BallType kBigMergeKind = BallType::HAILANBAO;
 
 }  // namespace
 
@@ -49,6 +56,8 @@ void BallManager::UnInit() {
 
 void BallManager::OnUpdate() {
     NoteTouchesBegunOverUI();
+    // The pile moves under a held bead: its line follows.
+    if (currentBall && dropLine && dropLine->enabled()) PlaceDropLine(currentBall->transform()->position().x);
     if (!playerCanInput) return;
     if (isUseAcc002)
         BallPickingInput();
@@ -115,9 +124,9 @@ void BallManager::OnPlayerClick(glm::vec2 screen) {
     Ball* ball = PoolManager::Instance->GetGameObject<Ball>(*t.prefab);
     if (!ball) return;
     if (ballParent) ball->transform()->SetParent(ballParent.Get());
-    float x = PointerWorldX(screen);
-    ball->MoveTo({x, SpawnYPos, 0.0f});
     currentBall = ball;
+    float x = InsideWalls(PointerWorldX(screen));
+    ball->MoveTo({x, SpawnYPos, 0.0f});
     if (dropLine) dropLine->SetEnabled(true);
     PlaceDropLine(x);
     isControlling = true;
@@ -125,21 +134,37 @@ void BallManager::OnPlayerClick(glm::vec2 screen) {
 }
 
 void BallManager::OnPlayerDrag(glm::vec2 screen) {
-    float x = PointerWorldX(screen);
+    float x = InsideWalls(PointerWorldX(screen));
     currentBall->MoveTo({x, SpawnYPos, 0.0f});
     PlaceDropLine(x);
 }
 
+float BallManager::HeldRadius() const {
+    if (!currentBall || !currentBall->col) return 0.0f;
+    glm::vec3 scale = currentBall->transform()->lossyScale();
+    return currentBall->col->radius() * std::max(scale.x, scale.y);
+}
+
+float BallManager::InsideWalls(float x) const {
+    // Released overlapping a wall, a bead is shot out of it by the solver, or through it.
+    if (!wallFixer || !wallFixer->Placed()) return x;
+    const float r = HeldRadius();
+    const float left = wallFixer->InnerLeft() + r, right = wallFixer->InnerRight() - r;
+    return left <= right ? std::clamp(x, left, right) : (left + right) * 0.5f;
+}
+
 void BallManager::PlaceDropLine(float worldX) {
     if (!dropLine || dropLine->positions.size() < 2) return;
-    float r = 0.0f;
-    if (currentBall && currentBall->col) {
-        glm::vec3 scale = currentBall->transform()->lossyScale();
-        r = currentBall->col->radius() * std::max(scale.x, scale.y);
-    }
-    // Only x and the near end follow the bead: depth and far end stay as the line is authored.
+    const float r = HeldRadius();
+    // The line ends where the bead would first land: on a bead or the floor below it.
+    // Depth stays as the line is authored; its far end is the longest it gets.
     const glm::vec3 farEnd = dropLine->positions.back();
-    dropLine->positions = {{worldX, SpawnYPos - r, farEnd.z}, {worldX, farEnd.y, farEnd.z}};
+    if (!dropLineFarY_) dropLineFarY_ = farEnd.y;
+    const float top = SpawnYPos - r;
+    float end = *dropLineFarY_;
+    if (auto hit = engine::Physics::Raycast({{worldX, top, 0.0f}, {0.0f, -1.0f, 0.0f}}, top - end))
+        end = hit->point.y;
+    dropLine->positions = {{worldX, top, farEnd.z}, {worldX, end, farEnd.z}};
 }
 
 void BallManager::OnPlayerUp() {
@@ -184,13 +209,19 @@ void BallManager::OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position) {
     if (ballParent) ball->transform()->SetParent(ballParent.Get(), true);
     if (ballMergeParticle) {
         if (auto* vfx = PoolManager::Instance->GetGameObject<MergeVFX>(*ballMergeParticle)) {
-            vfx->transform()->SetPosition(position);
+            // Just in front of the new bead, so its near side does not hide the burst.
+            vfx->transform()->SetPosition(position - glm::vec3(0.0f, 0.0f, it->radius + 0.2f));
             vfx->transform()->SetLocalScale(ball->transform()->localScale() * 5.0f);
-            vfx->SetColor(it->mergeColor);
+            // Halfway to the kind's own colour: the pale highlight alone vanishes on the backdrop.
+            vfx->SetColor(glm::mix(it->mergeColor, it->baseColor, 0.5f));
+            vfx->SetFlashColor(it->baseColor);
+            vfx->SetSize(ball->transform()->localScale().x);
             vfx->PlayVFX();
         }
     }
+    if (auto* pop = ball->gameObject()->GetComponent<BeadPop>()) pop->Play();
     GameSounds::PlayRandomMergePop();
+    if (kind >= kBigMergeKind) GameSounds::PlayBigMerge();
 }
 
 void BallManager::StartUseAcc003() {

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,7 @@ struct Prefab;
 
 class Ball;
 class MergeVFX;
+class WallFixer;
 
 class BallManager : public engine::Behaviour {
 public:
@@ -43,6 +45,8 @@ public:
     engine::Ref<Ball> currentBall;
     int32_t nextBallIndex = 0;
     engine::Ref<engine::Camera> mainCamera;
+    /// The jar's walls: a held bead stays between them.
+    engine::Ref<WallFixer> wallFixer;
 
     void StartUseAcc002() { isUseAcc002 = true; }
     void EndUseAcc002() { isUseAcc002 = false; }
@@ -74,11 +78,15 @@ private:
     void OnPlayerUp();
     void PlaceDropLine(float worldX);
     float PointerWorldX(glm::vec2 screen) const;
+    /// `x` moved inside the jar far enough for the held bead to clear both walls.
+    float InsideWalls(float x) const;
+    float HeldRadius() const;
     int32_t NextIndex();
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
     void OnAcc002Unuse() { isUseAcc002 = false; }
     /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.
     engine::Routine ResetAcc003Effect(engine::Ref<Ball> ball, float delay);
     std::vector<int> fingersBegunOverUI_;
+    std::optional<float> dropLineFarY_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -10,7 +10,13 @@ using VeskStudio::Frame::_02_Manager::EventManager;
 void UI_FillSC::OnPointerDown(const engine::ui::PointerEvent&) {
     isPointerDown = true;
     pointerDownTime = engine::Time::time();
-    StartRoutine(CheckLongPress());
+    StopRoutine(check_);
+    check_ = StartRoutine(CheckLongPress());
+}
+
+void UI_FillSC::EndHold() {
+    isPointerDown = false;
+    StopRoutine(check_);
 }
 
 void UI_FillSC::OnPointerUp(const engine::ui::PointerEvent&) {

@@ -2,8 +2,8 @@
 // UI_FillSC: the long-press detector on the main panel's fill button. Holding it for
 // longPressDuration raises "OnScStartFill" (one fill step), then again every
 // longPressEventTriggerDuration while held, each wait ending with the fill sound; the
-// release raises "OnScEndFill". Every press starts its own check, and a release does not
-// stop the ones already running: they end when they find the button up.
+// release raises "OnScEndFill". One check runs at a time: a new press replaces the one
+// left from the last, so steps never come twice as fast.
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -21,6 +21,9 @@ class UI_FillSC : public engine::Behaviour,
 
     void OnPointerDown(const engine::ui::PointerEvent& event) override;
     void OnPointerUp(const engine::ui::PointerEvent& event) override;
+    /// Ends the hold as if released, without raising "OnScEndFill": after an unlock the
+    /// player lets go and presses again for the next bracelet.
+    void EndHold();
 
   protected:
     /// A hidden button cannot hear its release: forget the press.
@@ -30,4 +33,6 @@ class UI_FillSC : public engine::Behaviour,
     engine::Routine CheckLongPress();
     void TriggerLongPressEvent();
     void PlayFillSound();
+
+    engine::RoutineHandle check_{};
 };

@@ -27,7 +27,9 @@ void UI_GameOverPanel::SetupScoreText(int32_t score) {
     }
     currentScore = score;
     record->lastPlayScore = score;
-    if (record->HighestScore < score) record->HighestScore = score;
+    const bool newRecord = record->HighestScore < score;
+    if (newRecordMark) newRecordMark->SetActive(newRecord);
+    if (newRecord) record->HighestScore = score;
     data->SavePlayerData();
 }
 

@@ -25,6 +25,8 @@ class UI_GameOverPanel : public engine::Behaviour {
     engine::Ref<engine::ui::Text> bestScoreText;
     engine::Ref<engine::ui::Button> doubleBtn;
     engine::Ref<engine::ui::Button> normalBtn;
+    /// Shown when the game beat the best score (the best label still counts to the old one).
+    engine::Ref<engine::GameObject> newRecordMark;
     std::string resultDoublePlacementName;
     std::optional<std::string> resultDoublePlacementId;
     int32_t currentScore = 0;

@@ -12,6 +12,7 @@
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
+#include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
@@ -40,6 +41,8 @@ constexpr float kFullFill = 5.0f;
 /// Shown by buttons whose panel is not part of the game yet.
 constexpr const char* kComingSoonTip = "敬请期待";
 constexpr const char* kAllCollected = "手串已全部集齐";
+/// A bracelet not reached yet, previewed: its own beads, in shadow.
+const glm::vec4 kLockedTint{0.5f, 0.5f, 0.55f, 1.0f};
 
 float FillValueOf(float share) {
     return VeskStudio::Tools::_02_SimpleUtils::SimpleMath::Denormalize(share, kEmptyFill, kFullFill);
@@ -223,13 +226,18 @@ void UI_MainPanel::UpdateScMeshAndMat() {
         const auto id = ParseId(playerData->currentScId);
         shown = id ? BraceletOf(std::to_string(*id - 1)) : nullptr;
         if (!shown) return;
+        previewId = *id - 1;
         scNameText->SetText(kAllCollected);
     } else {
         if (auto id = ParseId(playerData->currentScId)) previewId = *id;
         scNameText->SetText(shown->Name);
     }
     scMeshFilter->mesh = Borrowed(shown->Mesh);
-    if (scMeshRenderer->material) scMeshRenderer->material->mainTexture = Borrowed(shown->MatTex);
+    if (engine::Material* material = scMeshRenderer->material.get()) {
+        material->mainTexture = Borrowed(shown->MatTex);
+        material->SetColor(glm::vec4(1.0f));
+        material->SetVector(engine::Material::kHighlightColor, glm::vec4(1.0f));
+    }
 }
 
 void UI_MainPanel::UpdateSCUnlockProgress() {
@@ -314,10 +322,7 @@ void UI_MainPanel::OnNewUserBtnClicked() {
 void UI_MainPanel::OnClickLeftPreviewBtn() {
     GameSounds::PlayButtonClick();
     previewId = std::max(previewId - 1, 1);
-    const SCObject* bracelet = BraceletOf(std::to_string(previewId));
-    if (!bracelet) return;
-    if (scNameText) engine::Tween::TypeText(scNameText.Get(), bracelet->Name, 0.5f, true);
-    UpdateSCUnlockProgress();
+    ShowPreview();
 }
 
 void UI_MainPanel::OnClickRightPreviewBtn() {
@@ -325,10 +330,25 @@ void UI_MainPanel::OnClickRightPreviewBtn() {
     const SCMeshMatConfigSo* config = Bracelets();
     const int32_t count = config ? static_cast<int32_t>(config->SCMeshMatDic.size()) : 1;
     previewId = std::clamp(previewId + 1, 1, std::max(count, 1));
+    ShowPreview();
+}
+
+void UI_MainPanel::ShowPreview() {
     const SCObject* bracelet = BraceletOf(std::to_string(previewId));
     if (!bracelet) return;
     if (scNameText) engine::Tween::TypeText(scNameText.Get(), bracelet->Name, 0.5f, true);
     UpdateSCUnlockProgress();
+    if (!scMeshFilter || !scMeshRenderer || !scMeshRenderer->material || !playerData) return;
+    // Each bracelet in its own beads: those before the current one as made, those after it
+    // dimmed until they are reached; the current one as far as it is filled.
+    scMeshFilter->mesh = Borrowed(bracelet->Mesh);
+    scMeshRenderer->material->mainTexture = Borrowed(bracelet->MatTex);
+    const auto current = ParseId(playerData->currentScId);
+    const bool locked = current && previewId > *current;
+    if (!current || previewId != *current) SetFillValue(kFullFill);
+    const glm::vec4 tint = locked ? kLockedTint : glm::vec4(1.0f);
+    scMeshRenderer->material->SetColor(tint);
+    scMeshRenderer->material->SetVector(engine::Material::kHighlightColor, tint);
 }
 
 // ---- events -------------------------------------------------------------------------
@@ -411,6 +431,10 @@ void UI_MainPanel::FillStep(ScUnlockStatus& status, const SCObject& bracelet) {
 }
 
 void UI_MainPanel::UnlockStep(ScUnlockStatus& status, const SCObject& bracelet) {
+    // The card is the moment: the hold ends here, so no score drains behind it and the
+    // next bracelet waits for a press of its own (and gets its own card).
+    if (fillSCObj)
+        if (auto* press = fillSCObj->GetComponentInChildren<UI_FillSC>()) press->EndHold();
     status.CurrentExp = bracelet.RequireExp;
     status.Unlocked = true;
     if (EventManager::Instance)

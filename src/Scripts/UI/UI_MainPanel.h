@@ -106,6 +106,8 @@ class UI_MainPanel : public engine::Behaviour {
     void FillStep(ScUnlockStatus& status, const SCObject& bracelet);
     void UnlockStep(ScUnlockStatus& status, const SCObject& bracelet);
     void PlayFillSCAnimation();
+    /// The centre shows bracelet `previewId`: its name and its look.
+    void ShowPreview();
     void SetFillValue(float value);
     void Save();
     void ButtonsWired(bool wire);

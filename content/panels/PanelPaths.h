@@ -19,12 +19,17 @@ inline constexpr const char* kInGamePanelName = "UI_InGamePanel";
 inline constexpr const char* kGameOverPanelName = "UI_GameOverPanel";
 inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
 inline constexpr const char* kBoosterName = "UI_Booster";
+inline constexpr const char* kPCPanelName = "UI_PCPanel";
+inline constexpr const char* kSCItemName = "UI_SCItem";
+inline constexpr const char* kSCItemDiyName = "UI_SCItemDiy";
+inline constexpr const char* kPCTextName = "UI_PCText";
 
 // Buttons.
 inline constexpr const char* kStartGameBtn = "startGameBtn";
 inline constexpr const char* kNormalBtn = "normalBtn";
 inline constexpr const char* kDoubleBtn = "doubleBtn";
 inline constexpr const char* kCollectBtn = "collectBtn";
+inline constexpr const char* kPcBtn = "pcBtn";
 
 /// The screen canvas's display layer `n` (1..5).
 inline std::string Layer(int n) {
@@ -37,5 +42,24 @@ inline const std::string kLoadingPanel = Layer(2) + "/" + kLoadingPanelName;
 inline const std::string kInGamePanel = Layer(2) + "/" + kInGamePanelName;
 inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
 inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
+inline const std::string kPCPanel = Layer(3) + "/" + kPCPanelName;
+
+// Inside the collection.
+namespace collection {
+inline const std::string kBackBtn = kPCPanel + "/backBtn";
+inline const std::string kUnlockBtn = kPCPanel + "/unlockBtn";
+inline const std::string kDiyBtn = kPCPanel + "/diyBtn";
+inline const std::string kFrame = kPCPanel + "/frameObject";
+inline const std::string kCards = kFrame + "/viewport/scItemContainer";
+inline const std::string kHint = kFrame + "/hintText";
+inline const std::string kTextBtn = kPCPanel + "/textBtn";
+inline const std::string kTextMenu = kPCPanel + "/textBtnContainer";
+inline const std::string kEditTextBtn = kTextMenu + "/diyTextBtn";
+inline const std::string kNoTextBtn = kTextMenu + "/noneTextBtn";
+inline const std::string kTextEditor = kPCPanel + "/textEditor";
+inline const std::string kInputField = kTextEditor + "/inputField";
+inline const std::string kConfirmTextBtn = kTextEditor + "/textEditorBtn";
+inline const std::string kTextParent = kPCPanel + "/textParent";
+}  // namespace collection
 
 }  // namespace content::panels

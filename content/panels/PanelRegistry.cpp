@@ -4,6 +4,7 @@
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
 #include "content/panels/MainPanel.h"
+#include "content/panels/PCPanel.h"
 #include "content/panels/SCCardPanel.h"
 
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -16,6 +17,7 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
+    registry.UI_PCPanel = &PCPanelPrefab();
 }
 
 }  // namespace content

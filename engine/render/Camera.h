@@ -34,6 +34,9 @@ class Camera : public Behaviour {
     int depth = 0;                               ///< cameras draw in increasing depth
     uint32_t cullingMask = 0xFFFFFFFFu;          ///< layers drawn
     RenderTexture* targetTexture = nullptr;      ///< null draws to the screen
+    /// Draws after the screen-overlay UI instead of before it, so its meshes lie over the
+    /// panels (a 3D view inside an opaque full-screen panel). Only for screen cameras.
+    bool drawOverScreenUi = false;
 
     bool orthographic() const { return projection == Projection::Orthographic; }
 

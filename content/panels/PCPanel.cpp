@@ -66,7 +66,11 @@ void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {
     bg->color = glm::vec4(1.0f);
     panel.bgImage = bg;
     panel.backBtn = style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 100}});
-    style::Title(root, "title", "手串图鉴", {{0.5f, 1.0f}, {0, -56}, {560, 100}});
+}
+
+/// The title, the tabs and the card list: everything the 3D view hides.
+void BuildTabs(ui::RectTransform* frame, UI_PCPanel& panel) {
+    style::Title(frame, "title", "手串图鉴", {{0.5f, 1.0f}, {0, -56}, {560, 100}});
 
     struct Tab {
         const char* name;
@@ -80,7 +84,7 @@ void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {
         {"unlockBtn", "已解锁", -200.0f, &UI_PCPanel::unlockBtn, &UI_PCPanel::unlockBtnImage, &UI_PCPanel::unlockText},
         {"diyBtn", "我的手作", 200.0f, &UI_PCPanel::diyBtn, &UI_PCPanel::diyBtnImage, &UI_PCPanel::diyText}};
     for (const Tab& t : tabs) {
-        ui::Button* button = style::SecondaryButton(root, t.name, t.caption, {{0.5f, 1.0f}, {t.x, -190}, kTabSize});
+        ui::Button* button = style::SecondaryButton(frame, t.name, t.caption, {{0.5f, 1.0f}, {t.x, -190}, kTabSize});
         auto* face = button->gameObject()->GetComponent<ui::Image>();
         face->color = glm::vec4(1.0f);
         face->shadow = 0.0f;
@@ -94,12 +98,11 @@ void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {
     panel.normalColor = style::kInk;
 }
 
-void BuildCardList(ui::RectTransform* root, UI_PCPanel& panel) {
-    ui::Image* frame = style::Panel(root, "frameObject", {});
-    auto* rect = static_cast<ui::RectTransform*>(frame->transform());
+void BuildCardList(ui::RectTransform* frame, UI_PCPanel& panel) {
+    ui::Image* list = style::Panel(frame, "list", {});
+    auto* rect = static_cast<ui::RectTransform*>(list->transform());
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({-80.0f, -(kTopInset + 60.0f)}).SetAnchoredPosition({0.0f, (60.0f - kTopInset) * 0.5f});
-    panel.frameObject = frame->gameObject();
 
     ui::RectTransform* viewport = ui::RectTransform::Create("viewport", rect);
     viewport->Stretch(16.0f);
@@ -132,7 +135,7 @@ void BuildPcView(ui::RectTransform* root, UI_PCPanel& panel) {
     camera->meshLayer = kPcViewLayer;
     camera->overScreenUi = true;
 
-    ui::RectTransform* stage = style::Area(root, "pcContainer", {{0.5f, 0.5f}, {0, 40}, {1, 1}});
+    ui::RectTransform* stage = style::Area(root, "pcContainer", {{0.5f, 0.5f}, {0, -30}, {1, 1}});
     panel.pcContainer = stage->gameObject();
 
     engine::GameObject* target = engine::GameObject::Create("pcTarget", stage);
@@ -179,7 +182,7 @@ void BuildInputField(engine::Transform* editor, UI_PCPanel& panel) {
 }
 
 void BuildTextMenu(ui::RectTransform* root, UI_PCPanel& panel) {
-    panel.textParent = style::Area(root, "textParent", {{0.5f, 0.5f}, {0, 520}, {1000, 110}});
+    panel.textParent = style::Area(root, "textParent", {{0.5f, 0.5f}, {0, 430}, {1000, 110}});
 
     ui::Button* textBtn = style::SecondaryButton(root, "textBtn", "文字", {{1.0f, 0.0f}, {-40, 60}, {220, 110}});
     ui::Text* swipeHint =
@@ -207,7 +210,11 @@ void BuildPCPanel(engine::GameObject& go) {
     auto* panel = go.AddComponent<UI_PCPanel>();
     panel->swipeDistance = kSwipeDistance;
     BuildHeader(root, *panel);
-    BuildCardList(root, *panel);
+    ui::RectTransform* frame = ui::RectTransform::Create("frameObject", root);
+    frame->Stretch();
+    panel->frameObject = frame->gameObject();
+    BuildTabs(frame, *panel);
+    BuildCardList(frame, *panel);
     BuildPcView(root, *panel);
     BuildTextMenu(root, *panel);
 }

@@ -47,11 +47,11 @@ inline const std::string kPCPanel = Layer(3) + "/" + kPCPanelName;
 // Inside the collection.
 namespace collection {
 inline const std::string kBackBtn = kPCPanel + "/backBtn";
-inline const std::string kUnlockBtn = kPCPanel + "/unlockBtn";
-inline const std::string kDiyBtn = kPCPanel + "/diyBtn";
 inline const std::string kFrame = kPCPanel + "/frameObject";
-inline const std::string kCards = kFrame + "/viewport/scItemContainer";
-inline const std::string kHint = kFrame + "/hintText";
+inline const std::string kUnlockBtn = kFrame + "/unlockBtn";
+inline const std::string kDiyBtn = kFrame + "/diyBtn";
+inline const std::string kCards = kFrame + "/list/viewport/scItemContainer";
+inline const std::string kHint = kFrame + "/list/hintText";
 inline const std::string kTextBtn = kPCPanel + "/textBtn";
 inline const std::string kTextMenu = kPCPanel + "/textBtnContainer";
 inline const std::string kEditTextBtn = kTextMenu + "/diyTextBtn";

@@ -28,7 +28,7 @@ constexpr float kPictureFrame = 250.0f;
 constexpr float kBeadPicture = 58.0f;
 constexpr float kBeadRingRadius = 92.0f;
 /// How far the floating text rises while it fades.
-constexpr float kTextRise = 220.0f;
+constexpr float kTextRise = 170.0f;
 
 /// The card's body: a rounded surface that is also its button.
 UI_SCItem& BuildCardBody(engine::GameObject& go, const char* caption) {

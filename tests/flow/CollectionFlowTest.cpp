@@ -211,6 +211,12 @@ TEST_F(CollectionTest, LeavingAMadeBraceletReturnsItsBeadsAndOpeningItAgainBuild
     }
     h.RunFor(0.3f);
     EXPECT_NEAR(panel->pcTargetForDiyTrans[0]->GetChild(0)->localScale().x, 60.0f, 1e-3f);
+
+    ASSERT_TRUE(h.Tap(pc::kBackBtn));
+    TapCard(0);
+    ASSERT_TRUE(h.Tap(pc::kBackBtn));  // while its beads are still coming
+    h.RunFrames(15);
+    for (const auto& slot : panel->pcTargetForDiyTrans) EXPECT_EQ(slot->childCount(), 0);
 }
 
 struct ScreenCase {

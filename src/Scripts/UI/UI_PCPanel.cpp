@@ -249,7 +249,7 @@ void UI_PCPanel::OnStartPCForDiy(std::vector<int32_t> ballIds, UISCItemType type
         pcTargetForDiy->SetActive(true);
         SetActive(pcTarget, false);
     }
-    StartRoutine(DoStartPCForDiy(std::move(ballIds)));
+    buildBeads_ = StartRoutine(DoStartPCForDiy(std::move(ballIds)));
 }
 
 engine::Routine UI_PCPanel::DoStartPCForDiy(std::vector<int32_t> ballIds) {
@@ -273,6 +273,8 @@ engine::Routine UI_PCPanel::DoStartPCForDiy(std::vector<int32_t> ballIds) {
 }
 
 void UI_PCPanel::LeavePcView() {
+    // Beads still to come would land on slots nobody empties any more.
+    StopRoutine(buildBeads_);
     SetActive(pcTarget, false);
     SetActive(pcTargetForDiy, false);
     SetActive(frameObject, true);

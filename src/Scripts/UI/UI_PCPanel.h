@@ -132,6 +132,7 @@ class UI_PCPanel : public engine::Behaviour,
 
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
     bool buttonsWired_ = false;
+    engine::RoutineHandle buildBeads_;
     /// Layers the 3D beads had in the pool, restored when they go back.
     std::vector<std::pair<engine::Ref<engine::GameObject>, int>> beadLayers_;
 };

@@ -190,7 +190,7 @@ void AutoPlayer::VisitNewestBracelet() {
     Release();
     visitPending_ = false;
     visiting_ = true;
-    StartRoutine(VisitCollection(input_, [this](bool viewed) {
+    StartRoutine(VisitCollection(input_, [this] { Shoot("collection-view", collectionShot_); }, [this](bool viewed) {
         visiting_ = false;
         if (viewed) ++viewed_;
     }));

@@ -60,7 +60,7 @@ public:
     std::optional<std::string> Stalled() const;
 
     /// Called at moments worth a picture: "board-early", "board-late", "game-over", "menu",
-    /// "unlock-card".
+    /// "unlock-card", "collection-view".
     std::function<void(const std::string& moment)> onScreenshotMoment;
     /// Seconds after a release before the next take (lets the pile settle a little).
     float dropInterval = 0.55f;
@@ -119,6 +119,7 @@ private:
     bool visiting_ = false;
     int viewed_ = 0;
     bool cardShot_ = false;
+    bool collectionShot_ = false;
     bool resultShot_ = false;
     bool lateShot_ = false;
     bool earlyShot_ = false;

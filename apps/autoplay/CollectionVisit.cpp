@@ -54,7 +54,8 @@ bool TextIsSet() {
 
 }  // namespace
 
-engine::Routine VisitCollection(engine::InputSimulator* input, std::function<void(bool viewed)> done) {
+engine::Routine VisitCollection(engine::InputSimulator* input, std::function<void()> inView,
+                                std::function<void(bool viewed)> done) {
     auto idle = [input] { return !input->busy(); };
     auto tap = [input](engine::GameObject* target) {
         if (target) input->Tap(CentreOf(target));
@@ -96,6 +97,7 @@ engine::Routine VisitCollection(engine::InputSimulator* input, std::function<voi
         co_await engine::Until{idle};
         co_await engine::Seconds{0.3f};
     }
+    if (inView) inView();
     tap(InCollection("backBtn"));  // out of the view
     co_await engine::Until{idle};
     co_await engine::Seconds{0.2f};

@@ -17,8 +17,9 @@ namespace autoplay {
 /// The text the bot gives the floating line the first time.
 inline constexpr const char* kBotFloatingText = "好运连连";
 
-/// Runs on the bot's behaviour; `done(true)` once the newest bracelet was looked at,
-/// `done(false)` when the collection could not be opened or had no card.
-engine::Routine VisitCollection(engine::InputSimulator* input, std::function<void(bool viewed)> done);
+/// Runs on the bot's behaviour; `inView` once the bracelet has been turned, `done(true)`
+/// once it was looked at, `done(false)` when the collection could not be opened or had no card.
+engine::Routine VisitCollection(engine::InputSimulator* input, std::function<void()> inView,
+                                std::function<void(bool viewed)> done);
 
 }  // namespace autoplay

@@ -118,7 +118,7 @@ void BuildCardList(ui::RectTransform* frame, UI_PCPanel& panel) {
     scroll->horizontal = false;
     panel.scItemContainer = cards;
 
-    ui::Text* hint = style::Body(rect, "hintText", "这里还没有手串\n玩一局，注入得分来解锁吧",
+    ui::Text* hint = style::Body(rect, "hintText", "这里还没有手串\n注入得分来解锁，或去工坊亲手制作",
                                  {{0.5f, 0.5f}, {0, 80}, {860, 200}});
     hint->color = style::kInkSoft;
     panel.hintText = hint;

@@ -122,6 +122,7 @@ TEST_F(CollectionTest, ThreeUnlockedBraceletsComeAsCardsInUnlockOrderATenthOfASe
         EXPECT_EQ(cards[i]->itemImage->sprite.get(), Bracelet(id).SCSprite) << id;
     }
     EXPECT_FALSE(Active(pc::kHint));
+    EXPECT_EQ(Collection()->transform()->localPosition().z, 4000.0f);
     EXPECT_EQ(Collection()->unlockBtnImage->sprite, Collection()->highlightSprite);
     EXPECT_EQ(Collection()->diyBtnImage->sprite, Collection()->normalSprite);
 }

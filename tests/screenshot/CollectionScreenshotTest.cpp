@@ -133,6 +133,18 @@ TEST_F(CollectionScreenshot, TheViewOfAnUnlockedBraceletWithTheFloatingText) {
     EXPECT_GT(Brightest(px, kViewX - kRingBeads, kViewY), 120);
 }
 
+TEST_F(CollectionScreenshot, TheTextEntryWithChineseTyped) {
+    TapFirstCard();
+    ASSERT_TRUE(h.Tap(pc::kTextBtn));
+    ASSERT_TRUE(h.Tap(pc::kEditTextBtn));
+    ASSERT_TRUE(h.Tap(pc::kInputField));
+    h.input().TypeText("心想事成");
+    h.RunFor(1.0f);
+    PngPixels px = Capture("collection-text-entry");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    EXPECT_GT(px.At(540, 1540).r, 200) << "the entry box stands out of the black";
+}
+
 TEST_F(CollectionScreenshot, TheViewOfAMadeBracelet) {
     ASSERT_TRUE(h.Tap(pc::kDiyBtn));
     h.RunFor(1.0f);

@@ -25,8 +25,10 @@ struct SimpleHexgonArrangeTest : testing::Test {
 
     std::vector<engine::GameObject*> Children(int n) {
         std::vector<engine::GameObject*> out;
-        for (int i = 0; i < n; ++i)
-            out.push_back(engine::GameObject::Create("c" + std::to_string(i), holder->transform()));
+        for (int i = 0; i < n; ++i) {
+            std::string name = std::to_string(i);  // g++ 12 -O3 misreads "c" + to_string as overlapping
+            out.push_back(engine::GameObject::Create("c" + name, holder->transform()));
+        }
         return out;
     }
 };

@@ -3,9 +3,11 @@
 #include "content/panels/GameOverPanel.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
+#include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/PCPanel.h"
 #include "content/panels/SCCardPanel.h"
+#include "content/panels/SettingPanel.h"
 
 #include "Scripts/UI/UI_LogicalManager.h"
 
@@ -18,6 +20,8 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
     registry.UI_PCPanel = &PCPanelPrefab();
+    registry.UI_LoginPanel = &LoginPanelPrefab();
+    registry.UI_SettingPanel = &SettingPanelPrefab();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // by swipes through the input path, and the player's floating text.
 
 #include "MenuPanelsFixture.h"
+#include "tests/FirstStart.h"
 
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
@@ -353,6 +354,7 @@ TEST(CollectionRestartTest, ThePlayersTextSurvivesARestart) {
     engine::testing::HarnessOptions options;
     options.dataDir = dir;
     auto boot = [](engine::testing::Harness& h) {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

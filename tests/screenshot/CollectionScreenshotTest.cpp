@@ -6,6 +6,7 @@
 #include "content/panels/PanelPaths.h"
 
 #include "PngPixels.h"
+#include "tests/FirstStart.h"
 #include "Scripts/DiyScData.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -54,6 +55,7 @@ struct CollectionScreenshot : testing::Test {
     void SetUp() override {
         // Frames between pictures are not drawn: software GL at full size is slow.
         if (auto* renderer = engine::SceneRenderer::Current()) renderer->drawOnlyForScreenshots = true;
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

@@ -1,4 +1,5 @@
 #include "apps/autoplay/AutoPlayer.h"
+#include "apps/autoplay/CollectionVisit.h"
 #include "content/panels/PanelPaths.h"
 
 #include "content/game/GameScene.h"
@@ -82,9 +83,9 @@ float BeadRadius(const Ball& ball) {
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
-        "unlocked {} videos {} made {}",
+        "unlocked {} videos {} made {} viewed {}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked, g.videos, g.made);
+        g.braceletsUnlocked, g.videos, g.made, g.viewed);
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -130,6 +131,7 @@ void AutoPlayer::OnUpdate() {
 void AutoPlayer::AtMenu() {
     if (engine::Engine::Current().scenes().active().name() != "03Menu" || input_->busy()) return;
     if (taku::AdNetwork::Overlay()) return;  // a video plays over everything
+    if (visiting_) return;
     if (engine::GameObject* result = ShownPanel(&UI_LogicalManager::GetGameOverPanel)) {
         TakeResult(*result);
         return;
@@ -141,6 +143,10 @@ void AutoPlayer::AtMenu() {
     }
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
+    if (visitPending_) {
+        VisitNewestBracelet();
+        return;
+    }
     // A score left to spend, from this game or an earlier one, comes before the start.
     if (engine::GameObject* fill = FindFillButton(main)) {
         Hold(*fill);
@@ -178,6 +184,17 @@ void AutoPlayer::CollectCard(engine::GameObject& card) {
     Release();
     Shoot("unlock-card", cardShot_);
     if (engine::GameObject* collect = FindActive(&card, content::panels::kCollectBtn)) TapObject(*collect);
+    visitPending_ = true;
+}
+
+void AutoPlayer::VisitNewestBracelet() {
+    Release();
+    visitPending_ = false;
+    visiting_ = true;
+    StartRoutine(VisitCollection(input_, [this] { Shoot("collection-view", collectionShot_); }, [this](bool viewed) {
+        visiting_ = false;
+        if (viewed) ++viewed_;
+    }));
 }
 
 void AutoPlayer::Hold(engine::GameObject& button) {
@@ -209,6 +226,8 @@ void AutoPlayer::FinishGame() {
             std::count_if(data->Unlocks.begin(), data->Unlocks.end(), [](const auto& s) { return s && s->Unlocked; }));
     }
     current_.made = WorkshopVisit::Made();
+    current_.viewed = viewed_;
+    viewed_ = 0;
     games_.push_back(current_);
     resultPending_ = false;
     if (games_.size() == 1 && onScreenshotMoment) onScreenshotMoment("menu");

@@ -1,8 +1,9 @@
 #pragma once
 // AutoPlayer: a bot that plays the whole loop through the same input path as a finger.
 // At the menu it deals with whatever is on screen, as a player would: takes a result
-// (every third game through the doubling video), collects an unlock card, holds the fill
-// button until the score is spent, then taps start. On the board it presses at a chosen x,
+// (every third game through the doubling video), collects an unlock card and looks at the
+// new bracelet in the collection, holds the fill button until the score is spent, then
+// taps start. On the board it presses at a chosen x,
 // drags, releases and waits out the input delay. It reports each game, and says why when
 // it cannot go on.
 
@@ -44,6 +45,7 @@ struct GameSummary {
     int braceletsUnlocked = 0;
     int videos = 0;           ///< rewarded videos watched to the end for this game
     int made = 0;             ///< workshop bracelets made so far
+    int viewed = 0;           ///< bracelets looked at in the collection since the last line
 };
 
 /// One summary line, exactly as the app prints it.
@@ -60,7 +62,7 @@ public:
     std::optional<std::string> Stalled() const;
 
     /// Called at moments worth a picture: "board-early", "board-late", "game-over", "menu",
-    /// "unlock-card".
+    /// "unlock-card", "collection-view".
     std::function<void(const std::string& moment)> onScreenshotMoment;
     /// Seconds after a release before the next take (lets the pile settle a little).
     float dropInterval = 0.55f;
@@ -86,6 +88,7 @@ private:
     void AtMenu();
     void TakeResult(engine::GameObject& panel);
     void CollectCard(engine::GameObject& card);
+    void VisitNewestBracelet();
     void Hold(engine::GameObject& button);
     void StartGame(engine::GameObject& startButton);
     void FinishGame();
@@ -116,7 +119,11 @@ private:
     double resultTapAt_ = 0.0;
     int doubleTries_ = 0;
     bool holding_ = false;
+    bool visitPending_ = false;         ///< a bracelet was unlocked: the collection comes next
+    bool visiting_ = false;
+    int viewed_ = 0;
     bool cardShot_ = false;
+    bool collectionShot_ = false;
     bool resultShot_ = false;
     bool lateShot_ = false;
     bool earlyShot_ = false;

@@ -20,6 +20,10 @@ inline constexpr const char* kGameOverPanelName = "UI_GameOverPanel";
 inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
 inline constexpr const char* kBoosterName = "UI_Booster";
 inline constexpr const char* kGFPanelName = "UI_GFPanel";
+inline constexpr const char* kPCPanelName = "UI_PCPanel";
+inline constexpr const char* kSCItemName = "UI_SCItem";
+inline constexpr const char* kSCItemDiyName = "UI_SCItemDiy";
+inline constexpr const char* kPCTextName = "UI_PCText";
 inline constexpr const char* kPrivacyPanelName = "UI_PravacyPanel";
 inline constexpr const char* kLoginPanelName = "UI_LoginPanel";
 inline constexpr const char* kSettingPanelName = "UI_SettingPanel";
@@ -29,6 +33,7 @@ inline constexpr const char* kStartGameBtn = "startGameBtn";
 inline constexpr const char* kNormalBtn = "normalBtn";
 inline constexpr const char* kDoubleBtn = "doubleBtn";
 inline constexpr const char* kCollectBtn = "collectBtn";
+inline constexpr const char* kPcBtn = "pcBtn";
 inline constexpr const char* kAgreeBtn = "agreeBtn";
 inline constexpr const char* kRefuseBtn = "closeBtn";
 inline constexpr const char* kLoginBtn = "loginBtn";
@@ -48,12 +53,31 @@ inline const std::string kInGamePanel = Layer(2) + "/" + kInGamePanelName;
 inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
 inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
 inline const std::string kGFPanel = Layer(3) + "/" + kGFPanelName;
+inline const std::string kPCPanel = Layer(3) + "/" + kPCPanelName;
 inline const std::string kPrivacyPanel = Layer(5) + "/" + kPrivacyPanelName;
 inline const std::string kLoginPanel = Layer(4) + "/" + kLoginPanelName;
 inline const std::string kSettingPanel = Layer(3) + "/" + kSettingPanelName;
 inline const std::string kPrivacyAgreeBtn = kPrivacyPanel + "/card/" + kAgreeBtn;
 inline const std::string kPrivacyRefuseBtn = kPrivacyPanel + "/card/" + kRefuseBtn;
 inline const std::string kLoginPanelBtn = kLoginPanel + "/card/" + kLoginBtn;
+
+// Inside the collection.
+namespace collection {
+inline const std::string kBackBtn = kPCPanel + "/backBtn";
+inline const std::string kFrame = kPCPanel + "/frameObject";
+inline const std::string kUnlockBtn = kFrame + "/unlockBtn";
+inline const std::string kDiyBtn = kFrame + "/diyBtn";
+inline const std::string kCards = kFrame + "/list/viewport/scItemContainer";
+inline const std::string kHint = kFrame + "/list/hintText";
+inline const std::string kTextBtn = kPCPanel + "/textBtn";
+inline const std::string kTextMenu = kPCPanel + "/textBtnContainer";
+inline const std::string kEditTextBtn = kTextMenu + "/diyTextBtn";
+inline const std::string kNoTextBtn = kTextMenu + "/noneTextBtn";
+inline const std::string kTextEditor = kPCPanel + "/textEditor";
+inline const std::string kInputField = kTextEditor + "/inputField";
+inline const std::string kConfirmTextBtn = kTextEditor + "/textEditorBtn";
+inline const std::string kTextParent = kPCPanel + "/textParent";
+}  // namespace collection
 
 // The publisher SDK's own screens (roots of their own, above the game's canvas).
 inline const std::string kAccountPromptLoginBtn = "TapTapSdk/AccountPrompt/sheet/loginBtn";

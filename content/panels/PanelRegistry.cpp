@@ -6,6 +6,7 @@
 #include "content/panels/LoadingPanel.h"
 #include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
+#include "content/panels/PCPanel.h"
 #include "content/panels/SCCardPanel.h"
 #include "content/panels/SettingPanel.h"
 
@@ -20,6 +21,7 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
     registry.UI_GFPanel = &GFPanelPrefab();
+    registry.UI_PCPanel = &PCPanelPrefab();
     registry.UI_LoginPanel = &LoginPanelPrefab();
     registry.UI_SettingPanel = &SettingPanelPrefab();
 }

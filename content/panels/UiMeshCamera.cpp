@@ -12,7 +12,8 @@ void UiMeshCamera::OnCreate() {
     camera->projection = engine::Camera::Projection::Orthographic;
     camera->clearColorBuffer = false;
     camera->clearDepth = true;
-    camera->cullingMask = 1u << kUiMeshLayer;
+    camera->cullingMask = 1u << meshLayer;
+    camera->drawOverScreenUi = overScreenUi;
     camera->depth = kDepth;
     camera->nearClipPlane = 1.0f;
     camera->farClipPlane = kFarPlane;

@@ -11,9 +11,16 @@ namespace content {
 
 /// The layer of meshes shown inside screen panels; no scene camera draws it.
 inline constexpr int kUiMeshLayer = 9;
+/// The collection's 3D view: its own layer, so the menu's ring beneath stays out of it.
+inline constexpr int kPcViewLayer = 10;
 
 class UiMeshCamera : public engine::Behaviour {
   public:
+    /// Set by the builder before the panel goes live.
+    int meshLayer = kUiMeshLayer;
+    /// Over the panels rather than under them: for a view inside an opaque panel.
+    bool overScreenUi = false;
+
     /// How far in front of the canvas the camera stands, and how deep it sees past it:
     /// panels sit at local z up to 5000.
     static constexpr float kStandOff = 1000.0f;

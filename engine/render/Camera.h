@@ -37,6 +37,9 @@ class Camera : public Behaviour {
     /// Moves the picture only, in world units (a shake): conversions between screen and
     /// world ignore it, so what a touch hits never shakes.
     glm::vec3 renderOffset{0.0f};
+    /// Draws after the screen-overlay UI instead of before it, so its meshes lie over the
+    /// panels (a 3D view inside an opaque full-screen panel). Only for screen cameras.
+    bool drawOverScreenUi = false;
 
     bool orthographic() const { return projection == Projection::Orthographic; }
 

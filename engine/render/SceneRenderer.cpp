@@ -58,7 +58,12 @@ void SceneRenderer::DrawFrame() {
     device_->BeginFrame({Screen::width(), Screen::height()});
     std::vector<Camera*> cameras = Camera::AllEnabled();
     bool screenCleared = false;
+    std::vector<Camera*> overUi;
     for (Camera* camera : cameras) {
+        if (camera->drawOverScreenUi && !camera->targetTexture) {
+            overUi.push_back(camera);
+            continue;
+        }
         DrawCamera(*camera);
         screenCleared = screenCleared || !camera->targetTexture;
     }
@@ -70,6 +75,7 @@ void SceneRenderer::DrawFrame() {
     overlay.clearDepth = !screenCleared;
     device_->BeginPass(overlay);
     DrawUiLists(nullptr, screen);
+    for (Camera* camera : overUi) DrawCamera(*camera);
     device_->EndFrame();
 }
 

@@ -34,6 +34,10 @@ void PlayDropBall() {
     if (const AudioClipConfigSo* clips = Clips()) Play(clips->dropBallClip);
 }
 
+void PlayBeadsMove() {
+    if (const AudioClipConfigSo* clips = Clips()) Play(clips->beadsMoveClip);
+}
+
 void PlayRandomMergePop() {
     const AudioClipConfigSo* clips = Clips();
     if (!clips || clips->MergePopClips.empty()) return;

@@ -8,6 +8,8 @@ namespace GameSounds {
 void PlayButtonClick();
 void PlayFillSc();
 void PlayDropBall();
+/// The clack of a bracelet turned on by one step.
+void PlayBeadsMove();
 /// One of the merge pops, drawn with the engine's seeded random numbers.
 void PlayRandomMergePop();
 /// Laid under the pop of a big merge: the drop's thud, so it lands heavier.

@@ -4,6 +4,8 @@
 
 #include "content/Content.h"
 #include "apps/autoplay/Autoplay.h"
+#include "apps/autoplay/CollectionVisit.h"
+#include "content/panels/PanelPaths.h"
 #include "content/game/GameScene.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -17,6 +19,7 @@
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
+#include "Scripts/UI/UISCItemType.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -30,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +163,35 @@ TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
     }
 }
 
+TEST(AutoplayMenuTest, AfterAnUnlockTheBotLooksAtTheNewBraceletInTheCollection) {
+    engine::testing::Harness h;
+    Boot(h);
+    Record().lastPlayScore = 100;  // bracelet 1 needs 60
+    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());
+    UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetMainPanel(), PanelDisplayLayer::layer02, false);
+    std::vector<int> shown;  // the bracelets opened in the collection's view, by their unlock order
+    engine::Delegate<void(engine::Mesh*, engine::Texture*, UISCItemType)> onView =
+        [&](engine::Mesh*, engine::Texture*, UISCItemType) { shown.push_back(static_cast<int>(shown.size()) + 1); };
+    EventManager::Instance->AddListener(ProjectConst::OnStartPCForUnlock, onView);
+    std::optional<size_t> turnsBeforeTheGame;  // vibrations before the first drop: the view's turns
+    engine::Delegate<void(engine::Sprite*)> onDrop = [&](engine::Sprite*) {
+        if (!turnsBeforeTheGame) turnsBeforeTheGame = h.device().vibrations.size();
+    };
+    EventManager::Instance->AddListener(ProjectConst::OnNextBallPreview, onDrop);
+
+    autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), QuickGame(h));
+    ExpectOneGameBackAtTheMenu(h, run);
+    EXPECT_GE(run.games[0].viewed, 1);
+    EXPECT_EQ(static_cast<int>(shown.size()), run.games[0].viewed) << "one view per unlock";
+    EXPECT_EQ(turnsBeforeTheGame, 3u) << "three swipes, each one turn";
+    EXPECT_EQ(Record().lastPCEditorText, autoplay::kBotFloatingText) << "set once, through the text menu";
+    EXPECT_EQ(h.Find(content::panels::kPCPanel), nullptr) << "and the collection closed again";
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
+                testing::EndsWith(" viewed " + std::to_string(run.games[0].viewed)));
+    EventManager::Instance->RemoveListener(ProjectConst::OnStartPCForUnlock, onView);
+    EventManager::Instance->RemoveListener(ProjectConst::OnNextBallPreview, onDrop);
+}
+
 TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     engine::testing::Harness h;
     content::RegisterScenes(h.engine().scenes());
@@ -179,7 +212,7 @@ TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     EXPECT_EQ(run.games[0].videos, 1);
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
-    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1 made 0"));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::HasSubstr(" videos 1 made 0 viewed "));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
 }

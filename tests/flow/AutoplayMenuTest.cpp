@@ -166,7 +166,8 @@ TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
 TEST(AutoplayMenuTest, AfterAnUnlockTheBotLooksAtTheNewBraceletInTheCollection) {
     engine::testing::Harness h;
     Boot(h);
-    Record().lastPlayScore = 100;  // bracelet 1 needs 60
+    // Enough for bracelet 1 and a little over.
+    Record().lastPlayScore = ConfigManager::Instance->SCMeshMatConfig->GetScObject("1")->RequireExp + 40;
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());
     UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetMainPanel(), PanelDisplayLayer::layer02, false);
     std::vector<int> shown;  // the bracelets opened in the collection's view, by their unlock order
@@ -187,7 +188,7 @@ TEST(AutoplayMenuTest, AfterAnUnlockTheBotLooksAtTheNewBraceletInTheCollection) 
     EXPECT_EQ(Record().lastPCEditorText, autoplay::kBotFloatingText) << "set once, through the text menu";
     EXPECT_EQ(h.Find(content::panels::kPCPanel), nullptr) << "and the collection closed again";
     EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
-                testing::EndsWith(" viewed " + std::to_string(run.games[0].viewed)));
+                testing::HasSubstr(" viewed " + std::to_string(run.games[0].viewed)));
     EventManager::Instance->RemoveListener(ProjectConst::OnStartPCForUnlock, onView);
     EventManager::Instance->RemoveListener(ProjectConst::OnNextBallPreview, onDrop);
 }

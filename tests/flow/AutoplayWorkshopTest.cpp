@@ -40,7 +40,7 @@ TEST(AutoplayWorkshopTest, AfterAGameTheBotMakesABraceletFromItsStockAndShortens
     ASSERT_EQ(run.stopped, "");
     ASSERT_EQ(run.games.size(), 1u);
     EXPECT_EQ(run.games[0].made, 1);
-    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" made 1"));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::HasSubstr(" made 1 "));
     ASSERT_GE(Record().DiyScDatas.size(), 1u);
     const DiyScData& made = *Record().DiyScDatas[0];
     EXPECT_TRUE(made.isFinished);

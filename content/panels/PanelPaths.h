@@ -25,6 +25,9 @@ inline constexpr const char* kStartGameBtn = "startGameBtn";
 inline constexpr const char* kNormalBtn = "normalBtn";
 inline constexpr const char* kDoubleBtn = "doubleBtn";
 inline constexpr const char* kCollectBtn = "collectBtn";
+inline constexpr const char* kResumeGameBtn = "resumeGameBtn";
+inline constexpr const char* kResumeConfirmYesBtn = "newGameBtn";
+inline constexpr const char* kResumeConfirmNoBtn = "backBtn";
 
 /// The screen canvas's display layer `n` (1..5).
 inline std::string Layer(int n) {

@@ -75,9 +75,11 @@ void BoardSnapshotter::OnUpdate() {
     if (!Writing()) return;
     const float now = engine::Time::time();
     // A bead that merged on its first touch is parked: it has landed too.
-    const bool landed = landing_ && (landing_->HasCollided() || !landing_->CanBeMerged());
+    const bool landed = std::any_of(landing_.begin(), landing_.end(), [](const engine::Ref<Ball>& b) {
+        return !b || b->HasCollided() || !b->CanBeMerged();
+    });
     if (landed && now - lastWrite_ >= minGapSeconds) {
-        landing_ = nullptr;
+        std::erase_if(landing_, [](const engine::Ref<Ball>& b) { return !b || b->HasCollided() || !b->CanBeMerged(); });
         WriteNow();
     } else if (now - lastWrite_ >= periodSeconds) {
         WriteNow();
@@ -106,8 +108,9 @@ void BoardSnapshotter::DiscardGame() {
 void BoardSnapshotter::OnBallReleased(engine::Sprite*) {
     ++drops_;
     previewShown_ = true;
-    // The release raises the preview while the bead is still the spawner's current one.
-    landing_ = ballManager ? ballManager->currentBall : engine::Ref<Ball>();
+    // The release raises the preview while the bead is still the spawner's current one. Quick
+    // drops release the next bead before the last has landed: each is waited for.
+    if (ballManager && ballManager->currentBall) landing_.push_back(ballManager->currentBall);
 }
 
 void BoardSnapshotter::OnShake(engine::ui::Button*, bool) {

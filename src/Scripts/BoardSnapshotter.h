@@ -75,7 +75,7 @@ class BoardSnapshotter : public VeskStudio::Frame::_01_Base::SingletonMono<Board
     engine::Routine ShowOnPanel(BoardSnapshot snapshot);
     void ApplyToPanel(UI_InGamePanel& panel, const BoardSnapshot& snapshot);
 
-    engine::Ref<Ball> landing_;  ///< the last released bead until it first touches something
+    std::vector<engine::Ref<Ball>> landing_;  ///< released beads until they first touch something
     std::vector<Mark> marks_;
     float lastWrite_ = 0.0f;
     int32_t drops_ = 0;

@@ -82,9 +82,9 @@ float BeadRadius(const Ball& ball) {
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
-        "unlocked {} videos {}",
+        "unlocked {} videos {}{}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked, g.videos);
+        g.braceletsUnlocked, g.videos, g.resumed ? " resumed 1" : "");
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -141,6 +141,13 @@ void AutoPlayer::AtMenu() {
     }
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
+    // A game left open when the app was stopped is taken up first, as a player would.
+    if (engine::GameObject* resume = FindActive(main, content::panels::kResumeGameBtn); resume && !finished()) {
+        Release();
+        if (resultPending_) FinishGame();
+        StartGame(*resume, true);
+        return;
+    }
     // A score left to spend, from this game or an earlier one, comes before the start.
     if (engine::GameObject* fill = FindFillButton(main)) {
         Hold(*fill);
@@ -185,8 +192,9 @@ void AutoPlayer::Hold(engine::GameObject& button) {
     holding_ = true;
 }
 
-void AutoPlayer::StartGame(engine::GameObject& startButton) {
+void AutoPlayer::StartGame(engine::GameObject& startButton, bool resume) {
     current_ = {};
+    current_.resumed = resume;
     doubleTries_ = 0;
     escapes_.Reset();
     TapObject(startButton);

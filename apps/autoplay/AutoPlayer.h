@@ -42,6 +42,7 @@ struct GameSummary {
     std::string braceletId;   ///< the bracelet being filled once the score is spent
     int braceletsUnlocked = 0;
     int videos = 0;           ///< rewarded videos watched to the end for this game
+    bool resumed = false;     ///< the game was taken up again from the main panel's offer
 };
 
 /// One summary line, exactly as the app prints it.
@@ -85,7 +86,7 @@ private:
     void TakeResult(engine::GameObject& panel);
     void CollectCard(engine::GameObject& card);
     void Hold(engine::GameObject& button);
-    void StartGame(engine::GameObject& startButton);
+    void StartGame(engine::GameObject& startButton, bool resume = false);
     void FinishGame();
     void BeginGame(BallManager& balls);
     void PlayOn(BallManager& balls);

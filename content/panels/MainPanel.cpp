@@ -169,7 +169,7 @@ void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPa
     auto* offer = go.AddComponent<UI_ResumeOffer>();
     offer->mainPanel = &panel;
     offer->resumeBtn = style::PrimaryButton(root, panels::kResumeGameBtn, "继续上局",
-                                            {{0.5f, 0.0f}, {0, 530}, {560, 150}});
+                                            {{0.5f, 0.0f}, {0, 505}, {560, 120}});
 
     ui::RectTransform* popup = ui::RectTransform::Create("resumeConfirm", root);
     popup->Stretch();

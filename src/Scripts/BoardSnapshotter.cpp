@@ -17,6 +17,7 @@
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -213,6 +214,8 @@ void BoardSnapshotter::Restore(const BoardSnapshot& snapshot) {
     previewShown_ = snapshot.previewShown;
     engine::Engine::Current().random().LoadState(snapshot.randomState);
     StartRoutine(ShowOnPanel(snapshot));
+    engine::Log::Info("board resumed: beads {} score {} next {} drops {}", snapshot.beads.size(), snapshot.score,
+                      balls.nextBallIndex, snapshot.drops);
 }
 
 void BoardSnapshotter::RestoreBead(const BeadSnapshot& bead, float now) {

@@ -61,6 +61,7 @@ std::string CheckStart(engine::testing::Harness& h) {
 /// The game started on `dir`: reports its start on `out`, then plays drops at seeded places
 /// and reports every frame, until it is killed.
 [[noreturn]] void RunGame(const fs::path& dir, int out, uint32_t seed) {
+    SaveManager::Reset();  // the records this process inherited are read again from the disk
     engine::testing::Harness h(engine::testing::HarnessOptions{.seed = seed, .dataDir = dir});
     content::RegisterScenes(h.engine().scenes());
     std::string line = "fail: no menu";
@@ -150,6 +151,7 @@ TEST(KillResumeTest, AGameKilledAtSeededMomentsResumesAsItsLastSnapshotHeldIt) {
     }
     // Most kills land in a game with a snapshot on disk; the others before a new game's first.
     EXPECT_GE(resumed, kKills / 2);
+    SaveManager::Reset();
     fs::remove_all(dir);
 }
 

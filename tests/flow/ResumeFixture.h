@@ -8,6 +8,7 @@
 #include "content/panels/PanelPaths.h"
 
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/BoardSnapshot.h"
 #include "Scripts/BoardSnapshotStore.h"
@@ -30,6 +31,7 @@
 namespace resume_flow {
 
 namespace fs = std::filesystem;
+using VeskStudio::Frame::_03_System::_01_Save::SaveManager;
 namespace panels = content::panels;
 
 inline const std::string kMain = panels::kMainPanel;
@@ -53,11 +55,13 @@ struct ResumeTest : testing::Test {
     }
     void TearDown() override {
         h.reset();
+        SaveManager::Reset();
         fs::remove_all(dir);
     }
 
     /// The game started on the data directory, at the main panel.
     void Start() {
+        SaveManager::Reset();  // a new process holds no cached records
         h = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.dataDir = dir});
         content::RegisterScenes(h->engine().scenes());
         ASSERT_TRUE(h->LoadScene(content::kBootScene));

@@ -3,6 +3,8 @@
 
 #include "tests/flow/ResumeFixture.h"
 
+#include "apps/autoplay/Autoplay.h"
+
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -271,6 +273,37 @@ TEST_F(ResumeTest, RunningBoosterEffectsComeBack) {
     EXPECT_EQ(marked(), static_cast<int>(saved.beads.size())) << "2.5 of the 3 s left";
     h->RunFor(0.7f);
     EXPECT_EQ(marked(), 0) << "the marks end when they would have";
+}
+
+TEST_F(ResumeTest, TheBotTakesTheResumeAndSaysSoInItsLine) {
+    NewGame();
+    PlayDrops(3);
+    BoardSnapshot nearlyOver = Snapshotter()->Capture();
+    // A settled bead over the line whose three seconds are all but run out.
+    BeadSnapshot& high = nearlyOver.beads.emplace_back(nearlyOver.beads.front());
+    high.position = {0.0f, GameOver().gameoverYPosition + 2.0f, 0.0f};
+    high.velocity = glm::vec3(0.0f);
+    high.hasCollided = true;
+    nearlyOver.gameOverSeconds = 2.99f;
+    nearlyOver.gameOverCounting = true;
+    nearlyOver.score = 11;
+    h.reset();
+    SaveManager::Reset();
+    {
+        engine::testing::Harness writer(engine::testing::HarnessOptions{.dataDir = dir});
+        ASSERT_TRUE(BoardSnapshotStore::Write(nearlyOver));
+    }
+    Start();
+    autoplay::AutoplayOptions options;
+    options.aim = false;
+    autoplay::AutoplayRun run = autoplay::RunAutoplay(h->engine(), h->input(), options);
+    ASSERT_EQ(run.stopped, "");
+    ASSERT_EQ(run.games.size(), 1u);
+    EXPECT_TRUE(run.games[0].resumed);
+    EXPECT_EQ(run.games[0].score, 11);
+    EXPECT_TRUE(autoplay::FormatGameLine(1, run.games[0]).ends_with(" videos 0 resumed 1"))
+        << autoplay::FormatGameLine(1, run.games[0]);
+    EXPECT_FALSE(SnapshotExists());
 }
 
 }  // namespace

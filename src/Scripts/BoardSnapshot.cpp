@@ -87,8 +87,10 @@ struct Reader {
         int32_t collided = 0;
         if (!Int(a[14], collided, "a bead's contact flag", 0, 1)) return false;
         b.hasCollided = collided == 1;
-        return Float(a[15], b.sinceCollisionCheck, "a bead's contact check", 1e9f) &&
-               Float(a[16], b.acc003SecondsLeft, "a bead's mark", 60.0f) && b.acc003SecondsLeft >= 0.0f;
+        if (!Float(a[15], b.sinceCollisionCheck, "a bead's contact check", 1e9f) ||
+            !Float(a[16], b.acc003SecondsLeft, "a bead's mark", 60.0f))
+            return false;
+        return b.acc003SecondsLeft >= 0.0f || Fail("a bead's mark is negative");
     }
 
     bool Held(const Json& o, BoardSnapshot& s) {

@@ -112,7 +112,7 @@ TEST_F(MenuPanelsScreenshot, TheMainPanelOffersTheGameLeftOpenAndANewGameAsksFir
     h.RunFor(0.3f);
     PngPixels px = Capture("menu-main-resume-offered");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
-    const glm::ivec4 resume = px.At(330, 1920 - 505);
+    const glm::ivec4 resume = px.At(330, 1355);  // the button's body, left of its label
     EXPECT_GT(resume.r - resume.g, 60) << "继续上局 is a rose primary button above the start";
 
     ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));

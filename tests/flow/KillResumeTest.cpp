@@ -124,6 +124,13 @@ bool WaitFrames(int fd, int frames) {
 TEST(KillResumeTest, AGameKilledAtSeededMomentsResumesAsItsLastSnapshotHeldIt) {
     const fs::path dir = fs::temp_directory_path() / fmt::format("beadmerge-kills-{}", ::getpid());
     fs::remove_all(dir);
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            SaveManager::Reset();
+            fs::remove_all(dir);
+        }
+    } cleanup{dir};
     {
         // One start in this process first: what every process makes once is made here.
         engine::testing::Harness warm(engine::testing::HarnessOptions{.dataDir = dir});
@@ -151,8 +158,6 @@ TEST(KillResumeTest, AGameKilledAtSeededMomentsResumesAsItsLastSnapshotHeldIt) {
     }
     // Most kills land in a game with a snapshot on disk; the others before a new game's first.
     EXPECT_GE(resumed, kKills / 2);
-    SaveManager::Reset();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ struct MenuPanelsScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

@@ -12,6 +12,7 @@
 #include "Scripts/Managers/GameOverManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@ struct SnapshotBoard {
     BoardSnapshotter* snapshots = nullptr;
 
     SnapshotBoard() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
         h.RunFor(0.5f);

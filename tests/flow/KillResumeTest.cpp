@@ -63,6 +63,7 @@ std::string CheckStart(engine::testing::Harness& h) {
 [[noreturn]] void RunGame(const fs::path& dir, int out, uint32_t seed) {
     SaveManager::Reset();  // the records this process inherited are read again from the disk
     engine::testing::Harness h(engine::testing::HarnessOptions{.seed = seed, .dataDir = dir});
+    first_start::PassFirstStartPanels();
     content::RegisterScenes(h.engine().scenes());
     std::string line = "fail: no menu";
     if (h.LoadScene(content::kBootScene) && h.RunUntil([&] { return h.Find(kMain) != nullptr; }, 2.0f)) {
@@ -134,6 +135,7 @@ TEST(KillResumeTest, AGameKilledAtSeededMomentsResumesAsItsLastSnapshotHeldIt) {
     {
         // One start in this process first: what every process makes once is made here.
         engine::testing::Harness warm(engine::testing::HarnessOptions{.dataDir = dir});
+        first_start::PassFirstStartPanels();
         content::RegisterScenes(warm.engine().scenes());
         ASSERT_TRUE(warm.LoadScene(content::kBootScene));
         warm.RunFor(0.5f);

@@ -4,6 +4,7 @@
 // started anew. With helpers to play drops, read the board and take the resume.
 
 #include "content/Content.h"
+#include "tests/FirstStart.h"
 #include "content/game/GameScene.h"
 #include "content/panels/PanelPaths.h"
 
@@ -63,6 +64,7 @@ struct ResumeTest : testing::Test {
     void Start() {
         SaveManager::Reset();  // a new process holds no cached records
         h = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.dataDir = dir});
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h->engine().scenes());
         ASSERT_TRUE(h->LoadScene(content::kBootScene));
         h->RunFor(0.5f);

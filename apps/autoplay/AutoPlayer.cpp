@@ -83,9 +83,9 @@ float BeadRadius(const Ball& ball) {
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
-        "unlocked {} videos {} made {} viewed {}",
+        "unlocked {} videos {} made {} viewed {}{}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked, g.videos, g.made, g.viewed);
+        g.braceletsUnlocked, g.videos, g.made, g.viewed, g.resumed ? " resumed 1" : "");
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -143,6 +143,13 @@ void AutoPlayer::AtMenu() {
     }
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
+    // A game left open when the app was stopped is taken up first, as a player would.
+    if (engine::GameObject* resume = FindActive(main, content::panels::kResumeGameBtn); resume && !finished()) {
+        Release();
+        if (resultPending_) FinishGame();
+        StartGame(*resume, true);
+        return;
+    }
     if (visitPending_) {
         VisitNewestBracelet();
         return;
@@ -210,8 +217,9 @@ bool AutoPlayer::VisitWorkshop(engine::GameObject& mainPanel) {
     return workshop_.Begin(*input_, mainPanel);
 }
 
-void AutoPlayer::StartGame(engine::GameObject& startButton) {
+void AutoPlayer::StartGame(engine::GameObject& startButton, bool resume) {
     current_ = {};
+    current_.resumed = resume;
     workshopVisited_ = false;
     doubleTries_ = 0;
     escapes_.Reset();

@@ -46,6 +46,7 @@ struct GameSummary {
     int videos = 0;           ///< rewarded videos watched to the end for this game
     int made = 0;             ///< workshop bracelets made so far
     int viewed = 0;           ///< bracelets looked at in the collection since the last line
+    bool resumed = false;     ///< the game was taken up again from the main panel's offer
 };
 
 /// One summary line, exactly as the app prints it.
@@ -90,7 +91,7 @@ private:
     void CollectCard(engine::GameObject& card);
     void VisitNewestBracelet();
     void Hold(engine::GameObject& button);
-    void StartGame(engine::GameObject& startButton);
+    void StartGame(engine::GameObject& startButton, bool resume = false);
     void FinishGame();
     /// After a game: a trip to the workshop when there is a bracelet to make; true while it lasts.
     bool VisitWorkshop(engine::GameObject& mainPanel);

@@ -2,6 +2,7 @@
 
 #include "content/game/GamePrefabs.h"
 
+#include "Scripts/BoardSnapshotter.h"
 #include "Scripts/Cat.h"
 #include "Scripts/GameOverLineDisplayCheck.h"
 #include "Scripts/NextBallGhost.h"
@@ -171,6 +172,12 @@ void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
     boosters->ballParent = ballsParent->transform();
     boosters->mergeVFXPrefab = &MergeVfxPrefab();
     boosters->smallBallTypes = {BallType::ZISHIYING, BallType::TIANQINGSHI, BallType::WEISHUIJING};
+
+    // Last, so that a resumed board is put back after every manager has started.
+    auto* snapshots = managers->AddComponent<BoardSnapshotter>();
+    snapshots->ballManager = balls;
+    snapshots->gameOverManager = gameOver;
+    snapshots->acceleratorManager = boosters;
 }
 
 }  // namespace

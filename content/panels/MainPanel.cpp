@@ -7,6 +7,7 @@
 
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_MainPanel.h"
+#include "Scripts/UI/UI_ResumeOffer.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -165,6 +166,29 @@ void BuildDock(engine::Transform* root, UI_MainPanel& panel) {
     }
 }
 
+/// "继续上局" above the centre button, and the question a new game asks while it is offered.
+void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPanel& panel) {
+    auto* offer = go.AddComponent<UI_ResumeOffer>();
+    offer->mainPanel = &panel;
+    offer->resumeBtn = style::PrimaryButton(root, panels::kResumeGameBtn, "继续上局",
+                                            {{0.5f, 0.0f}, {0, 505}, {560, 120}});
+
+    ui::RectTransform* popup = ui::RectTransform::Create("resumeConfirm", root);
+    popup->Stretch();
+    style::Dimmer(popup);
+    ui::Image* card = style::Panel(popup, "card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
+    engine::Transform* t = card->transform();
+    style::Title(t, "title", "开始新游戏？", {{0.5f, 1.0f}, {0.0f, -80.0f}, {780.0f, 100.0f}});
+    style::Body(t, "message", "上一局的进度将不再保留", {{0.5f, 1.0f}, {0.0f, -200.0f}, {780.0f, 80.0f}})
+        ->color = style::kInkSoft;
+    offer->confirmYesBtn = style::SecondaryButton(t, panels::kResumeConfirmYesBtn, "开始新游戏",
+                                                  {{0.5f, 0.0f}, {-200.0f, 70.0f}, {340.0f, 140.0f}});
+    offer->confirmNoBtn = style::PrimaryButton(t, panels::kResumeConfirmNoBtn, "返回",
+                                               {{0.5f, 0.0f}, {200.0f, 70.0f}, {340.0f, 140.0f}});
+    popup->gameObject()->SetActive(false);
+    offer->confirmPopup = popup->gameObject();
+}
+
 void BuildMainPanel(engine::GameObject& go) {
     auto* root = go.ReplaceTransform<ui::RectTransform>();
     root->Stretch();
@@ -176,6 +200,7 @@ void BuildMainPanel(engine::GameObject& go) {
     BuildBracelet(root, *panel);
     BuildCentreButtons(root, *panel);
     BuildDock(root, *panel);
+    BuildResumeOffer(go, root, *panel);
 }
 
 }  // namespace

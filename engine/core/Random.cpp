@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 namespace engine {
 
@@ -26,6 +27,23 @@ glm::vec2 Random::InsideUnitCircle() {
     float r = std::sqrt(Value());
     float a = Value() * 2.0f * std::numbers::pi_v<float>;
     return {r * std::cos(a), r * std::sin(a)};
+}
+
+std::string Random::SaveState() const {
+    std::ostringstream out;
+    out << gen_;
+    return out.str();
+}
+
+bool Random::LoadState(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::mt19937 parsed;
+    in >> parsed;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;  // trailing bytes: not one of ours
+    gen_ = parsed;
+    return true;
 }
 
 }  // namespace engine

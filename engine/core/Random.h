@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +24,11 @@ public:
     float Range(float min, float max);
     /// A point inside the unit circle (uniform over its area).
     glm::vec2 InsideUnitCircle();
+
+    /// The generator's whole state as text; LoadState of it continues the same sequence.
+    std::string SaveState() const;
+    /// False (state unchanged) when `text` is not a state SaveState wrote.
+    bool LoadState(std::string_view text);
 
 private:
     std::mt19937 gen_;

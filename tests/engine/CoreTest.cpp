@@ -113,6 +113,23 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }
 
+TEST(RandomTest, ASavedStateContinuesTheSameSequenceAndJunkIsRefused) {
+    engine::Random a(7);
+    for (int i = 0; i < 50; ++i) a.Value();
+    const std::string state = a.SaveState();
+    engine::Random b(99);
+    ASSERT_TRUE(b.LoadState(state));
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Value(), b.Value());
+
+    engine::Random c(3);
+    const float first = engine::Random(3).Value();
+    for (std::string_view junk : {std::string_view{}, std::string_view{"1 2 3"},
+                                  std::string_view{state.data(), state.size() / 2}})
+        EXPECT_FALSE(c.LoadState(junk)) << junk.size();
+    EXPECT_FALSE(c.LoadState(state + " 7")) << "trailing numbers";
+    EXPECT_EQ(c.Value(), first) << "a refused state leaves the generator as it was";
+}
+
 TEST(LogTest, CapturesSeeEveryLevelAndNest) {
     engine::LogCapture outer;
     {

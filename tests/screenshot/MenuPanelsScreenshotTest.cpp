@@ -11,11 +11,13 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "PngPixels.h"
+#include "Scripts/BoardSnapshotStore.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -101,6 +103,26 @@ struct MenuPanelsScreenshot : testing::Test {
         return px;
     }
 };
+
+TEST_F(MenuPanelsScreenshot, TheMainPanelOffersTheGameLeftOpenAndANewGameAsksFirst) {
+    BoardSnapshot open;
+    open.beads.push_back({.kind = BallType::HUPO, .position = {0.0f, -6.0f, 0.0f}});
+    open.score = 420;
+    open.randomState = engine::Random().SaveState();
+    ASSERT_TRUE(BoardSnapshotStore::Write(open));
+    ReopenMain();
+    h.RunFor(0.3f);
+    PngPixels px = Capture("menu-main-resume-offered");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    const glm::ivec4 resume = px.At(330, 1355);  // the button's body, left of its label
+    EXPECT_GT(resume.r - resume.g, 60) << "继续上局 is a rose primary button above the start";
+
+    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+    h.RunFor(0.3f);
+    px = Capture("menu-main-new-game-question");
+    EXPECT_LT(px.At(60, 1880).r, 200) << "the question dims the menu";
+    EXPECT_GT(px.At(kRingX, 1000).r, 240) << "its card lies over the ring";
+}
 
 TEST_F(MenuPanelsScreenshot, TheMainPanelOnAFirstStart) {
     h.RunFor(0.5f);

@@ -4,6 +4,7 @@
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoardSnapshotStore.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -56,5 +57,7 @@ void GameOverManager::TriggerGameOver() {
 
 void GameOverManager::OnMenuLoaded(int32_t score) {
     EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
+    // The score is recorded now: the finished game is not offered again.
+    BoardSnapshotStore::Remove();
     if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get()) registry->ShowMenuAfterGame();
 }

@@ -7,6 +7,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Scripts/BallType.h"
+#include "Scripts/BoardSnapshotter.h"
 #include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -294,6 +295,8 @@ void UI_InGamePanel::OnNoBtnClicked() {
 
 void UI_InGamePanel::OnYesBtnClicked() {
     GameSounds::PlayButtonClick();
+    // A game given up is not offered again; the board stops keeping its snapshot first.
+    if (BoardSnapshotter::Instance) BoardSnapshotter::Instance->DiscardGame();
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
     const engine::Prefab* main =

@@ -14,6 +14,7 @@
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "Scripts/UI/UI_ResumeOffer.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -277,6 +278,12 @@ void UI_MainPanel::ShowNewUserPanel() {
 
 void UI_MainPanel::OnClickStartGameBtn() {
     GameSounds::PlayButtonClick();
+    // With a game left open, a new one is only started once the player confirms.
+    if (auto* offer = gameObject()->GetComponent<UI_ResumeOffer>(); offer && offer->InterceptNewGame()) return;
+    LoadGameScene();
+}
+
+void UI_MainPanel::LoadGameScene() {
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     const engine::Prefab* loading = registry ? registry->GetLoadingPanel() : nullptr;
     if (!loading || !UIManager::Instance || !LoadSceneManager::Instance) return;

@@ -73,6 +73,8 @@ class UI_MainPanel : public engine::Behaviour {
     void ShowNewUserPanel();
 
     void OnClickStartGameBtn();
+    /// Shows the loading panel and loads the board (a second call while it loads does nothing).
+    void LoadGameScene();
     void OnClickPCBtn();
     void OnClickGfBtn();
     void OnClickSPBtn();

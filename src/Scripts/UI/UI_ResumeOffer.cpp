@@ -1,0 +1,67 @@
+#include "Scripts/UI/UI_ResumeOffer.h"
+
+#include "Scripts/BoardResumeRequest.h"
+#include "Scripts/BoardSnapshotStore.h"
+#include "Scripts/GameSounds.h"
+#include "Scripts/UI/UI_MainPanel.h"
+
+void UI_ResumeOffer::OnStart() {
+    // A damaged file is moved aside here and simply not offered.
+    offered_ = BoardSnapshotStore::Read();
+    if (confirmPopup) confirmPopup->SetActive(false);
+    ShowOffer(offered_.has_value());
+    Wire(true);
+}
+
+void UI_ResumeOffer::OnDestroy() {
+    if (wired_) Wire(false);
+}
+
+void UI_ResumeOffer::Wire(bool wire) {
+    struct Wiring {
+        engine::ui::Button* button;
+        void (UI_ResumeOffer::*handler)();
+    };
+    const Wiring wiring[] = {{resumeBtn.Get(), &UI_ResumeOffer::OnResumeBtnClicked},
+                             {confirmYesBtn.Get(), &UI_ResumeOffer::OnConfirmYesBtnClicked},
+                             {confirmNoBtn.Get(), &UI_ResumeOffer::OnConfirmNoBtnClicked}};
+    for (const Wiring& w : wiring) {
+        if (!w.button) continue;
+        if (wire)
+            w.button->onClick.Add(engine::Bind(this, w.handler));
+        else
+            w.button->onClick.Remove(engine::Bind(this, w.handler));
+    }
+    wired_ = wire;
+}
+
+void UI_ResumeOffer::ShowOffer(bool shown) {
+    if (resumeBtn) resumeBtn->gameObject()->SetActive(shown);
+}
+
+bool UI_ResumeOffer::InterceptNewGame() {
+    if (!offered_ || !confirmPopup) return false;
+    confirmPopup->SetActive(true);
+    return true;
+}
+
+void UI_ResumeOffer::OnResumeBtnClicked() {
+    GameSounds::PlayButtonClick();
+    if (!offered_ || !mainPanel) return;
+    if (!BoardResumeRequest::Place(*offered_)) return;
+    mainPanel->LoadGameScene();
+}
+
+void UI_ResumeOffer::OnConfirmYesBtnClicked() {
+    GameSounds::PlayButtonClick();
+    BoardSnapshotStore::Remove();
+    offered_.reset();
+    ShowOffer(false);
+    if (confirmPopup) confirmPopup->SetActive(false);
+    if (mainPanel) mainPanel->LoadGameScene();
+}
+
+void UI_ResumeOffer::OnConfirmNoBtnClicked() {
+    GameSounds::PlayButtonClick();
+    if (confirmPopup) confirmPopup->SetActive(false);
+}

@@ -20,8 +20,12 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+    if (worldVersion_ == placementVersion_) return world_;
+    // Multiplied child-first as always, so a cached matrix equals a fresh one bit for bit.
     glm::mat4 m = localMatrix();
     for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
+    world_ = m;
+    worldVersion_ = placementVersion_;
     return m;
 }
 

@@ -23,6 +23,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> replayDrops;
     /// With --autoplay: each game's drops written to <dir>/game-<n>.txt, replayable.
     std::optional<std::filesystem::path> recordDrops;
+    /// Headless: prints how long the menu took to take a tap, then ends.
+    bool timeBoot = false;
+    /// Prints draw calls, triangles and UI vertices per frame drawn.
+    bool stats = false;
     bool help = false;
 };
 

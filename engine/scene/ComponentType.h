@@ -8,6 +8,8 @@
 // friends cost a few compares per component, whatever U is (a base, an interface, the
 // class itself). Main thread only, like the rest of the scene.
 
+#include "engine/core/TypeKey.h"
+
 #include <cstddef>
 #include <limits>
 #include <type_traits>
@@ -17,17 +19,6 @@
 namespace engine {
 
 class Component;
-
-/// A process-wide key per C++ type: the address of one variable per type.
-using TypeKey = const void*;
-template <class T>
-struct TypeKeyHolder {
-    static constexpr char key = 0;
-};
-template <class T>
-constexpr TypeKey KeyOf() {
-    return &TypeKeyHolder<std::remove_cv_t<T>>::key;
-}
 
 class ComponentType {
 public:

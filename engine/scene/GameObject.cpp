@@ -121,6 +121,7 @@ void GameObject::MoveTo(GameObject* newParent, Scene* newScene, int index) {
     parent_ = newParent;
     scene_ = newParent ? nullptr : newScene;
     Transform::NoteParentChanged();
+    transform_->ForgetWorld();
     SceneContext::Current().lifecycle.RefreshActive(this);
 }
 

@@ -63,17 +63,12 @@ public:
 
     /// Bumped by every change of the local placement; lets systems notice moves.
     uint32_t changeCount() const { return changeCount_; }
-    /// Bumped by every change of any placement or parent anywhere: while it stands still,
-    /// world matrices (and the UI's rectangles) computed earlier still hold.
-    static uint64_t placementVersion() { return placementVersion_; }
-    /// For changes the transforms cannot see themselves (a new parent).
-    static void NotePlacementChanged() { ++placementVersion_; }
-    /// Bumped whenever any object gets a new parent or sibling place.
+    /// Bumped whenever any object gets a new parent or sibling place: while it stands
+    /// still, the UI's rectangles computed earlier still hold.
     static uint64_t parentVersion() { return parentVersion_; }
-    static void NoteParentChanged() {
-        ++parentVersion_;
-        ++placementVersion_;
-    }
+    static void NoteParentChanged() { ++parentVersion_; }
+    /// Forgets the kept world matrices of this transform and everything under it.
+    void ForgetWorld();
 
 protected:
     virtual void OnTransformChanged() {}
@@ -81,7 +76,7 @@ protected:
 private:
     void Touch() {
         ++changeCount_;
-        ++placementVersion_;
+        ForgetWorld();
         OnTransformChanged();
     }
 
@@ -90,8 +85,7 @@ private:
     glm::vec3 localScale_{1.0f};
     uint32_t changeCount_ = 0;
     mutable glm::mat4 world_{1.0f};
-    mutable uint64_t worldVersion_ = 0;
-    static inline uint64_t placementVersion_ = 1;
+    mutable bool worldKept_ = false;  ///< world_ holds; cleared with the whole subtree
     static inline uint64_t parentVersion_ = 1;
 };
 

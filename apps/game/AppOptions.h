@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshotsDir;
     int windowWidth = 540;
     int windowHeight = 960;
+    /// Multisampling of the frame buffers (1 for none); unset keeps the device's default.
+    std::optional<int> msaa;
     uint32_t seed = 5489u;
     /// Headless bot play: whole games through the simulated finger.
     bool autoplay = false;

@@ -36,17 +36,19 @@ void InstallBackends(engine::Engine& engine, const AppOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     std::unique_ptr<engine::RenderDevice> device;
-    if (!options.headless || options.screenshotsDir) {
+    // --stats draws every frame, headless too, so there is something to count.
+    if (!options.headless || options.screenshotsDir || options.stats) {
         engine::GlesSettings gl;
         gl.window.visible = !options.headless;
         gl.window.width = options.windowWidth;
         gl.window.height = options.windowHeight;
+        if (options.msaa) gl.samples = *options.msaa;
         device = engine::SceneRenderer::CreateDevice(gl);
     }
     bool window = device && device->drawsPixels() && !options.headless;
     auto renderer = std::make_unique<engine::SceneRenderer>(std::move(device));
     if (options.screenshotsDir) renderer->SetScreenshotDirectory(*options.screenshotsDir);
-    renderer->drawOnlyForScreenshots = options.headless;
+    renderer->drawOnlyForScreenshots = options.headless && !options.stats;
     engine.Install(std::move(renderer));
     if (options.autoplay || options.replayDrops)
         engine.Install(std::make_unique<engine::InputSimulator>());  // the bot's finger

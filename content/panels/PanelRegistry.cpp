@@ -3,8 +3,10 @@
 #include "content/panels/GameOverPanel.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
+#include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/SCCardPanel.h"
+#include "content/panels/SettingPanel.h"
 
 #include "Scripts/UI/UI_LogicalManager.h"
 
@@ -16,6 +18,8 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
+    registry.UI_LoginPanel = &LoginPanelPrefab();
+    registry.UI_SettingPanel = &SettingPanelPrefab();
 }
 
 }  // namespace content

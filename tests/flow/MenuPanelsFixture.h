@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ struct MenuPanelsTest : testing::Test {
     void SetUp() override { Boot(); }
 
     void Boot() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

@@ -23,6 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
     GameOverManager* gameOver = nullptr;
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);  // the menu loads

@@ -18,6 +18,7 @@
 
 #include "engine/testing/Harness.h"
 #include "PngPixels.h"
+#include "tests/FirstStart.h"
 
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
@@ -103,6 +105,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

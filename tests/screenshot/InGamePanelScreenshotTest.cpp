@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 #include <glm/vec4.hpp>
@@ -54,6 +55,7 @@ class InGamePanelScreenshot : public testing::Test {
     }()};
 
     void StartGame() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
         h.RunFor(0.5f);
@@ -123,6 +125,7 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
 }
 
 TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

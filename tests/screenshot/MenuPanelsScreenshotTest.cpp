@@ -18,6 +18,7 @@
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ struct MenuPanelsScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 #include <glm/common.hpp>
@@ -71,6 +72,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

@@ -7,6 +7,7 @@
 #include "apps/autoplay/BootTiming.h"
 #include "apps/autoplay/DropRecorder.h"
 #include "apps/autoplay/DropReplay.h"
+#include "apps/autoplay/FirstStart.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -103,6 +104,8 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
         std::fprintf(stderr, "beadmerge: %s\n", error.c_str());
         return 2;
     }
+    // On a fresh data directory the first-start panels cover the menu: passed as a player would.
+    autoplay::PassFirstStartPanels(engine, Finger(engine));
     autoplay::ReplayResult result = autoplay::RunDropReplay(engine, Finger(engine), *drops);
     if (options.screenshotsDir) {  // one more frame, drawn for the picture
         Screenshot(options, "replay-end");

@@ -5,7 +5,7 @@
 const char* const kUsage =
     "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
     "                 [--window WIDTHxHEIGHT] [--autoplay [--games N] [--record-drops DIR]]\n"
-    "                 [--replay-drops FILE] [--help]";
+    "                 [--replay-drops FILE] [--time-boot] [--stats] [--msaa N] [--help]";
 
 namespace {
 template <class T>
@@ -56,6 +56,19 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                 error = "--window needs a size like 540x960, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--msaa") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            int samples = 0;
+            if (!ParseNumber(*v, samples) || (samples != 1 && samples != 2 && samples != 4 && samples != 8)) {
+                error = "--msaa needs 1, 2, 4 or 8 samples, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.msaa = samples;
+        } else if (a == "--time-boot") {
+            o.timeBoot = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--games") {
@@ -87,6 +100,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
     }
     if ((o.autoplay || o.replayDrops) && !o.headless) {
         error = "--autoplay and --replay-drops run headless: add --headless";
+        return std::nullopt;
+    }
+    if (o.timeBoot && (!o.headless || o.autoplay || o.replayDrops)) {
+        error = "--time-boot runs headless on its own: add --headless, drop --autoplay and --replay-drops";
         return std::nullopt;
     }
     if (o.recordDrops && !o.autoplay) {

@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshotsDir;
     int windowWidth = 540;
     int windowHeight = 960;
+    /// Multisampling of the frame buffers (1 for none); unset keeps the device's default.
+    std::optional<int> msaa;
     uint32_t seed = 5489u;
     /// Headless bot play: whole games through the simulated finger.
     bool autoplay = false;
@@ -23,6 +25,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> replayDrops;
     /// With --autoplay: each game's drops written to <dir>/game-<n>.txt, replayable.
     std::optional<std::filesystem::path> recordDrops;
+    /// Headless: prints how long the menu took to take a tap, then ends.
+    bool timeBoot = false;
+    /// Prints draw calls, triangles and UI vertices per frame drawn.
+    bool stats = false;
     bool help = false;
 };
 

@@ -4,8 +4,10 @@
 
 #include "content/Content.h"
 #include "apps/autoplay/Autoplay.h"
+#include "apps/autoplay/BootTiming.h"
 #include "apps/autoplay/DropRecorder.h"
 #include "apps/autoplay/DropReplay.h"
+#include "apps/autoplay/FirstStart.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -16,6 +18,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +26,9 @@
 #include <string>
 
 namespace {
+// Taken while the program loads, as near to process start as the program can see.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
 // Windowed: a GL window with SDL input. Headless: no display; pixels only when screenshots
 // were asked for (software GL costs tens of milliseconds a frame), else the null device.
 void InstallBackends(engine::Engine& engine, const AppOptions& options) {
@@ -31,17 +37,19 @@ void InstallBackends(engine::Engine& engine, const AppOptions& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     std::unique_ptr<engine::RenderDevice> device;
-    if (!options.headless || options.screenshotsDir) {
+    // --stats draws every frame, headless too, so there is something to count.
+    if (!options.headless || options.screenshotsDir || options.stats) {
         engine::GlesSettings gl;
         gl.window.visible = !options.headless;
         gl.window.width = options.windowWidth;
         gl.window.height = options.windowHeight;
+        if (options.msaa) gl.samples = *options.msaa;
         device = engine::SceneRenderer::CreateDevice(gl);
     }
     bool window = device && device->drawsPixels() && !options.headless;
     auto renderer = std::make_unique<engine::SceneRenderer>(std::move(device));
     if (options.screenshotsDir) renderer->SetScreenshotDirectory(*options.screenshotsDir);
-    renderer->drawOnlyForScreenshots = options.headless;
+    renderer->drawOnlyForScreenshots = options.headless && !options.stats;
     engine.Install(std::move(renderer));
     if (options.autoplay || options.replayDrops)
         engine.Install(std::make_unique<engine::InputSimulator>());  // the bot's finger
@@ -96,6 +104,8 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
         std::fprintf(stderr, "beadmerge: %s\n", error.c_str());
         return 2;
     }
+    // On a fresh data directory the first-start panels cover the menu: passed as a player would.
+    autoplay::PassFirstStartPanels(engine, Finger(engine));
     autoplay::ReplayResult result = autoplay::RunDropReplay(engine, Finger(engine), *drops);
     if (options.screenshotsDir) {  // one more frame, drawn for the picture
         Screenshot(options, "replay-end");
@@ -105,9 +115,21 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
     return 0;
 }
 
+/// One line for a frame the device drew: what it cost the GPU.
+void PrintFrameStats(int64_t frame) {
+    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
+    if (!renderer) return;
+    const engine::FrameStats& s = renderer->stats();
+    if (s.drawCalls == 0) return;  // nothing drawn (headless frames between screenshots)
+    std::printf("stats: frame %lld draw_calls %d triangles %lld instances %d ui_vertices %d\n",
+                static_cast<long long>(frame), s.drawCalls, static_cast<long long>(s.triangles), s.instances,
+                s.uiVertices);
+}
+
 int RunWindowOrFrames(engine::Engine& engine, const AppOptions& options) {
     engine::LoopOptions loop;
     loop.maxFrames = options.frames;
+    if (options.stats) loop.afterFrame = PrintFrameStats;
     int64_t frames = engine::RunMainLoop(engine, loop);
     if (options.screenshotsDir) {
         engine::SceneRenderer::Current()->RequestScreenshot("last-frame");
@@ -118,8 +140,15 @@ int RunWindowOrFrames(engine::Engine& engine, const AppOptions& options) {
     return 0;
 }
 
+int RunTimeBoot(engine::Engine& engine) {
+    const autoplay::BootTiming timing = autoplay::TimeBoot(engine, kProcessStart);
+    std::printf("%s\n", autoplay::FormatBootLine(timing).c_str());
+    return timing.frame < 0 ? 1 : 0;
+}
+
 int Run(engine::Engine& engine, const AppOptions& options) {
     if (content::BootFailed()) return 1;
+    if (options.timeBoot) return RunTimeBoot(engine);
     if (options.autoplay) return RunAutoplay(engine, options);
     if (options.replayDrops) return RunReplay(engine, options);
     return RunWindowOrFrames(engine, options);

@@ -8,7 +8,7 @@ namespace engine {
 
 AnimationPhase* AnimationPhase::Current() {
     FrameServices* services = FrameServices::Current();
-    return services ? dynamic_cast<AnimationPhase*>(services->animation) : nullptr;
+    return services && services->animation ? services->animation->asPhase() : nullptr;
 }
 
 void AnimationPhase::Advance(float deltaTime, float unscaledDeltaTime) {

@@ -15,6 +15,7 @@ class Animator;
 class AnimationPhase final : public AnimationSystem {
   public:
     void Advance(float deltaTime, float unscaledDeltaTime) override;
+    AnimationPhase* asPhase() override { return this; }
 
     TweenRunner& tweens() { return tweens_; }
     TweenRunner* tweenRunner() override { return &tweens_; }

@@ -21,7 +21,7 @@ constexpr long kMaxLoopsPerStep = 2;
 template <class I>
 I* FirstComponent(GameObject* go) {
     for (const auto& c : go->components())
-        if (auto* i = dynamic_cast<I*>(c.get())) return i;
+        if (auto* i = c->As<I>()) return i;
     return nullptr;
 }
 
@@ -38,7 +38,7 @@ void ApplyProperty(GameObject* go, AnimatedProperty property, const glm::vec4& v
             t->SetLocalEulerAngles(glm::vec3(v));
             return;
         case AnimatedProperty::AnchoredPosition:
-            if (auto* rt = dynamic_cast<ui::RectTransform*>(t))
+            if (auto* rt = t->As<ui::RectTransform>())
                 rt->SetAnchoredPosition(glm::vec2(v));
             return;
         case AnimatedProperty::Color:
@@ -184,12 +184,11 @@ void Animator::Deliver(const AnimationEvent& event) {
     }
     std::vector<Ref<Behaviour>> receivers;
     for (const auto& c : gameObject()->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get());
-            b && dynamic_cast<AnimationEventReceiver*>(b))
+        if (auto* b = c->As<Behaviour>(); b && c->As<AnimationEventReceiver>())
             receivers.emplace_back(b);
     for (const Ref<Behaviour>& r : receivers)
         if (r && r->isActiveAndEnabled())
-            dynamic_cast<AnimationEventReceiver*>(r.Get())->OnAnimationEvent(event);
+            r->As<AnimationEventReceiver>()->OnAnimationEvent(event);
 }
 
 void Animator::Sample() {

@@ -15,6 +15,7 @@ int64_t RunMainLoop(Engine& engine, const LoopOptions& options) {
         if (now > next + 0.25) next = now;  // fell far behind (a breakpoint, a stall): do not race
         engine.Frame();
         ++frames;
+        if (options.afterFrame) options.afterFrame(frames);
     }
     return frames;
 }

@@ -3,6 +3,7 @@
 // ends on quit or after a number of frames.
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ struct LoopOptions {
     int64_t maxFrames = -1;  ///< -1 runs until quit
     /// Frame length when no target frame rate is set (a virtual clock needs one).
     double defaultFrameTime = 1.0 / 60.0;
+    /// Called after each frame with the number of frames run so far (the app's --stats).
+    std::function<void(int64_t)> afterFrame;
 };
 
 /// Returns the number of frames run.

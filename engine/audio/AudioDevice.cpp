@@ -10,7 +10,7 @@ namespace engine {
 
 AudioDevice* AudioDevice::Current() {
     FrameServices* services = FrameServices::Current();
-    return services ? dynamic_cast<AudioDevice*>(services->audio) : nullptr;
+    return services && services->audio ? services->audio->asDevice() : nullptr;
 }
 
 void AudioDevice::Register(AudioSource* source) {

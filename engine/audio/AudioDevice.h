@@ -26,6 +26,7 @@ class AudioDevice : public AudioSystem {
     AudioListener* listener() const;
 
     void Advance(float unscaledDeltaTime) final;
+    AudioDevice* asDevice() final { return this; }
     /// Sources playing now (after the last Advance).
     size_t playingCount() const { return playing_.size(); }
 

@@ -8,6 +8,14 @@
 namespace engine {
 
 class TweenRunner;
+// The modules' own systems, so each module can find its system without a type search.
+class InputBackend;
+class PhysicsWorld;
+class AnimationPhase;
+class AudioDevice;
+namespace ui {
+class UiPhase;
+}
 
 /// What the platform reported this frame besides input.
 struct PlatformEvents {
@@ -21,6 +29,8 @@ public:
     virtual ~InputSystem() = default;
     /// Frame phase 1: gather this frame's touches and the platform's notifications.
     virtual void Poll(PlatformEvents& events) = 0;
+    /// This system as the input module's backend, or null when it is none.
+    virtual InputBackend* asBackend() { return nullptr; }
 };
 
 class PhysicsSystem {
@@ -29,6 +39,7 @@ public:
     /// Frame phase 2, once per fixed step after the behaviours' OnPhysicsStep: push moved
     /// transforms, step the world by `dt`, pull transforms back, deliver contacts.
     virtual void Step(float dt) = 0;
+    virtual PhysicsWorld* asWorld() { return nullptr; }
 };
 
 class AnimationSystem {
@@ -38,6 +49,7 @@ public:
     virtual void Advance(float deltaTime, float unscaledDeltaTime) = 0;
     /// The tweens this phase steps; null when it steps none.
     virtual TweenRunner* tweenRunner() { return nullptr; }
+    virtual AnimationPhase* asPhase() { return nullptr; }
 };
 
 class UiSystem {
@@ -45,6 +57,7 @@ public:
     virtual ~UiSystem() = default;
     /// Frame phase 7, before rendering.
     virtual void Layout() = 0;
+    virtual ui::UiPhase* asPhase() { return nullptr; }
 };
 
 class RenderSystem {
@@ -59,6 +72,7 @@ public:
     virtual ~AudioSystem() = default;
     /// After rendering: advances playback (the null device by frame time).
     virtual void Advance(float unscaledDeltaTime) = 0;
+    virtual AudioDevice* asDevice() { return nullptr; }
 };
 
 struct NullInput final : InputSystem {

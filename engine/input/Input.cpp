@@ -7,7 +7,7 @@ namespace engine {
 
 InputBackend* Input::Backend() {
     FrameServices* services = FrameServices::Current();
-    return services ? dynamic_cast<InputBackend*>(services->input) : nullptr;
+    return services && services->input ? services->input->asBackend() : nullptr;
 }
 
 int Input::TouchCount() {

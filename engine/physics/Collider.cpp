@@ -169,8 +169,8 @@ const std::vector<Ref<Behaviour>>& Collider::ContactListeners(uint64_t step) {
     listenerCheckLastId_ = lastId;
     listeners_.clear();
     for (const auto& c : components) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && !dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b))
+        auto* b = c->As<Behaviour>();
+        if (b && !c->As<Collider>() && !c->As<Rigidbody>())
             listeners_.emplace_back(b);
     }
     return listeners_;

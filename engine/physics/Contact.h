@@ -29,6 +29,10 @@ struct Contact {
     Ref<Rigidbody> rigidbody;  ///< the other's body; null for a static collider
     /// Receiver's velocity minus the other's, after the step (zero in an Exit).
     glm::vec3 relativeVelocity{0.0f};
+    /// A Stay in the step the pair came to rest (both bodies asleep, or one asleep on a
+    /// static collider). A resting pair hears nothing more until a body wakes, so this is
+    /// the last look: a handler that skips some Stays should not skip this one.
+    bool settling = false;
 
     /// Points of this step's manifold (none in an Exit).
     std::span<const ContactPoint> points() const { return {pointStorage.data(), pointCount}; }

@@ -77,6 +77,14 @@ bool Touching(const btPersistentManifold& manifold) {
         if (manifold.getContactPoint(p).getDistance() <= 0) return true;
     return false;
 }
+
+bool Asleep(const btCollisionObject& body) { return body.getActivationState() == ISLAND_SLEEPING; }
+
+/// Neither body can move this step: asleep, or asleep on something static.
+bool AtRest(const btCollisionObject& b0, const btCollisionObject& b1) {
+    return (Asleep(b0) || b0.isStaticObject()) && (Asleep(b1) || b1.isStaticObject()) &&
+           (Asleep(b0) || Asleep(b1));
+}
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
@@ -93,6 +101,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         touch.a = swap ? c1 : c0;
         touch.b = swap ? c0 : c1;
         touch.key = PairKey(touch.a, touch.b);
+        touch.resting = AtRest(*manifold->getBody0(), *manifold->getBody1());
         // The details are copied only for pairs someone will hear about.
         touch.aListens = touch.a->HasContactListeners(step_);
         touch.bListens = touch.b->HasContactListeners(step_);
@@ -144,22 +153,29 @@ void ContactTracker::DiffWithPrevious() {
     while (i < pairs_.size() || j < order_.size()) {
         if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < order_[j].first)) {
             ended_.push_back(pairs_[i++]);
-            events_.push_back({ContactPhase::Exit, static_cast<uint32_t>(ended_.size() - 1), 0});
+            events_.push_back({ContactPhase::Exit, static_cast<uint32_t>(ended_.size() - 1), 0, false});
             continue;
         }
         const uint32_t touch = order_[j++].second;
+        const bool resting = touches_[touch].resting;
         ContactPhase phase = ContactPhase::Stay;
+        bool settling = false;
         if (i < pairs_.size() && pairs_[i].key == touches_[touch].key) {
+            const bool wasResting = pairs_[i].resting;
             scratch_.push_back(pairs_[i++]);
+            scratch_.back().resting = resting;
+            if (resting && wasResting) continue;  // at rest: nothing to say
+            settling = resting;
         } else {
             phase = ContactPhase::Enter;
             Pair pair;
             pair.key = touches_[touch].key;
             pair.a = touches_[touch].a;
             pair.b = touches_[touch].b;
+            pair.resting = resting;
             scratch_.push_back(pair);
         }
-        events_.push_back({phase, static_cast<uint32_t>(scratch_.size() - 1), touch});
+        events_.push_back({phase, static_cast<uint32_t>(scratch_.size() - 1), touch, settling});
     }
     pairs_.swap(scratch_);
 }
@@ -184,11 +200,12 @@ void ContactTracker::Deliver(const Event& event) {
         return;
     }
     // pairs_ keeps its indices while delivering: removals only mark pairs dead.
-    DeliverTouch(pairs_[event.pair], touches_[event.touch], event.phase, true);
-    DeliverTouch(pairs_[event.pair], touches_[event.touch], event.phase, false);
+    DeliverTouch(pairs_[event.pair], touches_[event.touch], event, true);
+    DeliverTouch(pairs_[event.pair], touches_[event.touch], event, false);
 }
 
-void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, ContactPhase phase, bool toA) {
+void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, const Event& event, bool toA) {
+    const ContactPhase phase = event.phase;
     if (pair.dead) return;
     Collider* receiver = toA ? pair.a.Get() : pair.b.Get();
     Collider* other = toA ? pair.b.Get() : pair.a.Get();
@@ -198,6 +215,7 @@ void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, ContactPhase p
     Contact contact = ContactWith(other);
     const float sign = toA ? 1.0f : -1.0f;
     contact.relativeVelocity = touch.relativeVelocity * sign;
+    contact.settling = event.settling;
     contact.pointCount = touch.pointCount;
     for (size_t p = 0; p < touch.pointCount; ++p) {
         contact.pointStorage[p] = touch.points[p];

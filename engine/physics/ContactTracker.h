@@ -6,6 +6,8 @@
 // Each delivery re-checks that its pair still exists, so a collider that leaves the world
 // during delivery (object deactivated, collider disabled or destroyed) gets nothing more in
 // that step; its partners get an Exit once the step's other events are through.
+// A pair at rest (each body asleep or static) costs nothing: it stays touching, and hears
+// one Stay marked `settling` in the step it comes to rest, then none until a body wakes.
 
 #include "engine/core/Object.h"
 #include "engine/physics/Contact.h"
@@ -47,6 +49,7 @@ class ContactTracker {
         bool toldA = false;  ///< a has had its Enter
         bool toldB = false;
         bool dead = false;  ///< ended by a removal during delivery
+        bool resting = false;  ///< at rest in the last step
     };
     struct Touch {
         uint64_t key = 0;
@@ -54,6 +57,7 @@ class ContactTracker {
         Collider* b = nullptr;
         bool aListens = false;  ///< a has behaviours to tell
         bool bListens = false;
+        bool resting = false;  ///< both bodies asleep, or one asleep on a static collider
         glm::vec3 relativeVelocity{0.0f};  ///< a's velocity minus b's
         size_t pointCount = 0;
         std::array<ContactPoint, 4> points{};  ///< normals point from b towards a
@@ -62,6 +66,7 @@ class ContactTracker {
         ContactPhase phase;
         uint32_t pair;   ///< into pairs_ (Enter, Stay) or ended_ (Exit)
         uint32_t touch;  ///< into touches_ (Enter, Stay)
+        bool settling = false;
     };
     struct PendingExit {
         Ref<Collider> receiver;
@@ -72,7 +77,7 @@ class ContactTracker {
     void SortTouches();
     void DiffWithPrevious();
     void Deliver(const Event& event);
-    void DeliverTouch(Pair& pair, const Touch& touch, ContactPhase phase, bool toA);
+    void DeliverTouch(Pair& pair, const Touch& touch, const Event& event, bool toA);
     void DeliverEnded(const Pair& pair, bool toA);
     /// Calls the hook on the receiver's behaviours that are live now.
     void Notify(Collider& receiver, ContactPhase phase, const Contact& contact);

@@ -110,7 +110,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() {
     FrameServices* services = FrameServices::Current();
-    auto* world = services ? dynamic_cast<PhysicsWorld*>(services->physics) : nullptr;
+    PhysicsWorld* world = services && services->physics ? services->physics->asWorld() : nullptr;
     if (!world) Log::Error("physics: the installed physics system is not a PhysicsWorld");
     return world;
 }

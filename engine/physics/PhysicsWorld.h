@@ -36,6 +36,7 @@ class PhysicsWorld final : public PhysicsSystem {
     static PhysicsWorld* Current();
 
     void Step(float dt) override;
+    PhysicsWorld* asWorld() override { return this; }
 
     const glm::vec3& gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& g);

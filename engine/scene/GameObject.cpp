@@ -23,6 +23,7 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(objectName)));
     GameObject* go = owned.get();
     auto transform = std::make_unique<Transform>();
+    transform->type_ = &ComponentTypeOf<Transform>();
     go->transform_ = transform.get();
     transform->gameObject_ = go;
     go->components_.push_back(std::move(transform));
@@ -30,6 +31,7 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
         go->parent_ = parent->gameObject();
         go->activeInHierarchy_ = go->parent_->activeInHierarchy_;
         go->parent_->children_.push_back(std::move(owned));
+        ++go->parent_->childrenVersion_;
     } else {
         Scene& scene = context.scenes.active();
         go->scene_ = &scene;
@@ -43,6 +45,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    if (parent_) ++parent_->childrenVersion_;
     SceneContext::Current().lifecycle.OnComponentAttached(this, c);
 }
 
@@ -113,8 +116,12 @@ void GameObject::MoveTo(GameObject* newParent, Scene* newScene, int index) {
     int size = static_cast<int>(to.size());
     int at = (index < 0 || index > size) ? size : index;
     to.insert(to.begin() + at, std::move(self));
+    if (parent_) ++parent_->childrenVersion_;
+    if (newParent) ++newParent->childrenVersion_;
     parent_ = newParent;
     scene_ = newParent ? nullptr : newScene;
+    Transform::NoteParentChanged();
+    transform_->ForgetWorld();
     SceneContext::Current().lifecycle.RefreshActive(this);
 }
 

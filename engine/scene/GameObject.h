@@ -30,6 +30,7 @@ public:
     T* AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->type_ = &ComponentTypeOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -38,6 +39,7 @@ public:
     T* ReplaceTransform() {
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
+        static_cast<Component*>(raw)->type_ = &ComponentTypeOf<T>();
         SwapTransform(std::move(owned));
         return raw;
     }
@@ -45,14 +47,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            if (T* t = c->template As<T>(); t && !c->destroyPending_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (T* t = c->template As<T>(); t && !c->destroyPending_) out.push_back(t);
         return out;
     }
     /// Depth first, this object first; inactive objects are skipped unless asked for.
@@ -93,6 +95,9 @@ public:
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    /// Bumped whenever a child joins, leaves, moves or gains a component: lets a caller
+    /// keep what it found among the children until this changes.
+    uint32_t childrenVersion() const { return childrenVersion_; }
     /// The scene this object's root belongs to.
     Scene* scene() const;
     /// True once the object's build finished and its hooks may run.
@@ -130,6 +135,7 @@ private:
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  ///< set on roots only
+    uint32_t childrenVersion_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

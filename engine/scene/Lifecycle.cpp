@@ -23,7 +23,7 @@ namespace {
 std::vector<Ref<Behaviour>> BehavioursOf(const GameObject* go) {
     std::vector<Ref<Behaviour>> out;
     for (const auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (auto* b = c->As<Behaviour>()) out.emplace_back(b);
     return out;
 }
 
@@ -78,7 +78,7 @@ void Lifecycle::Birth(GameObject* top) {
 }
 
 void Lifecycle::OnComponentAttached(GameObject* go, Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->As<Behaviour>();
     if (!b) return;
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -204,7 +204,7 @@ void Lifecycle::RequestDestroy(Object* object) {
         if (go->destroyPending_ || go->destroying_) return;
         go->destroyPending_ = true;
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
+        if (c->As<Transform>()) {
             Log::Error("cannot destroy the Transform of '{}': destroy the GameObject", c->gameObject()->name);
             return;
         }
@@ -221,7 +221,7 @@ void Lifecycle::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObjects({go});
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
+        if (c->As<Transform>()) {
             Log::Error("cannot destroy the Transform of '{}': destroy the GameObject", c->gameObject()->name);
             return;
         }
@@ -288,6 +288,7 @@ void Lifecycle::DestroyObjects(const std::vector<GameObject*>& objects) {
     for (const Ref<GameObject>& ref : refs) {
         GameObject* go = ref.Get();
         if (!go || !go->destroying_ || (go->parent_ && go->parent_->destroying_)) continue;
+        if (go->parent_) ++go->parent_->childrenVersion_;
         auto* owner = &go->OwnerList();
         if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
     }
@@ -304,7 +305,7 @@ void Lifecycle::DestroyObjects(const std::vector<GameObject*>& objects) {
 void Lifecycle::DestroyComponent(Component* c) {
     GameObject* go = c->gameObject();
     if (go->destroying_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) RunDestroyHooks(b);
+    if (auto* b = c->As<Behaviour>()) RunDestroyHooks(b);
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);

@@ -20,9 +20,20 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+    if (worldKept_) return world_;
+    // Multiplied child-first as always, so a kept matrix equals a fresh one bit for bit.
     glm::mat4 m = localMatrix();
     for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
+    world_ = m;
+    worldKept_ = true;
     return m;
+}
+
+void Transform::ForgetWorld() {
+    // Every change walks its subtree: a moving bead has none, and a panel moves rarely.
+    worldKept_ = false;
+    if (GameObject* go = gameObject())
+        for (const auto& child : go->children()) child->transform()->ForgetWorld();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

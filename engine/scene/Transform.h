@@ -63,17 +63,30 @@ public:
 
     /// Bumped by every change of the local placement; lets systems notice moves.
     uint32_t changeCount() const { return changeCount_; }
+    /// Bumped whenever any object gets a new parent or sibling place: while it stands
+    /// still, the UI's rectangles computed earlier still hold.
+    static uint64_t parentVersion() { return parentVersion_; }
+    static void NoteParentChanged() { ++parentVersion_; }
+    /// Forgets the kept world matrices of this transform and everything under it.
+    void ForgetWorld();
 
 protected:
     virtual void OnTransformChanged() {}
 
 private:
-    void Touch() { ++changeCount_; OnTransformChanged(); }
+    void Touch() {
+        ++changeCount_;
+        ForgetWorld();
+        OnTransformChanged();
+    }
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint32_t changeCount_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldKept_ = false;  ///< world_ holds; cleared with the whole subtree
+    static inline uint64_t parentVersion_ = 1;
 };
 
 }  // namespace engine

@@ -37,18 +37,19 @@ void Button::OnDisable() {
     UpdateTint();
 }
 
-void Button::OnLateUpdate() {
-    UpdateTint();
+void Button::RefreshTint(bool groupsAllow) {
+    ApplyTint(groupsAllow && interactable && isActiveAndEnabled());
 }
 
 void Button::UpdateTint() {
+    ApplyTint(IsInteractable());
+}
+
+void Button::ApplyTint(bool interactableNow) {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!IsInteractable()) {
-        g->tint = disabledColor;
-    } else {
-        g->tint = pressed_ ? pressedColor : normalColor;
-    }
+    const glm::vec4& wanted = !interactableNow ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (g->tint != wanted) g->tint = wanted;
 }
 
 }  // namespace engine::ui

@@ -41,13 +41,17 @@ class Button : public Behaviour,
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
+    /// The UI phase's walk, each frame the button is shown: `groupsAllow` is false when a
+    /// CanvasGroup over it forbids interaction. The tint changes only when the state does.
+    void RefreshTint(bool groupsAllow);
+
   protected:
     void OnCreate() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
 
   private:
     void UpdateTint();
+    void ApplyTint(bool interactableNow);
 
     bool pressed_ = false;
 };

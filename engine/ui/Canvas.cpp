@@ -18,7 +18,7 @@ constexpr float kOverlayRayStart = -1.0e6f;
 }  // namespace
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->As<RectTransform>();
 }
 
 Camera* Canvas::eventCamera() const {

@@ -8,8 +8,9 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* go) {
     Effect effect;
     for (const GameObject* g = go; g; g = g->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (const auto& component : g->components()) {
+            const CanvasGroup* group = component->As<CanvasGroup>();
+            if (!group || !group->enabled()) continue;
             effect.alpha *= group->alpha;
             effect.interactable = effect.interactable && group->interactable;
             effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->As<RectTransform>();
 }
 
 glm::vec4 Graphic::DrawColor(float groupAlpha) const {

@@ -18,8 +18,8 @@ std::vector<Ref<Behaviour>> HandlersOn(const GameObject* go) {
     std::vector<Ref<Behaviour>> out;
     if (!go) return out;
     for (const auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && b->isActiveAndEnabled() && dynamic_cast<I*>(b)) out.emplace_back(b);
+        auto* b = c->As<Behaviour>();
+        if (b && b->isActiveAndEnabled() && c->As<I>()) out.emplace_back(b);
     }
     return out;
 }
@@ -35,7 +35,7 @@ GameObject* FindReceiver(GameObject* go) {
 template <class I, class Call>
 void Send(const Ref<GameObject>& target, Call&& call) {
     for (const Ref<Behaviour>& b : HandlersOn<I>(target.Get()))
-        if (b && b->isActiveAndEnabled()) call(*dynamic_cast<I*>(b.Get()));
+        if (b && b->isActiveAndEnabled()) call(*b->template As<I>());
 }
 
 }  // namespace

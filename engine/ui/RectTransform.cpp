@@ -20,12 +20,14 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 RectTransform& RectTransform::SetAnchorMin(glm::vec2 v) {
     anchorMin_ = v;
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
 
 RectTransform& RectTransform::SetAnchorMax(glm::vec2 v) {
     anchorMax_ = v;
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
@@ -33,12 +35,14 @@ RectTransform& RectTransform::SetAnchorMax(glm::vec2 v) {
 RectTransform& RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
 
 RectTransform& RectTransform::SetPivot(glm::vec2 v) {
     pivot_ = v;
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
@@ -51,6 +55,7 @@ RectTransform& RectTransform::SetAnchoredPosition(glm::vec2 v) {
 
 RectTransform& RectTransform::SetSizeDelta(glm::vec2 v) {
     sizeDelta_ = v;
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
@@ -61,6 +66,7 @@ RectTransform& RectTransform::Stretch(float inset) {
     pivot_ = glm::vec2(0.5f);
     anchoredPosition_ = glm::vec2(0.0f);
     sizeDelta_ = glm::vec2(-2.0f * inset);
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
@@ -69,19 +75,25 @@ RectTransform& RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::v
     anchorMin_ = anchorMax_ = pivot_ = anchor;
     anchoredPosition_ = position;
     sizeDelta_ = size;
+    ++sizeVersion_;
     ApplyLayout();
     return *this;
 }
 
 Rect RectTransform::parentRect() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    RectTransform* p = parent() ? parent()->As<RectTransform>() : nullptr;
     return p ? p->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {
+    // Kept until some rectangle's size values or some object's parent change.
+    const uint64_t version = sizeVersion_ + Transform::parentVersion();
+    if (rectVersion_ == version) return rect_;
     const glm::vec2 size = parentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     const glm::vec2 min = -pivot_ * size;
-    return Rect{min, min + size};
+    rect_ = Rect{min, min + size};
+    rectVersion_ = version;
+    return rect_;
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
@@ -106,7 +118,7 @@ void RectTransform::ApplyLayout() {
 void RectTransform::SettleLayout() const {
     std::vector<RectTransform*> chain;
     for (Transform* t = const_cast<RectTransform*>(this); t; t = t->parent())
-        if (auto* rt = dynamic_cast<RectTransform*>(t)) chain.push_back(rt);
+        if (auto* rt = t->As<RectTransform>()) chain.push_back(rt);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyLayout();
 }
 

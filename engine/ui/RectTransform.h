@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine::ui {
@@ -85,6 +86,10 @@ class RectTransform : public Transform {
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f};
     bool applying_ = false;
+    mutable Rect rect_;
+    mutable uint64_t rectVersion_ = 0;
+    /// Bumped by every change of anchors, pivot or size of any rectangle.
+    static inline uint64_t sizeVersion_ = 1;
 };
 
 }  // namespace engine::ui

@@ -40,7 +40,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return transform()->As<RectTransform>();
 }
 
 Rect ScrollRect::ContentBounds() const {

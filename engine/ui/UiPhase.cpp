@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -17,7 +18,7 @@ namespace engine::ui {
 
 UiPhase* UiPhase::Current() {
     FrameServices* services = FrameServices::Current();
-    return services ? dynamic_cast<UiPhase*>(services->ui) : nullptr;
+    return services && services->ui ? services->ui->asPhase() : nullptr;
 }
 
 uint64_t UiPhase::Register(Canvas* canvas) {
@@ -58,22 +59,26 @@ std::vector<UiPhase::DrawItem> UiPhase::Collect(Canvas& canvas) const {
 void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
                           std::vector<DrawItem>& out) const {
     if (!go->activeInHierarchy() || go->isBeingDestroyed()) return;
-    auto* rect = dynamic_cast<RectTransform*>(go->transform());
+    auto* rect = go->transform()->As<RectTransform>();
     if (rect) rect->ApplyLayout();
     // One pass over the components: groups first affect this object's own graphics.
     const RectMask* mask = nullptr;
     const size_t firstItem = out.size();
+    const size_t firstButton = buttons_.size();
     for (const auto& component : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(component.get());
+        auto* b = component->As<Behaviour>();
         if (!b || !b->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(b)) {
+        if (auto* g = component->As<Graphic>()) {
             if (g->isActiveAndEnabled())
                 out.push_back(DrawItem{Ref<Graphic>(g), state.clip, 1.0f, true});
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(b)) {
-            if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip};
+        } else if (auto* group = component->As<CanvasGroup>()) {
+            if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip, true};
             state.alpha *= group->alpha;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        } else if (auto* m = dynamic_cast<RectMask*>(b)) {
+            state.interactable = state.interactable && group->interactable;
+        } else if (auto* button = component->As<Button>()) {
+            buttons_.push_back(button);
+        } else if (auto* m = component->As<RectMask>()) {
             mask = m;
         }
     }
@@ -81,6 +86,10 @@ void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
         out[i].alpha = state.alpha;
         out[i].blocksRaycasts = state.blocksRaycasts;
     }
+    // The walk knows the groups over each button, so buttons tint here instead of each
+    // looking up its groups every frame.
+    for (size_t i = firstButton; i < buttons_.size(); ++i) buttons_[i]->RefreshTint(state.interactable);
+    buttons_.resize(firstButton);
     if (mask && rect) {
         const Rect area = rect->ScreenRect();
         state.clip = state.clip ? state.clip->Intersect(area) : area;
@@ -124,42 +133,46 @@ void UiPhase::Layout() {
                            static_cast<float>(Screen::height()));
     std::vector<Canvas*> canvases = CanvasesTopFirst();
     std::vector<Ref<Canvas>> refs(canvases.begin(), canvases.end());
+    std::vector<std::vector<DrawItem>> walked;
+    walked.reserve(canvases.size());
     for (Canvas* c : canvases) {
         c->UpdateRootPlacement(screen);
-        Collect(*c);
+        walked.push_back(Collect(*c));
     }
-    DeliverPointers();
-    DeliverText();
-    for (const Ref<Canvas>& ref : refs) {
-        Canvas* c = ref.Get();
-        if (c && c->isActiveAndEnabled()) Emit(*c, Collect(*c));
+    // Pointers and text may change the tree (a tap opens a panel): only then walk again.
+    const bool delivered = DeliverPointers() | DeliverText();
+    for (size_t i = 0; i < refs.size(); ++i) {
+        Canvas* c = refs[i].Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Emit(*c, delivered ? Collect(*c) : walked[i]);
     }
 }
 
-void UiPhase::DeliverPointers() {
+bool UiPhase::DeliverPointers() {
     std::vector<PointerSample> samples = ReadTouches();
     samples.insert(samples.end(), queued_.begin(), queued_.end());
     queued_.clear();
-    if (samples.empty()) return;
+    if (samples.empty()) return false;
     events_.Process(samples, [this](glm::vec2 p) { return Raycast(p); });
     // A press that lands outside the focused field ends its editing.
     InputField* field = focused_.Get();
-    if (!field) return;
+    if (!field) return true;
     for (const PointerSample& s : samples) {
         if (s.phase != PointerSample::Phase::Began) continue;
         GameObject* pressed = events_.pressedObject(s.pointerId);
         if (!pressed || pressed != field->gameObject()) field->Deactivate();
         break;
     }
+    return true;
 }
 
-void UiPhase::DeliverText() {
+bool UiPhase::DeliverText() {
     std::vector<std::string> typed = ReadTypedText();
     typed.insert(typed.end(), queuedText_.begin(), queuedText_.end());
     queuedText_.clear();
     for (const std::string& text : typed) {
         InputField* field = focused_.Get();
-        if (!field) return;
+        if (!field) return true;
         if (text == "\b") {
             field->Backspace();
         } else if (text == "\n" || text == "\r") {
@@ -168,6 +181,7 @@ void UiPhase::DeliverText() {
             field->InsertText(text);
         }
     }
+    return !typed.empty();
 }
 
 void UiPhase::Focus(InputField* field) {
@@ -213,7 +227,7 @@ namespace {
 
 InputBackend* InstalledBackend() {
     FrameServices* services = FrameServices::Current();
-    return services ? dynamic_cast<InputBackend*>(services->input) : nullptr;
+    return services && services->input ? services->input->asBackend() : nullptr;
 }
 
 PointerSample::Phase PhaseOf(TouchPhase phase) {

@@ -26,12 +26,14 @@ class InputBackend;
 
 namespace engine::ui {
 
+class Button;
 class Canvas;
 class Graphic;
 
 class UiPhase final : public UiSystem {
   public:
     void Layout() override;
+    UiPhase* asPhase() override { return this; }
 
     /// The running engine's UI phase, or null when its UI slot holds something else.
     static UiPhase* Current();
@@ -68,6 +70,7 @@ class UiPhase final : public UiSystem {
         float alpha = 1.0f;
         bool blocksRaycasts = true;
         std::optional<Rect> clip;
+        bool interactable = true;
     };
 
     /// Walks a canvas in hierarchy order, placing its rectangles on the way.
@@ -75,8 +78,9 @@ class UiPhase final : public UiSystem {
     void CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
                      std::vector<DrawItem>& out) const;
     static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
-    void DeliverPointers();
-    void DeliverText();
+    /// Each says whether anything was delivered.
+    bool DeliverPointers();
+    bool DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);
     /// Installs the pointer-over-UI test on the input module's backend.
     void ConnectInput();
@@ -92,6 +96,8 @@ class UiPhase final : public UiSystem {
     std::vector<std::string> queuedText_;
     Ref<InputField> focused_;
     const InputBackend* connectedBackend_ = nullptr;
+    /// Buttons met on the current object of the walk (reused between objects).
+    mutable std::vector<Button*> buttons_;
 };
 
 }  // namespace engine::ui

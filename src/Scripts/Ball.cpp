@@ -38,7 +38,8 @@ void Ball::OnContactEnter(const engine::Contact& contact) { DealWithCollision(co
 
 void Ball::OnContactStay(const engine::Contact& contact) {
     float now = engine::Time::time();
-    if (now - lastCollisionCheckTime > collisionCheckInterval || !hasCollided) {
+    // A pair coming to rest is heard for the last time until it moves again: always looked at.
+    if (now - lastCollisionCheckTime > collisionCheckInterval || !hasCollided || contact.settling) {
         lastCollisionCheckTime = now;
         DealWithCollision(contact);
     }

@@ -4,12 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/testing/Harness.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 using engine::GameObject;
 
@@ -59,6 +63,21 @@ TEST(TransformTest, ChildrenKeepTheirOrderAndSiblingIndexMovesThem) {
     EXPECT_EQ(t->childCount(), 3);
 }
 
+TEST(TransformTest, KeptWorldPlacementsFollowEveryMoveAndNewParent) {
+    engine::testing::Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition({10, 0, 0});
+    GameObject* child = GameObject::Create("child", a->transform());
+    child->transform()->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(Near(child->transform()->position(), {1, 0, 0}));
+    a->transform()->SetLocalPosition({0, 5, 0});  // an ancestor moves
+    EXPECT_TRUE(Near(child->transform()->position(), {1, 5, 0}));
+    child->transform()->SetParent(b->transform(), false);  // a new parent, local kept
+    EXPECT_TRUE(Near(child->transform()->position(), {11, 0, 0}));
+    EXPECT_TRUE(Near(glm::vec3(child->transform()->localToWorldMatrix()[3]), {11, 0, 0}));
+}
+
 TEST(TransformTest, AParentCannotBecomeItsOwnChild) {
     engine::testing::Harness h;
     GameObject* a = GameObject::Create("a");
@@ -80,6 +99,48 @@ TEST(ComponentTest, LookupsFindComponentsOnTheObjectAndItsChildren) {
     EXPECT_EQ(root->GetComponentInChildren<enginetest::Recorder>(true), r);
     EXPECT_EQ(r->gameObject()->GetComponentInParent<engine::Transform>(), child->transform());
     EXPECT_EQ(root->GetComponents<engine::Component>().size(), 1u);
+}
+
+namespace lookup {
+struct Tinted {
+    virtual ~Tinted() = default;
+    int tint = 0;
+};
+struct Plain : engine::Behaviour {};
+// An interface after the base: its subobject sits at an offset from the Component.
+struct Marked : engine::Behaviour, Tinted {};
+struct MarkedMore final : Marked {};
+}  // namespace lookup
+
+TEST(ComponentTest, LookupsSeeBasesInterfacesAndTheClassOnEveryObjectOfIt) {
+    using namespace lookup;
+    engine::testing::Harness h;
+    // Two objects of each class, asked in turn: an answer kept for a class must fit the
+    // next object of that class too.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        GameObject* go = GameObject::Create("go");
+        auto* plain = go->AddComponent<Plain>();
+        auto* marked = go->AddComponent<Marked>();
+        auto* more = go->AddComponent<MarkedMore>();
+        EXPECT_EQ(go->GetComponent<Plain>(), plain);
+        EXPECT_EQ(go->GetComponent<Marked>(), marked);
+        EXPECT_EQ(go->GetComponent<MarkedMore>(), more);
+        EXPECT_EQ(go->GetComponent<Tinted>(), static_cast<Tinted*>(marked));
+        EXPECT_EQ(go->GetComponents<Tinted>(),
+                  (std::vector<Tinted*>{static_cast<Tinted*>(marked), static_cast<Tinted*>(more)}));
+        EXPECT_EQ(go->GetComponents<Marked>(), (std::vector<Marked*>{marked, more}));
+        EXPECT_EQ(go->GetComponents<engine::Behaviour>().size(), 3u);
+        EXPECT_EQ(go->GetComponent<engine::Collider>(), nullptr);
+        EXPECT_EQ(std::as_const(*go).GetComponent<const MarkedMore>(), more);
+        go->GetComponent<Tinted>()->tint = 7;
+        EXPECT_EQ(marked->tint, 7) << "the interface pointer is the object's own";
+        // A removed component is no longer found, by any of its names.
+        engine::Destroy(more);
+        EXPECT_EQ(go->GetComponent<MarkedMore>(), nullptr);
+        EXPECT_EQ(go->GetComponents<Tinted>().size(), 1u);
+        h.RunFrames(1);
+    }
 }
 
 TEST(ComponentTest, LayersOutsideTheRangeAreRefused) {

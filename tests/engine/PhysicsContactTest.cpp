@@ -191,5 +191,36 @@ TEST(PhysicsContact, LeavingBetweenStepsSendsExitToThePartnerAtTheNextStep) {
     EXPECT_EQ(floorLog->entries.back().phase, ContactPhase::Enter);
 }
 
+TEST(PhysicsContact, ARestingPairHearsOneSettlingStayThenNothingUntilABodyWakes) {
+    Harness h(OneStepPerFrame());
+    Physics::SetGravity({0, -30, 0});
+    MakeBox("floor", {0, -1, 0}, {10, 2, 4});
+    GameObject* bead = MakeBead({0, 0.4f, 0});
+    struct Settling : Behaviour {
+        std::vector<std::pair<uint64_t, bool>> stays;  // (frame, settling)
+        int enters = 0, exits = 0;
+        void OnContactEnter(const Contact&) override { ++enters; }
+        void OnContactStay(const Contact& c) override { stays.emplace_back(Time::frameCount(), c.settling); }
+        void OnContactExit(const Contact&) override { ++exits; }
+    };
+    auto* heard = bead->AddComponent<Settling>();
+    auto* rb = bead->GetComponent<Rigidbody>();
+    ASSERT_TRUE(h.RunUntil([&] { return rb->IsSleeping(); }, 10.0f)) << "the bead never came to rest";
+    h.RunFrames(1);
+    ASSERT_FALSE(heard->stays.empty());
+    EXPECT_TRUE(heard->stays.back().second) << "the step it came to rest says so";
+    for (size_t i = 0; i + 1 < heard->stays.size(); ++i) EXPECT_FALSE(heard->stays[i].second);
+    const size_t atRest = heard->stays.size();
+    h.RunFrames(50);
+    EXPECT_EQ(heard->stays.size(), atRest) << "a resting pair hears nothing";
+    EXPECT_EQ(heard->exits, 0) << "and still touches";
+
+    rb->WakeUp();
+    h.RunFrames(3);
+    EXPECT_EQ(heard->stays.size(), atRest + 3) << "awake, it hears every step again";
+    EXPECT_EQ(heard->enters, 1);
+    EXPECT_EQ(heard->exits, 0);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -75,6 +75,23 @@ TEST_F(UiLayout, StretchedAnchorsFollowTheParentAndPivotPlacesTheBox) {
     ExpectRect(bottom->ScreenRect(), {0, 0}, {1200, 200});
 }
 
+TEST_F(UiLayout, KeptRectanglesFollowAParentsNewSizeAndANewParent) {
+    RectTransform* wide = RectTransform::Create("wide", root);
+    wide->Place({0.5f, 0.5f}, {0, 0}, {800, 400});
+    RectTransform* narrow = RectTransform::Create("narrow", root);
+    narrow->Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    RectTransform* fill = RectTransform::Create("fill", wide);
+    fill->Stretch(10);
+    h.RunFrames(1);
+    EXPECT_FLOAT_EQ(fill->rect().width(), 780.0f);
+    wide->SetSizeDelta({600, 400});
+    EXPECT_FLOAT_EQ(fill->rect().width(), 580.0f);
+    fill->SetParent(narrow, false);
+    EXPECT_FLOAT_EQ(fill->rect().width(), 180.0f);
+    h.RunFrames(1);
+    ExpectRect(fill->ScreenRect(), {450, 920}, {630, 1000});
+}
+
 TEST_F(UiLayout, ScreenAndLocalPointsConvertBothWays) {
     RectTransform* box = Box("box", {0.5f, 0.5f}, {100, 50}, {300, 200});
     box->SetPivot({0, 0});

@@ -95,6 +95,22 @@ TEST_F(BoardTest, ThreeTouchingBeadsOfOneKindMergeOnceInThatStep) {
     EXPECT_EQ(BallsInPlay().size(), 2u) << "the third bead stays in play";
 }
 
+TEST_F(BoardTest, TwoBeadsOfOneKindThatComeToRestTouchingStillMergeLate) {
+    // One on the other. The top bead may not merge yet when they meet; by the time it may,
+    // every Stay falls inside the bottom bead's check interval, until the pair comes to rest.
+    float r = Radius(BallType::KONGQUESHI);
+    float y = BoardLayout::kFloorTop + r;
+    Ball* bottom = Place(BallType::KONGQUESHI, {0.0f, y, 0.0f});
+    Ball* top = Place(BallType::KONGQUESHI, {0.0f, y + 1.98f * r, 0.0f});
+    top->canBeMerged = false;
+    bottom->collisionCheckInterval = top->collisionCheckInterval = 1000.0f;
+    h.RunFrames(3);
+    ASSERT_TRUE(merges.empty());
+    top->canBeMerged = true;
+    EXPECT_TRUE(h.RunUntil([&] { return !merges.empty(); }, 5.0f)) << "the resting pair never merged";
+    EXPECT_EQ(merges.size(), 1u);
+}
+
 TEST_F(BoardTest, AHeldBeadNeverMerges) {
     h.input().Press(ScreenOf(0.0f));
     h.RunFrames(1);

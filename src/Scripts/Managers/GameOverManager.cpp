@@ -32,15 +32,26 @@ void GameOverManager::OnUpdate() {
     }
 }
 
-bool GameOverManager::AnyQualifyingBallAboveLine() const {
+bool GameOverManager::AnyQualifyingBallAboveLine() {
     if (!ballsParent) return false;
-    for (const auto& child : ballsParent->gameObject()->children()) {
-        Ball* ball = child->GetComponent<Ball>();
-        if (ball && ball->HasCollided() && !ball->IsUnderAcc003Effect() &&
-            child->transform()->position().y > gameoverYPosition)
+    for (const engine::Ref<Ball>& ref : Beads()) {
+        Ball* ball = ref.Get();
+        if (ball && !ball->gameObject()->isBeingDestroyed() && ball->HasCollided() &&
+            !ball->IsUnderAcc003Effect() && ball->transform()->position().y > gameoverYPosition)
             return true;
     }
     return false;
+}
+
+const std::vector<engine::Ref<Ball>>& GameOverManager::Beads() {
+    const engine::GameObject* parent = ballsParent->gameObject();
+    if (beadsFrom_.Get() == ballsParent.Get() && beadsVersion_ == parent->childrenVersion()) return beads_;
+    beadsFrom_ = ballsParent;
+    beadsVersion_ = parent->childrenVersion();
+    beads_.clear();
+    for (const auto& child : parent->children())
+        if (Ball* ball = child->GetComponent<Ball>()) beads_.emplace_back(ball);
+    return beads_;
 }
 
 void GameOverManager::TriggerGameOver() {

@@ -7,10 +7,12 @@
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class Transform;
 }
+class Ball;
 
 class GameOverManager : public engine::Behaviour {
 public:
@@ -27,8 +29,14 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool AnyQualifyingBallAboveLine() const;
+    bool AnyQualifyingBallAboveLine();
+    /// The beads under ballsParent, found again only when its children change.
+    const std::vector<engine::Ref<Ball>>& Beads();
     void TriggerGameOver();
     /// Runs once the menu is in place; this manager is gone with the board by then.
     static void OnMenuLoaded(int32_t score);
+
+    std::vector<engine::Ref<Ball>> beads_;
+    engine::Ref<engine::Transform> beadsFrom_;
+    uint32_t beadsVersion_ = 0;
 };

@@ -62,9 +62,8 @@ private:
     EventInfo<Args...>* Find(const std::string& name) {
         auto it = eventDict.find(name);
         if (it == eventDict.end()) return nullptr;
-        auto* info = dynamic_cast<EventInfo<Args...>*>(it->second.get());
-        if (!info) ThrowMismatch(name);
-        return info;
+        if (it->second->signature != engine::KeyOf<EventInfo<Args...>>()) ThrowMismatch(name);
+        return static_cast<EventInfo<Args...>*>(it->second.get());
     }
     [[noreturn]] static void ThrowMismatch(const std::string& name);
 

@@ -19,6 +19,8 @@ inline constexpr const char* kInGamePanelName = "UI_InGamePanel";
 inline constexpr const char* kGameOverPanelName = "UI_GameOverPanel";
 inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
 inline constexpr const char* kBoosterName = "UI_Booster";
+inline constexpr const char* kMainPanelGuideName = "UI_MainPanelGuide";
+inline constexpr const char* kInGamePanelGuideName = "UI_InGamePanelGuide";
 
 // Buttons.
 inline constexpr const char* kStartGameBtn = "startGameBtn";
@@ -37,5 +39,7 @@ inline const std::string kLoadingPanel = Layer(2) + "/" + kLoadingPanelName;
 inline const std::string kInGamePanel = Layer(2) + "/" + kInGamePanelName;
 inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
 inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
+inline const std::string kMainPanelGuide = Layer(5) + "/" + kMainPanelGuideName;
+inline const std::string kInGamePanelGuide = Layer(5) + "/" + kInGamePanelGuideName;
 
 }  // namespace content::panels

@@ -1,12 +1,15 @@
 #include "content/panels/PanelRegistry.h"
 
 #include "content/panels/GameOverPanel.h"
+#include "content/panels/GuidePanels.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/SCCardPanel.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/scene/GameObject.h"
 
 namespace content {
 
@@ -16,6 +19,12 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
+}
+
+void AddFirstStartGuide(engine::GameObject& logical) {
+    auto* guide = logical.AddComponent<UI_FirstStartGuide>();
+    guide->mainPanelGuide = &MainPanelGuidePrefab();
+    guide->inGamePanelGuide = &InGamePanelGuidePrefab();
 }
 
 }  // namespace content

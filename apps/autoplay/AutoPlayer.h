@@ -89,6 +89,7 @@ private:
     void FinishGame();
     void BeginGame(BallManager& balls);
     void PlayOn(BallManager& balls);
+    bool FollowGuide();
     void Play(BallManager& balls);
     float ChooseX(BallManager& balls) const;
     void TapObject(engine::GameObject& target);

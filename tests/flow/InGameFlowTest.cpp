@@ -10,6 +10,7 @@
 #include "content/panels/PanelPaths.h"
 #include "content/ui/TipsPrefab.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -70,6 +71,7 @@ class InGameFlowTest : public testing::Test {
     void SetUp() override {
         content::WriteInstantAdSettings(h.dataDir());
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
         EventManager::Instance->EventTrigger<>(

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
@@ -58,6 +59,7 @@ struct MenuPanelsTest : testing::Test {
 
     void Boot() {
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
         ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");

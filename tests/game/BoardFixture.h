@@ -7,6 +7,7 @@
 #include "content/game/GamePrefabs.h"
 #include "content/panels/PanelPaths.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -50,6 +51,7 @@ protected:
 
     void SetUp() override {
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);  // the menu loads
         // Through the main panel's start button: the board, then the in-game panel over it.

@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "content/panels/PanelPaths.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -168,6 +169,7 @@ TEST(InGamePanelStrip, TheBottomStripFollowsTheScreensAspect) {
         engine::testing::Harness h;
         engine::Screen::SetSize(c.w, c.h);
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
         UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),

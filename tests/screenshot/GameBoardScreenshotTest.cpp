@@ -6,6 +6,7 @@
 #include "content/game/GamePrefabs.h"
 #include "content/panels/PanelPaths.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
@@ -39,6 +40,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     options.renderWithGl = true;
     engine::testing::Harness h(options);
     content::RegisterScenes(h.engine().scenes());
+    UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
     // Into the game as a player gets there: the start button, the loading cover, the board.
@@ -104,6 +106,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     options.renderWithGl = true;
     engine::testing::Harness h(options);
     content::RegisterScenes(h.engine().scenes());
+    UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
     h.LoadScene("02Game");

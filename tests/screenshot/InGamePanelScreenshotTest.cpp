@@ -9,6 +9,7 @@
 #include "content/panels/PanelPaths.h"
 #include "content/ui/Style.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -55,6 +56,7 @@ class InGamePanelScreenshot : public testing::Test {
 
     void StartGame() {
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         h.LoadScene(content::kBootScene);
         h.RunFor(0.5f);
         auto record = GameDataManager::Instance->GetPlayerData();
@@ -124,6 +126,7 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
 
 TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
     content::RegisterScenes(h.engine().scenes());
+    UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
     engine::Prefab shop{

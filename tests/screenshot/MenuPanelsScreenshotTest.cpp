@@ -7,6 +7,7 @@
 #include "content/panels/PanelPaths.h"
 #include "content/ui/Style.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
@@ -63,6 +64,7 @@ struct MenuPanelsScreenshot : testing::Test {
 
     void SetUp() override {
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);

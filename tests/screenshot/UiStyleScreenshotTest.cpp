@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/ui/Style.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
@@ -72,6 +73,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     options.renderWithGl = true;
     engine::testing::Harness h(options);
     content::RegisterScenes(h.engine().scenes());
+    UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/boot/SdkSettings.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
@@ -67,6 +68,7 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
     engine::testing::Harness& h = scene.harness();
     content::RegisterScenes(h.engine().scenes());
+    UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(1.0f);
     taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});

@@ -7,6 +7,7 @@
 #include "content/ui/Style.h"
 #include "content/ui/TipsPrefab.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
@@ -32,6 +33,7 @@ struct UiRootTest : ::testing::Test {
 
     void SetUp() override {
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         ASSERT_FALSE(content::BootFailed());
     }

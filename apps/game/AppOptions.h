@@ -23,6 +23,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> replayDrops;
     /// With --autoplay: each game's drops written to <dir>/game-<n>.txt, replayable.
     std::optional<std::filesystem::path> recordDrops;
+    /// The action sandbox instead of the game.
+    bool sandbox = false;
     bool help = false;
 };
 

@@ -99,7 +99,8 @@ void BuildCanvas(GameObject* root, UIManager& manager) {
 
 void BuildJoystick(engine::Transform* layer, SandboxHero& hero) {
     // The lower part of the screen is the stick's zone: a press anywhere there puts it down.
-    ui::Image* zone = Box(layer, "JoystickZone", {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 900.0f}, glm::vec4(1, 1, 1, 0.02f), 0);
+    // Unseen, but it catches presses all the same.
+    ui::Image* zone = Box(layer, "JoystickZone", {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 900.0f}, glm::vec4(0.0f), 0);
     ui::Image* outline = Box(zone->transform(), "Outline", {0.0f, 0.0f}, {0.0f, 0.0f}, {300.0f, 300.0f},
                              glm::vec4(1, 1, 1, 0.25f), 150.0f);
     outline->raycastTarget = false;

@@ -53,6 +53,8 @@ GuideStep* Step(engine::Transform* panel, const std::string& name, GuideCutoutTy
     step->stepName = name;
     step->guideCutoutType = shape;
     step->canPassClick = passClick;
+    // Shown by the panel when its turn comes, so its card grows in then.
+    rect->gameObject()->SetActive(false);
     return step;
 }
 

@@ -8,7 +8,9 @@
 #include "Frame/02_Manager/07_UI/UIMobileJoystick.h"
 #include "Tools/02_SimpleUtils/SimpleStringTool.h"
 #include "Tools/03_Extension/VeskExtention.h"
+#include "Tools/05_Editor/SimpleCameraRenderTool.h"
 #include "Tools/StopWatchUtility/StopWatchUtility.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -139,6 +141,25 @@ TEST(ToolsTest, AStopwatchOfNoRunsLogsTheFailureThenAZeroSummary) {
     StopWatchUtility::PrintTime([] {}, 0);
     EXPECT_TRUE(h.log().Contains("StopWatch:测试失败，执行次数应该是正整数"));
     EXPECT_TRUE(h.log().Contains("执行代码[ 0 ]次所需时间是[ 0 ]秒"));
+}
+
+TEST(ToolsTest, TheRenderToolNamesItsThirdPictureAndFramesASpriteWithItsMargin) {
+    using _05_Editor::SimpleCameraRenderTool;
+    const auto when = engine::DateTime::FromCivil({2026, 12, 24, 9, 5, 7, 0}, engine::DateTimeKind::Local);
+    EXPECT_EQ(SimpleCameraRenderTool::FileName("Object_", 2, *when), "Object_02_20261224-090507.png");
+
+    engine::testing::Harness h;
+    auto* target = engine::GameObject::Create("Gem");
+    target->transform()->SetPosition({1.0f, 2.0f, 0.0f});
+    target->AddComponent<engine::SpriteRenderer>(
+        std::make_shared<engine::Sprite>(engine::Texture::Solid(glm::vec4(1.0f)), 0.5f));  // 2 x 2 units
+    const SimpleCameraRenderTool::Bounds bounds = SimpleCameraRenderTool::BoundsOf(*target);
+    EXPECT_NEAR(bounds.size.x, 2.1f, 1e-4f);
+    auto* tool = engine::GameObject::Create("Tool")->AddComponent<SimpleCameraRenderTool>();
+    tool->renderCamera = engine::GameObject::Create("Cam")->AddComponent<engine::Camera>();
+    tool->Frame(bounds);
+    EXPECT_NEAR(tool->renderCamera->orthographicSize, 2.1f * 1.2f * 0.5f, 1e-4f);
+    EXPECT_EQ(tool->renderCamera->transform()->position(), glm::vec3(1.0f, 2.0f, -10.0f));
 }
 
 }  // namespace

@@ -21,12 +21,21 @@ inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
 inline constexpr const char* kBoosterName = "UI_Booster";
 inline constexpr const char* kMainPanelGuideName = "UI_MainPanelGuide";
 inline constexpr const char* kInGamePanelGuideName = "UI_InGamePanelGuide";
+inline constexpr const char* kPrivacyPanelName = "UI_PravacyPanel";
+inline constexpr const char* kLoginPanelName = "UI_LoginPanel";
+inline constexpr const char* kSettingPanelName = "UI_SettingPanel";
 
 // Buttons.
 inline constexpr const char* kStartGameBtn = "startGameBtn";
 inline constexpr const char* kNormalBtn = "normalBtn";
 inline constexpr const char* kDoubleBtn = "doubleBtn";
 inline constexpr const char* kCollectBtn = "collectBtn";
+inline constexpr const char* kAgreeBtn = "agreeBtn";
+inline constexpr const char* kRefuseBtn = "closeBtn";
+inline constexpr const char* kLoginBtn = "loginBtn";
+inline constexpr const char* kBgmBtn = "BgmBtn";
+inline constexpr const char* kSfxBtn = "SfxBtn";
+inline constexpr const char* kVibrationBtn = "VibrationBtn";
 
 /// The screen canvas's display layer `n` (1..5).
 inline std::string Layer(int n) {
@@ -41,5 +50,15 @@ inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
 inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
 inline const std::string kMainPanelGuide = Layer(5) + "/" + kMainPanelGuideName;
 inline const std::string kInGamePanelGuide = Layer(5) + "/" + kInGamePanelGuideName;
+inline const std::string kPrivacyPanel = Layer(5) + "/" + kPrivacyPanelName;
+inline const std::string kLoginPanel = Layer(4) + "/" + kLoginPanelName;
+inline const std::string kSettingPanel = Layer(3) + "/" + kSettingPanelName;
+inline const std::string kPrivacyAgreeBtn = kPrivacyPanel + "/card/" + kAgreeBtn;
+inline const std::string kPrivacyRefuseBtn = kPrivacyPanel + "/card/" + kRefuseBtn;
+inline const std::string kLoginPanelBtn = kLoginPanel + "/card/" + kLoginBtn;
+
+// The publisher SDK's own screens (roots of their own, above the game's canvas).
+inline const std::string kAccountPromptLoginBtn = "TapTapSdk/AccountPrompt/sheet/loginBtn";
+inline const std::string kAccountPromptCancelBtn = "TapTapSdk/AccountPrompt/sheet/cancelBtn";
 
 }  // namespace content::panels

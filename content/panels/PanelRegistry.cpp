@@ -4,8 +4,10 @@
 #include "content/panels/GuidePanels.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
+#include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/SCCardPanel.h"
+#include "content/panels/SettingPanel.h"
 
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -19,6 +21,8 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
+    registry.UI_LoginPanel = &LoginPanelPrefab();
+    registry.UI_SettingPanel = &SettingPanelPrefab();
 }
 
 void AddFirstStartGuide(engine::GameObject& logical) {

@@ -14,6 +14,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPhase.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ struct FirstStartGuideFlowTest : testing::Test {
                                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void TearDown() override { std::filesystem::remove_all(dir); }
 
+    /// Past the privacy and login panels, which come before the guide.
     static void Boot(engine::testing::Harness& h) {
+        first_start::PassFirstStartPanels();
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);

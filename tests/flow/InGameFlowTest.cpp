@@ -36,6 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/taku/AdNetwork.h"
+#include "tests/FirstStart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,12 +71,11 @@ class InGameFlowTest : public testing::Test {
 
     void SetUp() override {
         content::WriteInstantAdSettings(h.dataDir());
+        first_start::PassFirstStartPanels();  // a returning player: the ad SDK starts at boot
         content::RegisterScenes(h.engine().scenes());
         UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
-        EventManager::Instance->EventTrigger<>(
-            SDKConst::OnTapTapSDKInit);  // the privacy notice accepted
         record = GameDataManager::Instance->GetPlayerData();
         for (const std::string* name :
              {&ProjectConst::OnAcc001BtnClicked, &ProjectConst::OnAcc002BtnClicked,

@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ struct MenuPanelsTest : testing::Test {
     void SetUp() override { Boot(); }
 
     void Boot() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));

@@ -24,6 +24,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ protected:
     GameOverManager* gameOver = nullptr;
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));

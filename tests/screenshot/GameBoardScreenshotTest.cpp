@@ -19,6 +19,7 @@
 
 #include "engine/testing/Harness.h"
 #include "PngPixels.h"
+#include "tests/FirstStart.h"
 
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);
@@ -105,6 +107,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);

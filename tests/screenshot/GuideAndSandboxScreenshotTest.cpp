@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ struct GuideAndSandboxScreenshot : testing::Test {
 };
 
 TEST_F(GuideAndSandboxScreenshot, TheGuideDimsTheMenuAndTheBoardButItsHoles) {
+    first_start::PassFirstStartPanels();  // the privacy and login panels come before the guide
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(1.0f);

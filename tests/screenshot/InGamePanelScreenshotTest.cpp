@@ -27,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 #include <glm/vec4.hpp>
@@ -55,6 +56,7 @@ class InGamePanelScreenshot : public testing::Test {
     }()};
 
     void StartGame() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         h.LoadScene(content::kBootScene);
@@ -125,6 +127,7 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
 }
 
 TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);

@@ -19,6 +19,7 @@
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ struct MenuPanelsScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 #include <glm/common.hpp>
@@ -72,6 +73,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     h.LoadScene(content::kBootScene);

@@ -14,6 +14,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "sdk/taku/AdNetwork.h"
 #include "sdk/taku/VideoOverlay.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,14 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     ScreenshotScene scene(kWidth, kHeight);
     if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
     engine::testing::Harness& h = scene.harness();
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(1.0f);
     taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
-    EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
-    h.RunFrames(2);
+    // A returning player's ad network started at boot; its first video needs its load.
+    ASSERT_TRUE(h.RunUntil([] { return taku::AdNetwork::IsAutoLoadRewardedVideoReady("b64a0c4001"); }, 3.0f));
     SDKManager::Instance->GetSDK<IAdSDK>()->ShowRewardedVideoAd(std::string("b64a0c4001"));
     h.RunFor(2.0f);
     scene.Capture("video_overlay_over_menu");

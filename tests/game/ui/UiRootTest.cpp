@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ struct UiRootTest : ::testing::Test {
     engine::testing::Harness h;
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         UI_FirstStartGuide::MarkAllFinished();  // a returning player: no first-start guide
         ASSERT_TRUE(h.LoadScene(content::kBootScene));

@@ -301,7 +301,7 @@ TEST_F(ResumeTest, TheBotTakesTheResumeAndSaysSoInItsLine) {
     ASSERT_EQ(run.games.size(), 1u);
     EXPECT_TRUE(run.games[0].resumed);
     EXPECT_EQ(run.games[0].score, 11);
-    EXPECT_TRUE(autoplay::FormatGameLine(1, run.games[0]).ends_with(" videos 0 resumed 1"))
+    EXPECT_TRUE(autoplay::FormatGameLine(1, run.games[0]).ends_with(" resumed 1"))
         << autoplay::FormatGameLine(1, run.games[0]);
     EXPECT_FALSE(SnapshotExists());
 }

@@ -10,6 +10,7 @@
 // Tests of the first start itself leave it out and go through the panels as a player.
 
 #include "Frame/01_Base/GameConst.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "engine/platform/Prefs.h"
 
 namespace first_start {

@@ -18,12 +18,17 @@ namespace first_start {
 inline constexpr const char* kUserName = "回归玩家";
 inline constexpr const char* kUserId = "returning-open-id";
 
-inline void PassFirstStartPanels() {
+/// The privacy notice accepted and a player logged in; the guide's own tests stop here.
+inline void PassPrivacyAndLogin() {
     using VeskStudio::Frame::_01_Base::GameConst;
     engine::Prefs::SetString(GameConst::CheckPrivacyPopup, GameConst::PrivacyPopupPass);
     engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
     engine::Prefs::SetString(GameConst::UserName, kUserName);
     engine::Prefs::SetString(GameConst::UserId, kUserId);
+}
+
+inline void PassFirstStartPanels() {
+    PassPrivacyAndLogin();
     UI_FirstStartGuide::MarkAllFinished();
 }
 

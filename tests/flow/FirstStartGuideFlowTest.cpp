@@ -38,7 +38,7 @@ struct FirstStartGuideFlowTest : testing::Test {
 
     /// Past the privacy and login panels, which come before the guide.
     static void Boot(engine::testing::Harness& h) {
-        first_start::PassFirstStartPanels();
+        first_start::PassPrivacyAndLogin();
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
@@ -117,7 +117,9 @@ TEST_F(FirstStartGuideFlowTest, TheFirstStartIsGuidedOnceThroughTheMainPanelAndT
         EXPECT_EQ(h.Find(kGameGuide), nullptr);
         EXPECT_TRUE(GuideManager::Instance->IsPanelGuideFinish(UI_FirstStartGuide::kInGamePanelKey));
     }
-    // Started again on the same data: no guide on the menu or on the board.
+    // Started again on the same data: no guide on the menu or on the board. The board left
+    // open above would be offered for resuming; this is about a new game.
+    std::filesystem::remove(dir / "boardSnapshot.json");
     engine::testing::HarnessOptions options;
     options.dataDir = dir;
     engine::testing::Harness again(options);

@@ -46,7 +46,7 @@ struct GuideAndSandboxScreenshot : testing::Test {
 };
 
 TEST_F(GuideAndSandboxScreenshot, TheGuideDimsTheMenuAndTheBoardButItsHoles) {
-    first_start::PassFirstStartPanels();  // the privacy and login panels come before the guide
+    first_start::PassPrivacyAndLogin();  // the privacy and login panels come before the guide
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(1.0f);

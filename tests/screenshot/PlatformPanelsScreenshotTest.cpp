@@ -8,6 +8,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/10_SDK/TapTap/MTapSDK.h"
 #include "PngPixels.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "engine/testing/Harness.h"
 #include "sdk/taptap/TapSdk.h"
 
@@ -31,6 +32,7 @@ struct PlatformPanelsScreenshot : testing::Test {
 
     void SetUp() override {
         content::RegisterScenes(h.engine().scenes());
+        UI_FirstStartGuide::MarkAllFinished();  // the tutorial has its own screenshots
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
     }

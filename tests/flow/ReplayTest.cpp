@@ -76,12 +76,16 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     EXPECT_GT(first.result.merges, 0);
     EXPECT_EQ(first.result.beadsEnd, 20 - first.result.merges);
     EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.result.merges, 7);
+#if defined(__x86_64__)
     // The same drops give the same board on every run and build; a change here means the
     // simulation changed, so look at why before updating the number.
     // Last changed with the CCD sphere as large as the bead and 30 solver iterations.
+    // (Bullet's builds for other processors fuse multiply-adds: the same merges, another
+    // end state.)
     EXPECT_EQ(first.hash, 3835223775649664913ull);
-    EXPECT_EQ(first.result.merges, 7);
     EXPECT_EQ(first.result.frames, 887u);
+#endif
     EXPECT_EQ(first.result.merges, second.result.merges);
     EXPECT_EQ(first.result.frames, second.result.frames);
 }

@@ -1,16 +1,16 @@
 # The app's flags: an unknown one is an error with a usage line; a short headless run
 # ends cleanly, through the quit hooks (the timer manager writes timers.json on quit).
-execute_process(COMMAND ${APP} --no-such-flag RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+execute_process(COMMAND ${EMULATOR} ${APP} --no-such-flag RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "unknown flag '--no-such-flag'" OR NOT err MATCHES "usage: beadmerge")
   message(FATAL_ERROR "unknown flag not refused (rc=${rc}): ${err}")
 endif()
-execute_process(COMMAND ${APP} --frames RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+execute_process(COMMAND ${EMULATOR} ${APP} --frames RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "--frames needs a value")
   message(FATAL_ERROR "missing value not refused (rc=${rc}): ${err}")
 endif()
 string(RANDOM LENGTH 8 tag)
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/app-flags-${tag}")
-execute_process(COMMAND ${APP} --headless --frames 30 --seed 7 --data ${dir}
+execute_process(COMMAND ${EMULATOR} ${APP} --headless --frames 30 --seed 7 --data ${dir}
   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
 set(quit_ran FALSE)
 if(EXISTS "${dir}/timers.json")
@@ -26,7 +26,7 @@ endif()
 
 # The window size flag, and a headless run that asks for screenshots draws on the
 # offscreen GL driver and writes the last frame.
-execute_process(COMMAND ${APP} --window 540 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+execute_process(COMMAND ${EMULATOR} ${APP} --window 540 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "--window needs a size like 540x960")
   message(FATAL_ERROR "bad window size not refused (rc=${rc}): ${err}")
 endif()
@@ -34,7 +34,7 @@ set(shots "${CMAKE_CURRENT_BINARY_DIR}/app-shots-${tag}")
 # Leak checks off for this GL run only, as for the screenshot suite: LeakSanitizer's tracer
 # can crash at exit while Mesa's rendering threads are alive, after the run has passed.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${APP} --headless --frames 3 --data ${dir} --screenshots ${shots}
+                        ${EMULATOR} ${APP} --headless --frames 3 --data ${dir} --screenshots ${shots}
   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
 file(REMOVE_RECURSE "${dir}")
 if(NOT rc EQUAL 0 OR NOT EXISTS "${shots}/last-frame.png")
@@ -44,7 +44,7 @@ endif()
 file(REMOVE_RECURSE "${shots}")
 
 # A drop replay runs headless, reports in its one-line format and ends through the quit hooks.
-execute_process(COMMAND ${APP} --headless --replay-drops ${SOURCE}/content/replays/drops-160.txt --data ${dir}
+execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${SOURCE}/content/replays/drops-160.txt --data ${dir}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 set(quit_ran FALSE)
 if(EXISTS "${dir}/timers.json")
@@ -57,11 +57,11 @@ endif()
 if(NOT quit_ran)
   message(FATAL_ERROR "a replay ended without the quit hooks: no timers.json")
 endif()
-execute_process(COMMAND ${APP} --autoplay RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+execute_process(COMMAND ${EMULATOR} ${APP} --autoplay RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "add --headless")
   message(FATAL_ERROR "windowed autoplay not refused (rc=${rc}): ${err}")
 endif()
-execute_process(COMMAND ${APP} --headless --record-drops ${dir} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+execute_process(COMMAND ${EMULATOR} ${APP} --headless --record-drops ${dir} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0 OR NOT err MATCHES "add --autoplay")
   message(FATAL_ERROR "--record-drops without the bot not refused (rc=${rc}): ${err}")
 endif()

@@ -24,7 +24,7 @@ endif()
 
 function(run_installed result_var output_var)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=BEADMERGE_CONTENT
-                          "${prefix}/bin/beadmerge" --headless --frames 30 --data "${work}/player"
+                          ${EMULATOR} "${prefix}/bin/beadmerge" --headless --frames 30 --data "${work}/player"
     WORKING_DIRECTORY "${work}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(${result_var} "${rc}" PARENT_SCOPE)
   set(${output_var} "${out}${err}" PARENT_SCOPE)
@@ -35,7 +35,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "ran 30 frames")
   file(REMOVE_RECURSE "${work}")
   message(FATAL_ERROR "installed app failed (rc=${rc}): ${out}")
 endif()
-execute_process(COMMAND "${prefix}/bin/savetool" check "${work}/player"
+execute_process(COMMAND ${EMULATOR} "${prefix}/bin/savetool" check "${work}/player"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   file(REMOVE_RECURSE "${work}")

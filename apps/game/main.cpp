@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/EntryPoint.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
 #include "sandbox/SandboxScene.h"

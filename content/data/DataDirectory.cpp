@@ -1,6 +1,12 @@
 #include "content/data/ConfigData.h"
 #include "engine/platform/ExecutablePath.h"
 
+#ifdef __ANDROID__
+#include "engine/app/PackagedFolder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#endif
+
 #include <cstdlib>
 #include <system_error>
 
@@ -22,6 +28,15 @@ std::filesystem::path Resolved(const std::filesystem::path& dir) {
 }  // namespace
 
 std::filesystem::path DataDirectory() {
+#ifdef __ANDROID__
+    // The package's assets are no files: the data folder ("data/" in the assets, with the
+    // manifest the install step writes) is unpacked into internal storage once per version.
+    const std::filesystem::path unpacked = engine::Application::DefaultDataPath() / "content-data";
+    const engine::UnpackResult result =
+        engine::UnpackPackagedFolder("data", unpacked, engine::Application::version());
+    if (!result.ok) engine::Log::Error("content: cannot unpack the game's data: {}", result.error);
+    return unpacked;
+#endif
     // BEADMERGE_DATA_FROM_BIN: the install layout's data directory relative to its bin.
     const std::filesystem::path fromBin = BEADMERGE_DATA_FROM_BIN;
     const std::filesystem::path exeDir = engine::ExecutableDirectory();

@@ -5,13 +5,41 @@
 
 #include <cstdlib>
 
+#ifdef __ANDROID__
+#include "engine/platform/SdlVibrator.h"
+
+#include <SDL.h>
+#endif
+
 namespace engine {
 
+#ifdef __ANDROID__
+namespace {
+SdlVibrator& Vibrator() {
+    static SdlVibrator vibrator;
+    return vibrator;
+}
+}  // namespace
+
+void DeviceServices::InitVibration() {
+    if (!Vibrator().Open()) Log::Info("device: no vibrator");
+}
+
+void DeviceServices::Vibrate(int milliseconds) {
+    if (!Vibrator().Vibrate(milliseconds)) Log::Debug("device: vibrate {} ms (no vibrator)", milliseconds);
+}
+
+void DeviceServices::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("device: cannot open URL {}: {}", url, SDL_GetError());
+}
+#else
+// Desktops have no vibrator, and the desktop build opens no browser on the player's behalf.
 void DeviceServices::InitVibration() { Log::Debug("device: vibration ready"); }
 
 void DeviceServices::Vibrate(int milliseconds) { Log::Debug("device: vibrate {} ms", milliseconds); }
 
 void DeviceServices::OpenURL(const std::string& url) { Log::Info("device: open URL {}", url); }
+#endif
 
 std::filesystem::path Application::persistentDataPath() { return ApplicationHost::Current().dataDir(); }
 
@@ -34,6 +62,11 @@ void Application::OpenURL(const std::string& url) { device().OpenURL(url); }
 DeviceServices& Application::device() { return ApplicationHost::Current().device(); }
 
 std::filesystem::path Application::DefaultDataPath() {
+#ifdef __ANDROID__
+    // The app's private files folder (/data/data/<package>/files), kept until uninstall.
+    if (const char* internal = SDL_AndroidGetInternalStoragePath(); internal && *internal)
+        return std::filesystem::path(internal);
+#endif
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "beadmerge";
     if (const char* home = std::getenv("HOME"); home && *home)

@@ -44,7 +44,8 @@ public:
     static void OpenURL(const std::string& url);
     static DeviceServices& device();
 
-    /// $XDG_DATA_HOME/beadmerge, else ~/.local/share/beadmerge, else ./data.
+    /// On Android the app's internal storage; elsewhere $XDG_DATA_HOME/beadmerge, else
+    /// ~/.local/share/beadmerge, else ./data.
     static std::filesystem::path DefaultDataPath();
 };
 

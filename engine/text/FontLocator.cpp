@@ -1,8 +1,29 @@
 #include "engine/text/FontLocator.h"
 
+#ifdef __ANDROID__
+#include <filesystem>
+#include <system_error>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace engine {
+
+#ifdef __ANDROID__
+// Android has no fontconfig: its system fonts sit in one folder under names that have
+// stayed put for years. The CJK collection's third face is Simplified Chinese; phones
+// older than the collection carry the fallback font.
+std::optional<FontFile> FontLocator::Find(const std::string& /*family*/, char32_t /*mustCover*/) {
+    const FontFile known[] = {{"/system/fonts/NotoSansCJK-Regular.ttc", 2},
+                              {"/system/fonts/NotoSansSC-Regular.otf", 0},
+                              {"/system/fonts/DroidSansFallbackFull.ttf", 0},
+                              {"/system/fonts/DroidSansFallback.ttf", 0}};
+    std::error_code ec;
+    for (const FontFile& font : known)
+        if (std::filesystem::is_regular_file(font.path, ec)) return font;
+    return std::nullopt;
+}
+#else
 
 std::optional<FontFile> FontLocator::Find(const std::string& family, char32_t mustCover) {
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -28,5 +49,6 @@ std::optional<FontFile> FontLocator::Find(const std::string& family, char32_t mu
     FcConfigDestroy(config);
     return found;
 }
+#endif
 
 }  // namespace engine

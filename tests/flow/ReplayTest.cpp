@@ -131,6 +131,7 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     EXPECT_GT(first.result.merges, 0);
     EXPECT_EQ(first.result.beadsEnd, 20 - first.result.merges);
     EXPECT_EQ(first.hash, second.hash);
+#if defined(__x86_64__)
     // The same drops give the same board on every run and build; a change here means the
     // simulation changed, so look at why before updating the number.
     // Last changed with the larger beads (kind 1 of radius 0.4725 instead of 0.35): the
@@ -138,6 +139,9 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
     EXPECT_EQ(first.hash, 15327058665786937809ull);
     EXPECT_EQ(first.result.merges, 9);
     EXPECT_EQ(first.result.frames, 875u);
+    // (Bullet's builds for other processors fuse multiply-adds: another end state there,
+    // and the runs above must still agree with each other.)
+#endif
     EXPECT_EQ(first.result.merges, second.result.merges);
     EXPECT_EQ(first.result.frames, second.result.frames);
 }

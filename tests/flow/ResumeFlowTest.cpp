@@ -169,7 +169,7 @@ TEST_F(ResumeTest, ADamagedSnapshotIsMovedAsideAndNotOffered) {
     ASSERT_NE(otherBuild.find(stamp), std::string::npos);
     otherBuild.replace(otherBuild.find(stamp), stamp.size(), "\"app\":\"0.0.1\"");
     std::string badKind = good;
-    badKind.insert(badKind.find("\"beads\":[[") + 10, "9");  // kind 9x: no such bead
+    badKind.insert(badKind.find("\"beads\":[[") + 10, 1, '9');  // kind 9x: no such bead
     const struct {
         const char* what;
         std::string bytes;

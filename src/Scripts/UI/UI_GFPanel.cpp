@@ -3,6 +3,7 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/07_UI/ButtonWiring.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
@@ -104,22 +105,14 @@ void UI_GFPanel::Subscribe() {
 }
 
 void UI_GFPanel::WireButtons(bool wire) {
-    struct Wiring {
-        engine::ui::Button* button;
-        void (UI_GFPanel::*handler)();
-    };
-    const Wiring wiring[] = {{backBtn.Get(), &UI_GFPanel::OnBackBtnClick},
-                             {clearBtn.Get(), &UI_GFPanel::OnClearBtnClick},
-                             {makeBtn.Get(), &UI_GFPanel::OnMakeBtnClick},
-                             {makeTimerAccBtn.Get(), &UI_GFPanel::OnMakeTimerAccBtnClick}};
     if (wire == buttonsWired_) return;
-    for (const Wiring& w : wiring) {
-        if (!w.button) continue;
-        if (wire)
-            w.button->onClick.Add(engine::Bind(this, w.handler));
-        else
-            w.button->onClick.Remove(engine::Bind(this, w.handler));
-    }
+    VeskStudio::Frame::_02_Manager::WireButtons<UI_GFPanel>(
+        this,
+        {{backBtn.Get(), &UI_GFPanel::OnBackBtnClick},
+         {clearBtn.Get(), &UI_GFPanel::OnClearBtnClick},
+         {makeBtn.Get(), &UI_GFPanel::OnMakeBtnClick},
+         {makeTimerAccBtn.Get(), &UI_GFPanel::OnMakeTimerAccBtnClick}},
+        wire);
     buttonsWired_ = wire;
 }
 

@@ -3,6 +3,7 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
+#include "Frame/02_Manager/07_UI/ButtonWiring.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
@@ -168,23 +169,15 @@ void UI_MainPanel::UnInit() {
 }
 
 void UI_MainPanel::ButtonsWired(bool wire) {
-    struct Wiring {
-        engine::ui::Button* button;
-        void (UI_MainPanel::*handler)();
-    };
-    const Wiring wiring[] = {{startGameBtn.Get(), &UI_MainPanel::OnClickStartGameBtn},
-                             {pcBtn.Get(), &UI_MainPanel::OnClickPCBtn},
-                             {gfBtn.Get(), &UI_MainPanel::OnClickGfBtn},
-                             {spBtn.Get(), &UI_MainPanel::OnClickSPBtn},
-                             {settingBtn.Get(), &UI_MainPanel::OnClickSettingBtn},
-                             {newUserBtn.Get(), &UI_MainPanel::OnNewUserBtnClicked}};
-    for (const Wiring& w : wiring) {
-        if (!w.button) continue;
-        if (wire)
-            w.button->onClick.Add(engine::Bind(this, w.handler));
-        else
-            w.button->onClick.Remove(engine::Bind(this, w.handler));
-    }
+    VeskStudio::Frame::_02_Manager::WireButtons<UI_MainPanel>(
+        this,
+        {{startGameBtn.Get(), &UI_MainPanel::OnClickStartGameBtn},
+         {pcBtn.Get(), &UI_MainPanel::OnClickPCBtn},
+         {gfBtn.Get(), &UI_MainPanel::OnClickGfBtn},
+         {spBtn.Get(), &UI_MainPanel::OnClickSPBtn},
+         {settingBtn.Get(), &UI_MainPanel::OnClickSettingBtn},
+         {newUserBtn.Get(), &UI_MainPanel::OnNewUserBtnClicked}},
+        wire);
     buttonsWired_ = wire;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
+#include "Frame/02_Manager/07_UI/ButtonWiring.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Scripts/DiyScData.h"
@@ -106,24 +107,16 @@ void UI_PCPanel::OnDestroy() {
 }
 
 void UI_PCPanel::WireButtons(bool wire) {
-    struct Wiring {
-        engine::ui::Button* button;
-        void (UI_PCPanel::*handler)();
-    };
-    const Wiring wiring[] = {{backBtn.Get(), &UI_PCPanel::OnBackBtnClick},
-                             {unlockBtn.Get(), &UI_PCPanel::OnUnlockBtnClick},
-                             {diyBtn.Get(), &UI_PCPanel::OnDiyBtnClick},
-                             {textBtn.Get(), &UI_PCPanel::OnTextBtnClick},
-                             {textEditorBtn.Get(), &UI_PCPanel::OnTextEditorBtnClick},
-                             {noneTextBtn.Get(), &UI_PCPanel::OnNoneTextBtnClick},
-                             {diyTextBtn.Get(), &UI_PCPanel::OnDiyTextBtnClick}};
-    for (const Wiring& w : wiring) {
-        if (!w.button) continue;
-        if (wire)
-            w.button->onClick.Add(engine::Bind(this, w.handler));
-        else
-            w.button->onClick.Remove(engine::Bind(this, w.handler));
-    }
+    VeskStudio::Frame::_02_Manager::WireButtons<UI_PCPanel>(
+        this,
+        {{backBtn.Get(), &UI_PCPanel::OnBackBtnClick},
+         {unlockBtn.Get(), &UI_PCPanel::OnUnlockBtnClick},
+         {diyBtn.Get(), &UI_PCPanel::OnDiyBtnClick},
+         {textBtn.Get(), &UI_PCPanel::OnTextBtnClick},
+         {textEditorBtn.Get(), &UI_PCPanel::OnTextEditorBtnClick},
+         {noneTextBtn.Get(), &UI_PCPanel::OnNoneTextBtnClick},
+         {diyTextBtn.Get(), &UI_PCPanel::OnDiyTextBtnClick}},
+        wire);
     buttonsWired_ = wire;
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/UI/UI_ResumeOffer.h"
 
+#include "Frame/02_Manager/07_UI/ButtonWiring.h"
 #include "Scripts/BoardResumeRequest.h"
 #include "Scripts/BoardSnapshotStore.h"
 #include "Scripts/GameSounds.h"
@@ -18,20 +19,12 @@ void UI_ResumeOffer::OnDestroy() {
 }
 
 void UI_ResumeOffer::Wire(bool wire) {
-    struct Wiring {
-        engine::ui::Button* button;
-        void (UI_ResumeOffer::*handler)();
-    };
-    const Wiring wiring[] = {{resumeBtn.Get(), &UI_ResumeOffer::OnResumeBtnClicked},
-                             {confirmYesBtn.Get(), &UI_ResumeOffer::OnConfirmYesBtnClicked},
-                             {confirmNoBtn.Get(), &UI_ResumeOffer::OnConfirmNoBtnClicked}};
-    for (const Wiring& w : wiring) {
-        if (!w.button) continue;
-        if (wire)
-            w.button->onClick.Add(engine::Bind(this, w.handler));
-        else
-            w.button->onClick.Remove(engine::Bind(this, w.handler));
-    }
+    VeskStudio::Frame::_02_Manager::WireButtons<UI_ResumeOffer>(
+        this,
+        {{resumeBtn.Get(), &UI_ResumeOffer::OnResumeBtnClicked},
+         {confirmYesBtn.Get(), &UI_ResumeOffer::OnConfirmYesBtnClicked},
+         {confirmNoBtn.Get(), &UI_ResumeOffer::OnConfirmNoBtnClicked}},
+        wire);
     wired_ = wire;
 }
 

@@ -19,6 +19,11 @@ inline constexpr const char* kInGamePanelName = "UI_InGamePanel";
 inline constexpr const char* kGameOverPanelName = "UI_GameOverPanel";
 inline constexpr const char* kSCCardPanelName = "UI_SCCardPanel";
 inline constexpr const char* kBoosterName = "UI_Booster";
+inline constexpr const char* kShopPanelName = "UI_ShopPanel";
+inline constexpr const char* kShopBallItemName = "UI_ShopBallItem";
+inline constexpr const char* kNewUserGiftPanelName = "UI_NewUserGiftPanel";
+inline constexpr const char* kProgressBarRewardPanelName = "UI_ProgressBarRewardPanel";
+inline constexpr const char* kFlipCardPanelName = "UI_FlipCardPanel";
 
 // Buttons.
 inline constexpr const char* kStartGameBtn = "startGameBtn";
@@ -37,5 +42,9 @@ inline const std::string kLoadingPanel = Layer(2) + "/" + kLoadingPanelName;
 inline const std::string kInGamePanel = Layer(2) + "/" + kInGamePanelName;
 inline const std::string kGameOverPanel = Layer(3) + "/" + kGameOverPanelName;
 inline const std::string kSCCardPanel = Layer(3) + "/" + kSCCardPanelName;
+inline const std::string kShopPanel = Layer(2) + "/" + kShopPanelName;
+inline const std::string kNewUserGiftPanel = Layer(2) + "/" + kNewUserGiftPanelName;
+inline const std::string kProgressBarRewardPanel = Layer(2) + "/" + kProgressBarRewardPanelName;
+inline const std::string kFlipCardPanel = Layer(3) + "/" + kFlipCardPanelName;
 
 }  // namespace content::panels

@@ -4,7 +4,11 @@
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
 #include "content/panels/MainPanel.h"
+#include "content/panels/FlipCardPanel.h"
+#include "content/panels/NewUserGiftPanel.h"
+#include "content/panels/ProgressBarRewardPanel.h"
 #include "content/panels/SCCardPanel.h"
+#include "content/panels/ShopPanel.h"
 
 #include "Scripts/UI/UI_LogicalManager.h"
 
@@ -16,6 +20,10 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_InGamePanel = &InGamePanelPrefab();
     registry.UI_GameOverPanel = &GameOverPanelPrefab();
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
+    registry.UI_ShopPanel = &ShopPanelPrefab();
+    registry.UI_NewUserGiftPanel = &NewUserGiftPanelPrefab();
+    registry.UI_ProgressBarRewardPanel = &ProgressBarRewardPanelPrefab();
+    registry.UI_FlipCardPanel = &FlipCardPanelPrefab();
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "Scripts/ProjectConst.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "Scripts/UI/UI_ShopPanel.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
@@ -296,6 +297,15 @@ void UI_MainPanel::OnClickSPBtn() {
     GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
         ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02);
+}
+
+void UI_MainPanel::OnClickDailyRewardBtn() {
+    GameSounds::PlayButtonClick();
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (!registry) return;
+    if (engine::GameObject* shop =
+            ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02))
+        if (auto* panel = shop->GetComponent<UI_ShopPanel>()) panel->ShowDailyRewards();
 }
 
 void UI_MainPanel::OnClickSettingBtn() {

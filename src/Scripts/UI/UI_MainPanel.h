@@ -76,6 +76,8 @@ class UI_MainPanel : public engine::Behaviour {
     void OnClickPCBtn();
     void OnClickGfBtn();
     void OnClickSPBtn();
+    /// The daily-reward box: the shop, scrolled to its daily rewards.
+    void OnClickDailyRewardBtn();
     void OnClickSettingBtn();
     void OnNewUserBtnClicked();
     void OnClickLeftPreviewBtn();

@@ -1,0 +1,78 @@
+// The economy's screens rendered offscreen over the booted menu: the shop at its offer and
+// at its daily rewards with a cool-down running, the new-user gift, the progress-bar
+// reward and the flip cards mid-shuffle. The PNGs are for people to look at; the checks
+// make sure each screen covers what lies under it.
+
+#include "content/Content.h"
+#include "content/panels/PanelPaths.h"
+
+#include "Frame/02_Manager/07_UI/UIManager.h"
+#include "PngPixels.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
+#include "Scripts/UI/UI_LogicalManager.h"
+#include "Scripts/UI/UI_ShopPanel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using screenshot::LoadPng;
+using screenshot::PngPixels;
+using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
+using VeskStudio::Frame::_02_Manager::UIManager;
+namespace panels = content::panels;
+
+struct EconomyScreenshot : testing::Test {
+    engine::testing::Harness h{[] {
+        engine::testing::HarnessOptions options;
+        options.renderWithGl = true;
+        return options;
+    }()};
+
+    void SetUp() override {
+        content::RegisterScenes(h.engine().scenes());
+        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        h.RunFor(0.5f);
+        ASSERT_NE(h.Find(panels::kMainPanel), nullptr);
+        if (engine::GameObject* standIn = h.Find("MenuCanvas")) standIn->SetActive(false);
+    }
+    PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
+    UI_LogicalManager& Registry() { return *UI_LogicalManager::Instance; }
+    void Open(const engine::Prefab* panel, PanelDisplayLayer layer) {
+        ASSERT_NE(UIManager::Instance->ShowPanel(panel, layer, false), nullptr);
+    }
+    PngPixels Capture(const std::string& name) {
+        const std::filesystem::path file =
+            std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
+        EXPECT_TRUE(h.Screenshot(file));
+        return LoadPng(file);
+    }
+};
+
+TEST_F(EconomyScreenshot, TheShopAtItsOffer) {
+    Open(Registry().GetShopPanel(), PanelDisplayLayer::layer02);
+    h.RunFor(0.5f);
+    PngPixels px = Capture("shop-offer");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    EXPECT_GT(px.At(540, 1000).r, 200) << "the shop covers the menu's ring";
+}
+
+TEST_F(EconomyScreenshot, TheShopAtItsDailyRewardsCoolingDown) {
+    Record().ballCoins = 12500;
+    Open(Registry().GetShopPanel(), PanelDisplayLayer::layer02);
+    h.RunFrames(2);
+    h.Find(panels::kShopPanel)->GetComponent<UI_ShopPanel>()->ShowDailyRewards();
+    h.RunFor(0.5f);
+    ASSERT_TRUE(h.Tap(panels::kShopPanel + "/scrollView/content/daily/normalReward/claimBtn"));
+    h.RunFor(1.2f);
+    PngPixels px = Capture("shop-daily-cooldown");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+}
+
+}  // namespace

@@ -175,7 +175,7 @@ engine::Routine UI_NewUserGiftPanel::Claim() {
                     .Append(engine::Tween::Scale(t, 0.95f, 0.2f))
                     .Append(engine::Tween::Scale(t, 1.0f, 0.15f))
                     .SetLink(this);
-            co_await engine::Until{[pop] { return !pop.IsActive(); }};
+            while (pop.IsActive()) co_await engine::NextFrame{};
         }
         if (!marks.empty()) co_await engine::Seconds{0.2f};
     }

@@ -14,6 +14,7 @@
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_ShopPanel.h"
+#include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
@@ -42,7 +43,7 @@ constexpr const char* kComingSoonTip = "敬请期待";
 constexpr const char* kAllCollected = "手串已全部集齐";
 
 float FillValueOf(float share) {
-    return kEmptyFill + (kFullFill - kEmptyFill) * std::clamp(share, 0.0f, 1.0f);
+    return VeskStudio::Tools::_02_SimpleUtils::SimpleMath::Denormalize(share, kEmptyFill, kFullFill);
 }
 
 std::string PercentText(float share) {

@@ -8,6 +8,7 @@
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "apps/autoplay/BoardWatch.h"
+#include "apps/autoplay/EconomyBot.h"
 #include "apps/autoplay/GameWatch.h"
 
 #include "Scripts/BallType.h"
@@ -42,6 +43,8 @@ struct GameSummary {
     std::string braceletId;   ///< the bracelet being filled once the score is spent
     int braceletsUnlocked = 0;
     int videos = 0;           ///< rewarded videos watched to the end for this game
+    int32_t coins = 0;        ///< ball coins after the shopping that follows the game
+    int32_t boosters[3] = {0, 0, 0};  ///< boosters 1..3 in stock then
 };
 
 /// One summary line, exactly as the app prints it.
@@ -66,6 +69,8 @@ public:
     bool aim = true;
     /// Every n-th game's result is taken through the doubling video; 0: never.
     int doubleEvery = 3;
+    /// Spends and earns as a player would (EconomyBot); off: only closes the reward pop-ups.
+    bool economy = true;
     /// Game seconds after which a game that still goes on is given up as too long.
     double gameLimitSeconds = 45.0 * 60.0;
     /// Seconds at the menu without reaching the start button before the bot gives up.
@@ -121,6 +126,7 @@ private:
     double nextDropAt_ = 0.0;
     EscapeWatch escapes_;
     GameWatch watch_;
+    EconomyBot economy_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };
 

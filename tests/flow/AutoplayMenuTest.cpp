@@ -62,6 +62,7 @@ void EndSoon(engine::testing::Harness& h) {
 autoplay::AutoplayOptions QuickGame(engine::testing::Harness& h) {
     autoplay::AutoplayOptions options;
     options.aim = false;
+    options.economy = false;
     options.screenshot = [&h](const std::string& moment) {
         if (moment == "board-early") EndSoon(h);
     };
@@ -179,7 +180,7 @@ TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     EXPECT_EQ(run.games[0].videos, 1);
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
-    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1"));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::EndsWith(" videos 1 coins 1000 boosters 0/0/0"));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
 }

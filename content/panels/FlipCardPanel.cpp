@@ -22,14 +22,14 @@ namespace {
 namespace ui = engine::ui;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
-constexpr glm::vec2 kCardSize{270.0f, 370.0f};
+constexpr glm::vec2 kCardSize{300.0f, 400.0f};
+constexpr int kCards = 4;
 
 struct Fortune {
     int bead;
     const char* word;
 };
-const Fortune kFortunes[] = {{12, "大吉"}, {7, "中吉"}, {4, "小吉"},
-                             {0, "吉"},    {15, "福"},  {6, "好运"}};
+const Fortune kFortunes[kCards] = {{12, "大吉"}, {7, "中吉"}, {4, "小吉"}, {0, "吉"}};
 
 /// A card: the gem and its fortune, under a cover (child "Cover") the draw lifts.
 engine::GameObject* BuildCard(engine::Transform* parent, int index, glm::vec2 place) {
@@ -38,7 +38,7 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index, glm::vec2 pl
     card->raycastTarget = true;
     card->gameObject()->AddComponent<ui::Button>()->targetGraphic = card;
     engine::Transform* t = card->transform();
-    const Fortune& fortune = kFortunes[index % 6];
+    const Fortune& fortune = kFortunes[index % kCards];
     auto* gem = style::Area(t, "gem", {{0.5f, 1.0f}, {0, -40}, {180, 180}})->gameObject()->AddComponent<ui::Image>();
     gem->SetSprite(DiyBallSprite(fortune.bead));
     gem->raycastTarget = false;
@@ -66,17 +66,16 @@ void BuildFlipCardPanel(engine::GameObject& go) {
     auto* root = go.ReplaceTransform<ui::RectTransform>();
     root->Stretch();
     style::Dimmer(root);
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 20}, {980, 1280}});
+    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 20}, {900, 1420}});
     engine::Transform* c = card->transform();
-    style::Title(c, "title", "好运翻牌", {{0.5f, 1.0f}, {0, -80}, {700, 100}})->fontSize = 80.0f;
-    style::Caption(c, "hint", "记住宝石的位置，翻开三张看看今天的运气（仅供娱乐）",
-                   {{0.5f, 1.0f}, {0, -170}, {900, 50}});
-    // The cards are built first and the panel after them: it collects them on its first frame.
-    ui::RectTransform* table = style::Area(c, "table", {{0.5f, 0.5f}, {0, -60}, {900, 800}});
+    style::Title(c, "title", "好运翻牌", {{0.5f, 1.0f}, {0, -70}, {700, 100}})->fontSize = 80.0f;
+    style::Caption(c, "hint", "记住大吉在哪，翻开三张看看今天的运气", {{0.5f, 1.0f}, {0, -165}, {820, 50}});
+    style::Caption(c, "note", "仅供娱乐，不发放奖励", {{0.5f, 0.0f}, {0, 40}, {820, 50}});
+    // Low enough that a lifted cover stays clear of the title.
+    ui::RectTransform* table = style::Area(c, "table", {{0.5f, 0.5f}, {0, -140}, {700, 900}});
     std::vector<engine::GameObject*> cards;
-    for (int i = 0; i < 6; ++i)
-        cards.push_back(BuildCard(table, i, {-300.0f + 300.0f * static_cast<float>(i % 3),
-                                             200.0f - 400.0f * static_cast<float>(i / 3)}));
+    for (int i = 0; i < kCards; ++i)
+        cards.push_back(BuildCard(table, i, {i % 2 == 0 ? -170.0f : 170.0f, i < 2 ? 220.0f : -220.0f}));
     auto* panel = go.AddComponent<UI_FlipCardPanel>();
     for (engine::GameObject* cardObject : cards) panel->cardItem.emplace_back(cardObject);
     style::CloseButton(c, "closeBtn")->onClick.Add(engine::Delegate<void()>([] { Close(); }));

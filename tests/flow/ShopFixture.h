@@ -97,14 +97,14 @@ struct ShopTest : MenuPanelsTest {
         const auto tips = Tips();
         return std::find(tips.begin(), tips.end(), text) != tips.end();
     }
-    /// Minutes of menu time in long frames of ten seconds each (a frame may count that long
-    /// here only), so a cool-down runs out without thousands of frames.
-    void Skip(float seconds) {
+    /// Menu time in long frames (ten seconds each unless told; a frame may count that long
+    /// here only), so a cool-down runs out or an animation plays without thousands of frames.
+    void Skip(float seconds, float frame = 10.0f) {
         float& longest = h.engine().time().maximumDeltaTime;
         const float before = longest;
-        longest = 10.0f;
-        for (float left = seconds; left > 0.0f; left -= 10.0f) {
-            h.clock().Advance(std::min(left, 10.0f));
+        longest = std::max(frame, before);
+        for (float left = seconds; left > 1e-4f; left -= frame) {
+            h.clock().Advance(std::min(left, frame));
             h.engine().Frame();
         }
         longest = before;

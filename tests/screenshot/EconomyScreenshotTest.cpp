@@ -11,6 +11,7 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "Scripts/UI/UI_FlipCardPanel.h"
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -70,9 +71,43 @@ TEST_F(EconomyScreenshot, TheShopAtItsDailyRewardsCoolingDown) {
     h.Find(panels::kShopPanel)->GetComponent<UI_ShopPanel>()->ShowDailyRewards();
     h.RunFor(0.5f);
     ASSERT_TRUE(h.Tap(panels::kShopPanel + "/scrollView/content/daily/normalReward/claimBtn"));
-    h.RunFor(1.2f);
+    h.RunFor(0.2f);
     PngPixels px = Capture("shop-daily-cooldown");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+}
+
+TEST_F(EconomyScreenshot, TheNewUserGiftWithItsRewardsIn) {
+    Open(Registry().GetNewUserGiftPanel(), PanelDisplayLayer::layer02);
+    h.RunFor(2.3f);
+    PngPixels px = Capture("new-user-gift");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    EXPECT_LT(px.At(40, 1880).r, 200) << "the dimmer lies over the menu";
+}
+
+TEST_F(EconomyScreenshot, TheProgressBarRewardPoppedUp) {
+    Open(Registry().GetProgressBarRewardPanel(), PanelDisplayLayer::layer02);
+    h.RunFor(0.6f);
+    PngPixels px = Capture("progress-bar-reward");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    EXPECT_GT(px.At(540, 700).r, 200) << "the card covers the ring";
+}
+
+TEST_F(EconomyScreenshot, TheFlipCardsMidShuffleAndOneTurnedOver) {
+    Open(Registry().GetShopPanel(), PanelDisplayLayer::layer02);
+    engine::GameObject* go =
+        UIManager::Instance->ShowPanel(Registry().GetFlipCardPanel(), PanelDisplayLayer::layer03, false);
+    // A quicker reveal than the authored one, so the picture does not wait seconds of frames.
+    auto* cards = go->GetComponent<UI_FlipCardPanel>();
+    cards->openDuration = cards->closeDuration = 0.1f;
+    cards->delayBetweenCards = 0.05f;
+    cards->openStayTime = 0.2f;
+    h.RunFor(1.4f);
+    PngPixels px = Capture("flip-cards-shuffling");
+    if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    h.RunFor(3.5f);  // the cards move one after another
+    ASSERT_TRUE(h.Tap(panels::kFlipCardPanel + "/card/table/card1"));
+    h.RunFrames(2);
+    Capture("flip-cards-one-open");
 }
 
 }  // namespace

@@ -66,10 +66,10 @@ void BuildFlipCardPanel(engine::GameObject& go) {
     auto* root = go.ReplaceTransform<ui::RectTransform>();
     root->Stretch();
     style::Dimmer(root);
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 20}, {900, 1420}});
+    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 0}, {900, 1380}});
     engine::Transform* c = card->transform();
-    style::Title(c, "title", "好运翻牌", {{0.5f, 1.0f}, {0, -70}, {700, 100}})->fontSize = 80.0f;
-    style::Caption(c, "hint", "记住大吉在哪，翻开三张看看今天的运气", {{0.5f, 1.0f}, {0, -165}, {820, 50}});
+    style::Title(c, "title", "好运翻牌", {{0.5f, 1.0f}, {0, -60}, {700, 100}})->fontSize = 80.0f;
+    style::Caption(c, "hint", "记住大吉在哪，翻开三张看看今天的运气", {{0.5f, 1.0f}, {0, -150}, {820, 50}});
     style::Caption(c, "note", "仅供娱乐，不发放奖励", {{0.5f, 0.0f}, {0, 40}, {820, 50}});
     // Low enough that a lifted cover stays clear of the title.
     ui::RectTransform* table = style::Area(c, "table", {{0.5f, 0.5f}, {0, -140}, {700, 900}});

@@ -37,6 +37,18 @@ TEST_F(ShopTest, WithoutALoginTheGiftWaitsForItsButton) {
     EXPECT_NE(h.Find(kGift), nullptr);
 }
 
+TEST_F(ShopTest, ALoginOnAFirstStartBringsTheGiftHalfASecondLater) {
+    h.RunFor(1.0f);
+    ASSERT_EQ(h.Find(kGift), nullptr);
+    // As the publisher's login does it: the status stored, then the event.
+    engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
+    EventManager::Instance->EventTrigger(GameConst::LoginSuccess);
+    h.RunFor(0.4f);
+    EXPECT_EQ(h.Find(kGift), nullptr);
+    h.RunFor(0.2f);
+    EXPECT_NE(h.Find(kGift), nullptr);
+}
+
 TEST_F(GiftTest, OpensByItselfAndShowsItsRewardsOneAfterAnother) {
     ASSERT_NE(h.Find(kGift), nullptr);
     auto* gift = h.Find(kGift)->GetComponent<UI_NewUserGiftPanel>();

@@ -147,6 +147,8 @@ void UI_MainPanel::Init() {
                              engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
         subscriptions_.Add<>(*bus, ProjectConst::OnPlayerGetNewUserGift,
                              engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
+        subscriptions_.Add<>(*bus, GameConst::LoginSuccess,
+                             engine::Bind(this, &UI_MainPanel::OnLoginSuccess));
     }
 
     if (!startGameBtn || !pcBtn || !gfBtn || !spBtn || !settingBtn || !newUserBtn) return;
@@ -359,6 +361,11 @@ void UI_MainPanel::OnRewardVedioReward(std::string placementID) {
 
 void UI_MainPanel::OnMainPanelScoreUpdate() {
     UpdateScoreText();
+}
+
+void UI_MainPanel::OnLoginSuccess() {
+    // A first start logs in after the panel has opened: the gift follows the login.
+    if (playerData && !playerData->isGetStaterPack) CallLater(0.5f, [this] { ShowNewUserPanel(); });
 }
 
 void UI_MainPanel::OPlayerGetNewUserGift() {

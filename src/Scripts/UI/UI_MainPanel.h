@@ -103,6 +103,7 @@ class UI_MainPanel : public engine::Behaviour {
     void OnRewardVedioReward(std::string placementID);
     void OnMainPanelScoreUpdate();
     void OPlayerGetNewUserGift();
+    void OnLoginSuccess();
     engine::Routine DoDoubleResult();
 
     void FillStep(ScUnlockStatus& status, const SCObject& bracelet);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -48,6 +49,17 @@ struct EconomyScreenshot : testing::Test {
     void Open(const engine::Prefab* panel, PanelDisplayLayer layer) {
         ASSERT_NE(UIManager::Instance->ShowPanel(panel, layer, false), nullptr);
     }
+    /// Every frame is drawn here, so animations run in a few long frames rather than at 60 fps.
+    void Run(float seconds, float frame = 0.25f) {
+        float& longest = h.engine().time().maximumDeltaTime;
+        const float before = longest;
+        longest = std::max(frame, before);
+        for (float left = seconds; left > 1e-4f; left -= frame) {
+            h.clock().Advance(std::min(left, frame));
+            h.engine().Frame();
+        }
+        longest = before;
+    }
     PngPixels Capture(const std::string& name) {
         const std::filesystem::path file =
             std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
@@ -58,7 +70,7 @@ struct EconomyScreenshot : testing::Test {
 
 TEST_F(EconomyScreenshot, TheShopAtItsOffer) {
     Open(Registry().GetShopPanel(), PanelDisplayLayer::layer02);
-    h.RunFor(0.5f);
+    h.RunFrames(4);
     PngPixels px = Capture("shop-offer");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     EXPECT_GT(px.At(540, 1000).r, 200) << "the shop covers the menu's ring";
@@ -69,7 +81,7 @@ TEST_F(EconomyScreenshot, TheShopAtItsDailyRewardsCoolingDown) {
     Open(Registry().GetShopPanel(), PanelDisplayLayer::layer02);
     h.RunFrames(2);
     h.Find(panels::kShopPanel)->GetComponent<UI_ShopPanel>()->ShowDailyRewards();
-    h.RunFor(0.5f);
+    h.RunFrames(3);
     ASSERT_TRUE(h.Tap(panels::kShopPanel + "/scrollView/content/daily/normalReward/claimBtn"));
     h.RunFor(0.2f);
     PngPixels px = Capture("shop-daily-cooldown");
@@ -78,7 +90,7 @@ TEST_F(EconomyScreenshot, TheShopAtItsDailyRewardsCoolingDown) {
 
 TEST_F(EconomyScreenshot, TheNewUserGiftWithItsRewardsIn) {
     Open(Registry().GetNewUserGiftPanel(), PanelDisplayLayer::layer02);
-    h.RunFor(2.3f);
+    Run(2.5f);
     PngPixels px = Capture("new-user-gift");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     EXPECT_LT(px.At(40, 1880).r, 200) << "the dimmer lies over the menu";
@@ -86,7 +98,7 @@ TEST_F(EconomyScreenshot, TheNewUserGiftWithItsRewardsIn) {
 
 TEST_F(EconomyScreenshot, TheProgressBarRewardPoppedUp) {
     Open(Registry().GetProgressBarRewardPanel(), PanelDisplayLayer::layer02);
-    h.RunFor(0.6f);
+    Run(0.6f, 0.1f);
     PngPixels px = Capture("progress-bar-reward");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     EXPECT_GT(px.At(540, 700).r, 200) << "the card covers the ring";
@@ -101,10 +113,10 @@ TEST_F(EconomyScreenshot, TheFlipCardsMidShuffleAndOneTurnedOver) {
     cards->openDuration = cards->closeDuration = 0.1f;
     cards->delayBetweenCards = 0.05f;
     cards->openStayTime = 0.2f;
-    h.RunFor(1.4f);
+    Run(1.4f, 0.1f);
     PngPixels px = Capture("flip-cards-shuffling");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
-    h.RunFor(3.5f);  // the cards move one after another
+    Run(4.5f, 0.5f);  // the cards move one after another, then can be turned
     ASSERT_TRUE(h.Tap(panels::kFlipCardPanel + "/card/table/card1"));
     h.RunFrames(2);
     Capture("flip-cards-one-open");

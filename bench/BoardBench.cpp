@@ -10,6 +10,7 @@
 #include "Scripts/Managers/GameOverManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ struct Board {
     BallManager* balls = nullptr;
 
     Board() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
         h.RunFor(0.5f);

@@ -14,6 +14,7 @@
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@ using namespace VeskStudio::Frame::_02_Manager;
 
 void BM_InGamePanelFrame(benchmark::State& state) {
     engine::testing::Harness h;
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

@@ -4,6 +4,7 @@
 #include "content/Content.h"
 
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 void BM_MenuFrame(benchmark::State& state) {
     engine::testing::Harness h;
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(1.0f);

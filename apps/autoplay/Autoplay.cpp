@@ -2,9 +2,8 @@
 
 #include "apps/autoplay/BoardWatch.h"
 #include "apps/autoplay/DropRecorder.h"
+#include "apps/autoplay/FirstStart.h"
 
-#include "Frame/02_Manager/02_Event/EventManager.h"
-#include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -14,24 +13,9 @@
 
 namespace autoplay {
 
-namespace {
-
-/// Frames the boot may take to bring up the main panel.
-constexpr int kMenuFrames = 600;
-
-/// The bot is a player who accepts the privacy notice, which starts the ad SDK. That is
-/// done on the menu, as a player does it: by then the SDK wrappers have started and listen.
-void AcceptPrivacyNotice(engine::Engine& engine) {
-    for (int i = 0; i < kMenuFrames && !ShownPanel(&UI_LogicalManager::GetMainPanel); ++i) StepFrame(engine);
-    if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
-        bus->EventTrigger<>(VeskStudio::Frame::_02_Manager::SDKConst::OnTapTapSDKInit);
-}
-
-}  // namespace
-
 AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options) {
     taku::AdNetwork::Configure(taku::StandInSettings::Instant());  // the bot never waits for a video
-    AcceptPrivacyNotice(engine);
+    PassFirstStartPanels(engine, input);  // agrees and logs in as a player does
     engine::GameObject* host = engine::GameObject::Create("AutoPlayer");
     host->KeepAcrossScenes();
     auto* bot = host->AddComponent<AutoPlayer>(&input, options.games);

@@ -7,6 +7,7 @@
 #include "content/boot/SdkRoot.h"
 #include "content/data/ConfigData.h"
 #include "content/panels/PanelRegistry.h"
+#include "content/panels/PrivacyPanel.h"
 #include "content/ui/UiRoot.h"
 
 #include "Frame/02_Manager/01_Mono/MonoManager.h"
@@ -24,6 +25,7 @@
 #include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/ShopRefreshManager.h"
+#include "Scripts/StartUpHandOff.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -119,6 +121,8 @@ void BuildBootScene(engine::Scene&) {
     localization->FontSo = &holder->fonts;
 
     BuildUiRoot(root->transform(), *ui);
+    ui->uiPrivacyPanelPrefab = &PrivacyPanelPrefab();
+    GameRoot::onSceneLoadedHandOff = &StartUpHandOff::Run;
     // Persistent, and subscribed on its first frame: before the main scene's load reports done.
     RegisterPanels(*logical->AddComponent<UI_LogicalManager>());
 }

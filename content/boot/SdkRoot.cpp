@@ -5,10 +5,12 @@
 
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/10_SDK/Taku/MTakuSDK.h"
+#include "Frame/02_Manager/10_SDK/TapTap/MTapSDK.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "sdk/taku/AdNetwork.h"
+#include "sdk/taptap/TapSdk.h"
 
 #include <memory>
 
@@ -17,6 +19,7 @@ namespace content {
 namespace {
 
 using VeskStudio::Frame::_02_Manager::MTakuSDK;
+using VeskStudio::Frame::_02_Manager::MTapSDK;
 using VeskStudio::Frame::_02_Manager::SDKConfigSo;
 using VeskStudio::Frame::_02_Manager::SDKManager;
 
@@ -62,6 +65,18 @@ void AddAdWrapper(engine::GameObject* sdkRoot, const SdkSettings& settings) {
     taku::AdNetwork::Configure(settings.takuStandIn);
 }
 
+void AddPublisherWrapper(engine::GameObject* sdkRoot, const SdkSettings& settings) {
+    engine::GameObject* go = engine::GameObject::Create("MTapSDK", sdkRoot->transform());
+    auto* tap = go->AddComponent<MTapSDK>();
+    tap->IsDebug = settings.tapDebug;
+    tap->ClientId = settings.tapClientId;
+    tap->ClientSecretToken = settings.tapClientSecretToken;
+    tap->giftServiceHost = settings.tapGiftHost;
+    tap->nonceStr = settings.tapNonceStr;
+    tap->caBundlePath = settings.tapCaBundle;
+    taptap::TapSdk::Configure(settings.tapStandIn);
+}
+
 }  // namespace
 
 bool BuildSdkRoot(engine::GameObject* root) {
@@ -80,6 +95,7 @@ bool BuildSdkRoot(engine::GameObject* root) {
                         engine::Application::persistentDataPath() / SdkSettings::kFileName);
     if (!settings) return false;
     AddAdWrapper(sdkRoot, *settings);  // first: the publisher wrapper comes after it
+    AddPublisherWrapper(sdkRoot, *settings);
     return true;
 }
 

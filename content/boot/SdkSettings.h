@@ -5,6 +5,7 @@
 
 #include "engine/serialization/JsonFile.h"
 #include "sdk/taku/StandInSettings.h"
+#include "sdk/taptap/StandInSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,15 @@ struct SdkSettings {
     std::string takuAppKey;
     bool takuDebug = false;
     taku::StandInSettings takuStandIn;
+
+    std::string tapClientId;
+    std::string tapClientSecretToken;
+    bool tapDebug = false;
+    /// The gift-code service: host[:port], nonce, and a CA bundle path (empty: the system's).
+    std::string tapGiftHost;
+    std::string tapNonceStr;
+    std::string tapCaBundle;
+    taptap::StandInSettings tapStandIn;
 };
 
 /// Either settings file is a few hundred bytes nested three deep.

@@ -3,6 +3,7 @@
 #include "content/boot/SdkSettings.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace content {
 
@@ -41,6 +42,41 @@ float Number(const Json& object, const char* key, float min, float max) {
     return static_cast<float>(value);
 }
 
+taptap::ScriptedLogin Script(const Json& object) {
+    const std::string text = Text(object, "scriptedLogin");
+    if (text.empty()) return taptap::ScriptedLogin::Prompt;
+    if (text == "account") return taptap::ScriptedLogin::Account;
+    if (text == "none") return taptap::ScriptedLogin::NoAccount;
+    if (text == "cancel") return taptap::ScriptedLogin::Cancel;
+    if (text == "fail") return taptap::ScriptedLogin::Fail;
+    throw SettingsError("\"scriptedLogin\" must be \"\", \"account\", \"none\", \"cancel\" or \"fail\"");
+}
+
+std::vector<taptap::Account> Accounts(const Json& object) {
+    const Json& list = Member(object, "accounts");
+    if (!list.is_array() || list.size() > 16) throw SettingsError("\"accounts\" must be a short list");
+    std::vector<taptap::Account> accounts;
+    for (const Json& a : list)
+        accounts.push_back({Text(a, "name"), Text(a, "openId"), Text(a, "unionId")});
+    return accounts;
+}
+
+void ReadTapTap(const Json& j, SdkSettings& s) {
+    const Json& tap = Member(j, "taptap");
+    const Json& standIn = Member(tap, "standIn");
+    s.tapClientId = Text(tap, "ClientId");
+    s.tapClientSecretToken = Text(tap, "ClientSecretToken");
+    s.tapDebug = Flag(tap, "IsDebug");
+    s.tapGiftHost = Text(tap, "giftHost");
+    s.tapNonceStr = Text(tap, "nonceStr");
+    s.tapCaBundle = Text(tap, "caBundle");
+    s.tapStandIn.accounts = Accounts(standIn);
+    s.tapStandIn.scriptedLogin = Script(standIn);
+    s.tapStandIn.answerDelaySeconds = Number(standIn, "answerDelaySeconds", 0.0f, 60.0f);
+    s.tapStandIn.complianceCode =
+        static_cast<int>(Number(standIn, "complianceCode", -1000000.0f, 1000000.0f));
+}
+
 SdkSettings Read(const Json& j) {
     const Json& taku = Member(j, "taku");
     const Json& standIn = Member(taku, "standIn");
@@ -53,6 +89,7 @@ SdkSettings Read(const Json& j) {
     s.takuStandIn.fillRate = Number(standIn, "fillRate", 0.0f, 1.0f);
     s.takuStandIn.alwaysFail = Flag(standIn, "alwaysFail");
     s.takuStandIn.closeWhenDone = Flag(standIn, "closeWhenDone");
+    ReadTapTap(j, s);
     return s;
 }
 

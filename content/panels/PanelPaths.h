@@ -24,12 +24,21 @@ inline constexpr const char* kShopBallItemName = "UI_ShopBallItem";
 inline constexpr const char* kNewUserGiftPanelName = "UI_NewUserGiftPanel";
 inline constexpr const char* kProgressBarRewardPanelName = "UI_ProgressBarRewardPanel";
 inline constexpr const char* kFlipCardPanelName = "UI_FlipCardPanel";
+inline constexpr const char* kPrivacyPanelName = "UI_PravacyPanel";
+inline constexpr const char* kLoginPanelName = "UI_LoginPanel";
+inline constexpr const char* kSettingPanelName = "UI_SettingPanel";
 
 // Buttons.
 inline constexpr const char* kStartGameBtn = "startGameBtn";
 inline constexpr const char* kNormalBtn = "normalBtn";
 inline constexpr const char* kDoubleBtn = "doubleBtn";
 inline constexpr const char* kCollectBtn = "collectBtn";
+inline constexpr const char* kAgreeBtn = "agreeBtn";
+inline constexpr const char* kRefuseBtn = "closeBtn";
+inline constexpr const char* kLoginBtn = "loginBtn";
+inline constexpr const char* kBgmBtn = "BgmBtn";
+inline constexpr const char* kSfxBtn = "SfxBtn";
+inline constexpr const char* kVibrationBtn = "VibrationBtn";
 
 /// The screen canvas's display layer `n` (1..5).
 inline std::string Layer(int n) {
@@ -46,5 +55,15 @@ inline const std::string kShopPanel = Layer(2) + "/" + kShopPanelName;
 inline const std::string kNewUserGiftPanel = Layer(2) + "/" + kNewUserGiftPanelName;
 inline const std::string kProgressBarRewardPanel = Layer(2) + "/" + kProgressBarRewardPanelName;
 inline const std::string kFlipCardPanel = Layer(3) + "/" + kFlipCardPanelName;
+inline const std::string kPrivacyPanel = Layer(5) + "/" + kPrivacyPanelName;
+inline const std::string kLoginPanel = Layer(4) + "/" + kLoginPanelName;
+inline const std::string kSettingPanel = Layer(3) + "/" + kSettingPanelName;
+inline const std::string kPrivacyAgreeBtn = kPrivacyPanel + "/card/" + kAgreeBtn;
+inline const std::string kPrivacyRefuseBtn = kPrivacyPanel + "/card/" + kRefuseBtn;
+inline const std::string kLoginPanelBtn = kLoginPanel + "/card/" + kLoginBtn;
+
+// The publisher SDK's own screens (roots of their own, above the game's canvas).
+inline const std::string kAccountPromptLoginBtn = "TapTapSdk/AccountPrompt/sheet/loginBtn";
+inline const std::string kAccountPromptCancelBtn = "TapTapSdk/AccountPrompt/sheet/cancelBtn";
 
 }  // namespace content::panels

@@ -3,12 +3,14 @@
 #include "content/panels/GameOverPanel.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
+#include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/FlipCardPanel.h"
 #include "content/panels/NewUserGiftPanel.h"
 #include "content/panels/ProgressBarRewardPanel.h"
 #include "content/panels/SCCardPanel.h"
 #include "content/panels/ShopPanel.h"
+#include "content/panels/SettingPanel.h"
 
 #include "Scripts/UI/UI_LogicalManager.h"
 
@@ -24,6 +26,8 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_NewUserGiftPanel = &NewUserGiftPanelPrefab();
     registry.UI_ProgressBarRewardPanel = &ProgressBarRewardPanelPrefab();
     registry.UI_FlipCardPanel = &FlipCardPanelPrefab();
+    registry.UI_LoginPanel = &LoginPanelPrefab();
+    registry.UI_SettingPanel = &SettingPanelPrefab();
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/boot/SdkSettings.h"
 #include "content/game/GameScene.h"
 
+#include "tests/FirstStart.h"
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
@@ -30,7 +31,7 @@ PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
 
 struct EconomyCase {
     const char* name;
-    bool loggedIn;      ///< the gift opens by itself
+    bool firstStart;    ///< through the first-start panels and the login, which brings the gift
     int32_t coins;      ///< after the game's shopping
     const char* boosters;
 };
@@ -40,9 +41,10 @@ class AutoplayEconomyTest : public testing::TestWithParam<EconomyCase> {};
 TEST_P(AutoplayEconomyTest, TheBotShopsAndClaimsBetweenGames) {
     engine::testing::Harness h;
     content::WriteInstantAdSettings(h.dataDir());
-    if (GetParam().loggedIn) engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
+    if (!GetParam().firstStart) first_start::PassFirstStartPanels();
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    if (!GetParam().firstStart) first_start::PassNewUserGift();
     EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
     autoplay::AutoplayOptions options;
     options.aim = false;
@@ -56,17 +58,18 @@ TEST_P(AutoplayEconomyTest, TheBotShopsAndClaimsBetweenGames) {
     autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
     ASSERT_EQ(run.stopped, "");
     ASSERT_EQ(run.games.size(), 1u);
-    EXPECT_EQ(Record().isGetStaterPack, GetParam().loggedIn);
+    EXPECT_TRUE(Record().isGetStaterPack);
     EXPECT_EQ(Record().dailyRewardData->ClaimedCountToday, 1) << "claimed once, then it cools down";
     EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
                 testing::EndsWith(" coins " + std::to_string(GetParam().coins) + " boosters " + GetParam().boosters));
 }
 
-// New, 1000 coins: booster 1 (600), the daily 100; after the game booster 3 (500): 0 left.
-// With the gift: 11100 coins and one of each, so nothing is bought.
+// A first start: the gift (11100 coins with the daily 100, one of each booster), nothing
+// to buy. A returning player who claimed it before, 1000 coins: booster 1 (600), the daily
+// 100; after the game booster 3 (500), 0 left.
 INSTANTIATE_TEST_SUITE_P(Players, AutoplayEconomyTest,
-                         testing::Values(EconomyCase{"New", false, 0, "1/0/1"},
-                                         EconomyCase{"WithTheGift", true, 11100, "1/1/1"}),
+                         testing::Values(EconomyCase{"FirstStart", true, 11100, "1/1/1"},
+                                         EconomyCase{"Returning", false, 0, "1/0/1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
     auto drops = autoplay::ReadDrops(std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ TEST(DropRecorderTest, RecordsAReplayAsTheDropsItPlayed) {
     auto drops = autoplay::ParseDrops("0 -4 1\n25 2.5 3\n60 -0.75 2\n81 4.9 4\n", error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
     h.RunFor(0.5f);

@@ -85,8 +85,7 @@ TEST_F(MenuPanelsTest, DoublingWithNoVideoReadyLeavesThePanelAndTheRecord) {
 struct DoublingTest : MenuPanelsTest {
     void SetUp() override {
         content::WriteInstantAdSettings(h.dataDir());  // the ad network pays at once
-        MenuPanelsTest::SetUp();
-        EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
+        MenuPanelsTest::SetUp();  // a returning player: the ad SDK started at boot
         h.RunFrames(2);
     }
 };

@@ -35,6 +35,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/taku/AdNetwork.h"
+#include "tests/FirstStart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,11 +70,10 @@ class InGameFlowTest : public testing::Test {
 
     void SetUp() override {
         content::WriteInstantAdSettings(h.dataDir());
+        first_start::PassFirstStartPanels();  // a returning player: the ad SDK starts at boot
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         h.RunFor(0.5f);
-        EventManager::Instance->EventTrigger<>(
-            SDKConst::OnTapTapSDKInit);  // the privacy notice accepted
         record = GameDataManager::Instance->GetPlayerData();
         for (const std::string* name :
              {&ProjectConst::OnAcc001BtnClicked, &ProjectConst::OnAcc002BtnClicked,

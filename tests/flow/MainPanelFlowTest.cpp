@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, PreviewTest,
                                          PreviewCase{"12", false, 11}));
 
 TEST_F(MenuPanelsTest, PanelsNotInTheGameYetAnswerWithATipAndNothingElse) {
-    for (const char* button : {"/pcBtn", "/gfBtn", "/settingBtn"}) {
+    for (const char* button : {"/pcBtn", "/gfBtn"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(h.Tap(kMain + button));
         h.RunFor(0.1f);

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,10 @@ struct MenuPanelsTest : testing::Test {
     void SetUp() override { Boot(); }
 
     void Boot() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        first_start::PassNewUserGift();
         h.RunFor(0.5f);
         ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
         ASSERT_NE(Panel(), nullptr);

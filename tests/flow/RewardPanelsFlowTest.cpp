@@ -21,16 +21,25 @@ const std::string kClaim = kGiftCard + "/getRewardButton";
 const std::string kClose = kGiftCard + "/closeButton";
 const std::string kNewUserBtn = kMain + "/newUserBtn";
 
-/// A player who has logged in before: the gift opens by itself.
+/// A logged-in player who has not claimed the gift: it opens by itself.
 struct GiftTest : ShopTest {
     void SetUp() override {
-        engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
         ShopTest::SetUp();
-        h.RunFor(0.2f);
+        Record().isGetStaterPack = false;
+        ReopenMain();
+        h.RunFor(0.6f);
     }
 };
 
+/// A player who has not logged in, with the gift still to claim.
+void LoggedOutWithTheGift(ShopTest& t) {
+    engine::Prefs::SetString(GameConst::LoginStatus, "");
+    t.Record().isGetStaterPack = false;
+    t.ReopenMain();
+}
+
 TEST_F(ShopTest, WithoutALoginTheGiftWaitsForItsButton) {
+    LoggedOutWithTheGift(*this);
     h.RunFor(1.0f);
     EXPECT_EQ(h.Find(kGift), nullptr);
     ASSERT_TRUE(h.Tap(kNewUserBtn));
@@ -38,6 +47,7 @@ TEST_F(ShopTest, WithoutALoginTheGiftWaitsForItsButton) {
 }
 
 TEST_F(ShopTest, ALoginOnAFirstStartBringsTheGiftHalfASecondLater) {
+    LoggedOutWithTheGift(*this);
     h.RunFor(1.0f);
     ASSERT_EQ(h.Find(kGift), nullptr);
     // As the publisher's login does it: the status stored, then the event.

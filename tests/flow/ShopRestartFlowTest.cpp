@@ -22,8 +22,10 @@ struct Session {
               return options;
           }()) {
         SaveManager::Reset();
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         EXPECT_TRUE(h.LoadScene(content::kBootScene));
+        first_start::PassNewUserGift();
         h.RunFor(0.5f);
     }
     ~Session() {

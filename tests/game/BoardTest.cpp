@@ -4,6 +4,8 @@
 
 #include "content/game/GameScene.h"
 
+#include "Scripts/Managers/GameDataManager.h"
+
 #include <glm/gtc/epsilon.hpp>
 
 #include <cmath>
@@ -221,6 +223,23 @@ TEST_F(BoardTest, TheWeightedDrawFollowsTheRunningSum) {
     probe.ballPrefabs.pop_back();
     probe.ballPrefabs.back().InitialSpawnRate = 0.1f;
     EXPECT_EQ(probe.BallIndexForDraw(1.0f), -1) << "weights short of 1 leave the top uncovered";
+}
+
+
+TEST_F(BoardTest, AMergeVibratesOnlyWhileThePlayersVibrationSwitchIsOn) {
+    for (bool on : {true, false}) {
+        GameDataManager::Instance->GetPlayerSetting()->isVibrationOn = on;
+        h.device().vibrations.clear();
+        const float r = Radius(BallType::KONGQUESHI);
+        const float y = BoardLayout::kFloorTop + r;
+        Place(BallType::KONGQUESHI, {-r * 0.98f, y, 0.0f});
+        Place(BallType::KONGQUESHI, {r * 0.98f, y, 0.0f});
+        h.RunFrames(3);
+        ASSERT_EQ(BallsInPlay().size(), 1u);
+        const std::vector<int> expected = on ? std::vector<int>{30} : std::vector<int>{};
+        EXPECT_EQ(h.device().vibrations, expected) << (on ? "switched on" : "switched off");
+        PoolManager::Instance->PushGameObject(BallsInPlay()[0]->gameObject());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
 
+#include "tests/FirstStart.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "PngPixels.h"
 #include "Scripts/Managers/GameDataManager.h"
@@ -38,8 +39,10 @@ struct EconomyScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        first_start::PassNewUserGift();
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(panels::kMainPanel), nullptr);
         if (engine::GameObject* standIn = h.Find("MenuCanvas")) standIn->SetActive(false);

@@ -18,6 +18,7 @@
 
 #include "engine/testing/Harness.h"
 #include "PngPixels.h"
+#include "tests/FirstStart.h"
 
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
@@ -38,8 +39,10 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     // Into the game as a player gets there: the start button, the loading cover, the board.
     ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::kStartGameBtn));
@@ -103,8 +106,10 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     h.LoadScene("02Game");
     h.RunFrames(1);

@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 #include <glm/vec4.hpp>
@@ -54,8 +55,10 @@ class InGamePanelScreenshot : public testing::Test {
     }()};
 
     void StartGame() {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
+        first_start::PassNewUserGift();
         h.RunFor(0.5f);
         auto record = GameDataManager::Instance->GetPlayerData();
         record->booster001 = 3;
@@ -123,8 +126,10 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
 }
 
 TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     engine::Prefab shop{
         "BoosterShopDemo", [](engine::GameObject& go) {

@@ -18,6 +18,7 @@
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,10 @@ struct MenuPanelsScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
+        first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        first_start::PassNewUserGift();
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);
         // The menu scene's own start line, if it still has one, is not the panel's to show.

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 #include <glm/common.hpp>
@@ -71,8 +72,10 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind
     const engine::Prefab demo{"UI_DemoPanel", BuildDemoPanel};

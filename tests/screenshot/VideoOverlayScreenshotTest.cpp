@@ -13,6 +13,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "sdk/taku/AdNetwork.h"
 #include "sdk/taku/VideoOverlay.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,14 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     ScreenshotScene scene(kWidth, kHeight);
     if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
     engine::testing::Harness& h = scene.harness();
+    first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    first_start::PassNewUserGift();
     h.RunFor(1.0f);
     taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
-    EventManager::Instance->EventTrigger(SDKConst::OnTapTapSDKInit);
-    h.RunFrames(2);
+    // A returning player's ad network started at boot; its first video needs its load.
+    ASSERT_TRUE(h.RunUntil([] { return taku::AdNetwork::IsAutoLoadRewardedVideoReady("b64a0c4001"); }, 3.0f));
     SDKManager::Instance->GetSDK<IAdSDK>()->ShowRewardedVideoAd(std::string("b64a0c4001"));
     h.RunFor(2.0f);
     scene.Capture("video_overlay_over_menu");

@@ -2,9 +2,9 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/Ball.h"
+#include "Scripts/GameVibration.h"
 #include "Scripts/ProjectConst.h"
 #include "Tools/03_Extension/VeskExtention.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
@@ -27,5 +27,5 @@ void MergeManager::ProcessMerge(Ball* sender, Ball* other) {
     EventManager::Instance->EventTrigger<BallType, glm::vec3>(ProjectConst::OnNewBallSpawnAfterMerge, next, mid);
     VeskExtention::GameObjectPushPool(sender);
     VeskExtention::GameObjectPushPool(other);
-    engine::Application::Vibrate(30);
+    GameVibration::Vibrate(30);  // off when the player switched vibration off
 }

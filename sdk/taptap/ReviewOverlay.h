@@ -1,0 +1,20 @@
+#pragma once
+// ReviewOverlay: the publisher's review page for the game, over everything, with a close
+// button. Closing it is all a player can do here: reviews are written in the store.
+
+#include "engine/scene/Behaviour.h"
+
+namespace taptap {
+
+class ReviewOverlay : public engine::Behaviour {
+  public:
+    static constexpr int kSortingOrder = 31000;
+
+    static ReviewOverlay* Create(engine::Transform* parent);
+    void OnCloseClicked();
+
+  private:
+    void Build();
+};
+
+}  // namespace taptap

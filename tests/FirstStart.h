@@ -1,0 +1,37 @@
+#pragma once
+// The boot every flow and screenshot test shares: a returning player, who accepted the
+// privacy notice and logged in on an earlier run, so no first-start panel covers the menu.
+// Call it after the harness exists and before the boot scene loads:
+//
+//   first_start::PassFirstStartPanels();
+//   h.LoadScene(content::kBootScene);
+//
+// Tests of the first start itself leave it out and go through the panels as a player.
+
+#include "Frame/01_Base/GameConst.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
+#include "engine/platform/Prefs.h"
+
+namespace first_start {
+
+inline constexpr const char* kUserName = "回归玩家";
+inline constexpr const char* kUserId = "returning-open-id";
+
+inline void PassFirstStartPanels() {
+    using VeskStudio::Frame::_01_Base::GameConst;
+    engine::Prefs::SetString(GameConst::CheckPrivacyPopup, GameConst::PrivacyPopupPass);
+    engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
+    engine::Prefs::SetString(GameConst::UserName, kUserName);
+    engine::Prefs::SetString(GameConst::UserId, kUserId);
+}
+
+/// A player who has claimed the new-user gift, so it does not open over the menu by itself
+/// (a logged-in player is offered it). Call it once the boot scene is loaded, before the
+/// menu comes up; tests of the gift leave it out.
+inline void PassNewUserGift() {
+    if (GameDataManager::Instance && GameDataManager::Instance->PlayerData())
+        GameDataManager::Instance->PlayerData()->isGetStaterPack = true;
+}
+
+}  // namespace first_start

@@ -9,6 +9,8 @@
 // Tests of the first start itself leave it out and go through the panels as a player.
 
 #include "Frame/01_Base/GameConst.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
 #include "engine/platform/Prefs.h"
 
 namespace first_start {
@@ -22,6 +24,14 @@ inline void PassFirstStartPanels() {
     engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
     engine::Prefs::SetString(GameConst::UserName, kUserName);
     engine::Prefs::SetString(GameConst::UserId, kUserId);
+}
+
+/// A player who has claimed the new-user gift, so it does not open over the menu by itself
+/// (a logged-in player is offered it). Call it once the boot scene is loaded, before the
+/// menu comes up; tests of the gift leave it out.
+inline void PassNewUserGift() {
+    if (GameDataManager::Instance && GameDataManager::Instance->PlayerData())
+        GameDataManager::Instance->PlayerData()->isGetStaterPack = true;
 }
 
 }  // namespace first_start

@@ -39,6 +39,9 @@ sources_of(frame_files src/Frame src/Tools)
 check("${frame_files}" "(src/)?Scripts/")
 sources_of(content_files content)
 check("${content_files}" "(apps|tests|bench|engine/testing)/")
+# The sandbox stands on the engine and the framework only: no game, no authored game content.
+sources_of(sandbox_files sandbox)
+check("${sandbox_files}" "(src/)?(Scripts|content|apps|tests|bench)/")
 sources_of(app_files apps)
 check("${app_files}" "(tests|bench)/")
 # The bot's library sits under the apps but below them: it never reaches into an app.

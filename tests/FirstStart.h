@@ -1,6 +1,7 @@
 #pragma once
 // The boot every flow and screenshot test shares: a returning player, who accepted the
-// privacy notice and logged in on an earlier run, so no first-start panel covers the menu.
+// privacy notice, logged in and finished the first-start guide on an earlier run, so no
+// first-start panel covers the menu.
 // Call it after the harness exists and before the boot scene loads:
 //
 //   first_start::PassFirstStartPanels();
@@ -11,6 +12,7 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "engine/platform/Prefs.h"
 
 namespace first_start {
@@ -24,6 +26,7 @@ inline void PassFirstStartPanels() {
     engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
     engine::Prefs::SetString(GameConst::UserName, kUserName);
     engine::Prefs::SetString(GameConst::UserId, kUserId);
+    UI_FirstStartGuide::MarkAllFinished();
 }
 
 /// A player who has claimed the new-user gift, so it does not open over the menu by itself

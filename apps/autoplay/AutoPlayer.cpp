@@ -13,6 +13,7 @@
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_FillSC.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputSimulator.h"
@@ -302,6 +303,16 @@ void AutoPlayer::BeginGame(BallManager& balls) {
     Play(balls);
 }
 
+/// The first-start guide's "got it" button, when a guide step waits for it.
+bool AutoPlayer::FollowGuide() {
+    UIManager* ui = UIManager::Instance.Get();
+    engine::GameObject* top = ui && ui->layer05 ? ui->layer05.Get() : nullptr;
+    engine::GameObject* next = FindActive(top, UI_FirstStartGuide::kNextBtn);
+    if (!next) return false;
+    if (!input_->busy()) TapObject(*next);
+    return true;
+}
+
 void AutoPlayer::PlayOn(BallManager& balls) {
     escapes_.Check(balls);
     current_.escaped = escapes_.count();
@@ -312,7 +323,7 @@ void AutoPlayer::PlayOn(BallManager& balls) {
     if (over && over->elapsedTimeAboveLine >= 2.0f) Shoot("board-late", lateShot_);
     if (over && over->gameEnded)
         Enter(State::GameEnding);
-    else if (!economy_.OnBoard(*input_, balls, economy))
+    else if (!FollowGuide() && !economy_.OnBoard(*input_, balls, economy))
         Play(balls);
 }
 

@@ -102,6 +102,7 @@ private:
     bool VisitWorkshop(engine::GameObject& mainPanel);
     void BeginGame(BallManager& balls);
     void PlayOn(BallManager& balls);
+    bool FollowGuide();
     void Play(BallManager& balls);
     float ChooseX(BallManager& balls) const;
     void TapObject(engine::GameObject& target);

@@ -8,6 +8,7 @@
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_MainPanel.h"
 #include "engine/app/Engine.h"
@@ -123,6 +124,8 @@ void Summarise(std::vector<double>& frameMs, ReplayResult& result) {
 
 ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops) {
     ReplayResult result;
+    // Recorded drops are the board only: the first-start guide would take the first taps.
+    UI_FirstStartGuide::MarkAllFinished();
     engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) { ++result.merges; };
     EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
     // The board goes with its scene when the game ends: held as a Ref, looked at while it lives.

@@ -5,7 +5,7 @@
 const char* const kUsage =
     "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
     "                 [--window WIDTHxHEIGHT] [--autoplay [--games N] [--record-drops DIR]]\n"
-    "                 [--replay-drops FILE] [--time-boot] [--stats] [--msaa N] [--help]";
+    "                 [--replay-drops FILE] [--time-boot] [--stats] [--msaa N] [--sandbox] [--help]";
 
 namespace {
 template <class T>
@@ -71,6 +71,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             o.stats = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--sandbox") {
+            o.sandbox = true;
         } else if (a == "--games") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -112,6 +114,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
     }
     if (o.autoplay && o.replayDrops) {
         error = "--autoplay and --replay-drops cannot be combined";
+        return std::nullopt;
+    }
+    if (o.sandbox && (o.autoplay || o.replayDrops)) {
+        error = "--sandbox is its own scene: it takes no --autoplay or --replay-drops";
         return std::nullopt;
     }
     return o;

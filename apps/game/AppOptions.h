@@ -29,6 +29,8 @@ struct AppOptions {
     bool timeBoot = false;
     /// Prints draw calls, triangles and UI vertices per frame drawn.
     bool stats = false;
+    /// The action sandbox instead of the game.
+    bool sandbox = false;
     bool help = false;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
+#include "sandbox/SandboxScene.h"
 
 #include <chrono>
 #include <cstdio>
@@ -147,7 +148,7 @@ int RunTimeBoot(engine::Engine& engine) {
 }
 
 int Run(engine::Engine& engine, const AppOptions& options) {
-    if (content::BootFailed()) return 1;
+    if (!options.sandbox && content::BootFailed()) return 1;
     if (options.timeBoot) return RunTimeBoot(engine);
     if (options.autoplay) return RunAutoplay(engine, options);
     if (options.replayDrops) return RunReplay(engine, options);
@@ -192,8 +193,13 @@ int main(int argc, char** argv) {
     // Headless runs keep the null device: their virtual clock runs faster than real time.
     if (!options->headless) engine::InstallSdlAudio(engine);
     engine::Font::Default();  // a missing font is reported now, not at the first label
-    content::RegisterScenes(engine.scenes());
-    engine.scenes().LoadSceneNow(content::kBootScene);
+    if (options->sandbox) {
+        sandbox::RegisterSandboxScene(engine.scenes());
+        engine.scenes().LoadSceneNow(sandbox::kSandboxScene);
+    } else {
+        content::RegisterScenes(engine.scenes());
+        engine.scenes().LoadSceneNow(content::kBootScene);
+    }
     const int exitCode = Run(engine, *options);
     // However the run ended (window closed, frames done, bot or replay finished), the quit
     // hooks run once: timers and anything saved on quit reach the data directory.

@@ -18,6 +18,7 @@
 #include "Frame/02_Manager/06_Localization/LocalizationManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
+#include "Frame/02_Manager/09_Guide/GuideManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
@@ -102,6 +103,7 @@ void BuildBootScene(engine::Scene&) {
     auto* config = root->AddComponent<ConfigManager>();
     root->AddComponent<AudioManager>();
     auto* localization = root->AddComponent<LocalizationManager>();
+    root->AddComponent<GuideManager>();
     root->AddComponent<SDKManager>();
     root->AddComponent<MonoManager>();
     root->AddComponent<TimerManager>();
@@ -125,6 +127,7 @@ void BuildBootScene(engine::Scene&) {
     GameRoot::onSceneLoadedHandOff = &StartUpHandOff::Run;
     // Persistent, and subscribed on its first frame: before the main scene's load reports done.
     RegisterPanels(*logical->AddComponent<UI_LogicalManager>());
+    AddFirstStartGuide(*logical);
 }
 
 }  // namespace content

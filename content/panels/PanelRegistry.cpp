@@ -2,6 +2,7 @@
 
 #include "content/panels/GFPanel.h"
 #include "content/panels/GameOverPanel.h"
+#include "content/panels/GuidePanels.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/LoadingPanel.h"
 #include "content/panels/LoginPanel.h"
@@ -14,7 +15,9 @@
 #include "content/panels/ShopPanel.h"
 #include "content/panels/SettingPanel.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "engine/scene/GameObject.h"
 
 namespace content {
 
@@ -32,6 +35,12 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_FlipCardPanel = &FlipCardPanelPrefab();
     registry.UI_LoginPanel = &LoginPanelPrefab();
     registry.UI_SettingPanel = &SettingPanelPrefab();
+}
+
+void AddFirstStartGuide(engine::GameObject& logical) {
+    auto* guide = logical.AddComponent<UI_FirstStartGuide>();
+    guide->mainPanelGuide = &MainPanelGuidePrefab();
+    guide->inGamePanelGuide = &InGamePanelGuidePrefab();
 }
 
 }  // namespace content

@@ -90,6 +90,11 @@ void main() {
         o_color = texture(u_MainTex, v_uv) * v_color;
     } else if (v_mode == 1) {
         o_color = vec4(v_color.rgb, v_color.a * texture(u_AtlasTex, v_uv).r);
+    } else if (v_mode == 3) {
+        // Outside the hole: the mask colour; the edge fades over about a pixel.
+        vec2 p = v_uv - v_shape.xy;
+        float d = v_shape.w < 0.0 ? length(p) - v_shape.z : RoundedBox(p, v_shape.zw, 0.0);
+        o_color = vec4(v_color.rgb, v_color.a * smoothstep(-0.75, 0.75, d));
     } else {
         float d = RoundedBox(v_uv, v_shape.xy, v_shape.z);
         float soft = max(v_shape.w, 0.75);
@@ -119,6 +124,16 @@ std::shared_ptr<Shader> BuiltinShaders::Unlit() {
 std::shared_ptr<Shader> BuiltinShaders::UnlitAdditive() {
     static auto shader =
         std::make_shared<Shader>("UnlitAdditive", kMeshVertex, UnlitFragment(), BlendMode::Additive);
+    return shader;
+}
+
+std::shared_ptr<Shader> BuiltinShaders::UiRectHoleMask() {
+    static auto shader = std::make_shared<Shader>("UiRectHoleMask", kUiVertex, kUiFragment, BlendMode::Alpha);
+    return shader;
+}
+
+std::shared_ptr<Shader> BuiltinShaders::UiCircleHoleMask() {
+    static auto shader = std::make_shared<Shader>("UiCircleHoleMask", kUiVertex, kUiFragment, BlendMode::Alpha);
     return shader;
 }
 

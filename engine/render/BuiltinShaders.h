@@ -4,6 +4,10 @@
 //   Unlit    texture times colour, alpha blended: sprites, lines, trails, particles.
 //   Ui       the UI draw list: tinted sprites, glyphs from the font atlas, and rounded
 //            rectangles and shadows drawn as signed distances.
+//   UiRectHoleMask, UiCircleHoleMask
+//            materials for UI images, drawn by the Ui program's hole mode: the image's
+//            colour everywhere but a hole placed by the material's "_Center" (canvas
+//            units) and "_SliderX"/"_SliderY" (half width/height) or "_Slider" (radius).
 // MeshVertexSource is the vertex stage every mesh shader may share: it passes the world
 // position, normal, object position, uv, and the vertex times instance colours (the main
 // colour and Material::kHighlightColor) on to the fragment stage.
@@ -22,6 +26,8 @@ class BuiltinShaders {
     static const char* MeshFragmentInputs();
     static std::shared_ptr<Shader> Unlit();
     static std::shared_ptr<Shader> UnlitAdditive();
+    static std::shared_ptr<Shader> UiRectHoleMask();
+    static std::shared_ptr<Shader> UiCircleHoleMask();
     /// A private copy for each device.
     static std::unique_ptr<Shader> CreateUi();
 };

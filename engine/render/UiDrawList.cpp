@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -159,6 +161,20 @@ void UiDrawList::AddRoundedRect(const UiRoundedRect& s) {
         return;
     }
     AddShapeQuad(s.rect, s.radius, kEdgeSoftness, s.color);
+}
+
+void UiDrawList::AddHoleMask(const UiHoleMask& m) {
+    if (m.rect.z <= 0 || m.rect.w <= 0) return;
+    const glm::vec4 hole = m.circle ? glm::vec4(m.holeCenter, std::max(m.holeRadius, 0.0f), -1.0f)
+                                    : glm::vec4(m.holeCenter, glm::max(m.holeHalfSize, glm::vec2(0.0f)));
+    const float mode = static_cast<float>(UiVertexMode::Hole);
+    const glm::vec2 corners[4] = {{m.rect.x, m.rect.y},
+                                  {m.rect.x + m.rect.z, m.rect.y},
+                                  {m.rect.x + m.rect.z, m.rect.y + m.rect.w},
+                                  {m.rect.x, m.rect.y + m.rect.w}};
+    std::array<UiVertex, 4> v{};
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], corners[i], m.color, hole, mode};
+    AddVertexQuad(v, nullptr, nullptr);
 }
 
 void UiDrawList::AddText(const TextLayout& text, glm::vec2 topLeft, glm::vec4 tint) {

@@ -76,6 +76,17 @@ struct UiRoundedRect {
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 };
 
+/// A rectangle of one colour with a see-through hole: a rectangle (half size) or a circle
+/// (radius) around `holeCenter`, all in pixels. The tutorial mask is one of these.
+struct UiHoleMask {
+    glm::vec4 rect{0.0f};  ///< x, y (bottom-left corner), width, height in pixels
+    glm::vec4 color{0.0f, 0.0f, 0.0f, 0.7f};
+    glm::vec2 holeCenter{0.0f};
+    glm::vec2 holeHalfSize{0.0f};  ///< used when `circle` is false
+    float holeRadius = 0.0f;       ///< used when `circle` is true
+    bool circle = false;
+};
+
 /// What the renderer uploads: one vertex of the list's buffer.
 struct UiVertex {
     glm::vec2 position;  ///< target pixels
@@ -85,7 +96,9 @@ struct UiVertex {
     float mode;       ///< UiVertexMode
 };
 
-enum class UiVertexMode : int { Textured = 0, Text = 1, Shape = 2 };
+/// Hole: uv holds the vertex's pixel position, shape the hole (centre x, y, then half width
+/// and half height, or radius and -1 for a circle).
+enum class UiVertexMode : int { Textured = 0, Text = 1, Shape = 2, Hole = 3 };
 
 /// A run of indices drawn with one texture set and one clip rectangle.
 struct UiBatch {
@@ -120,6 +133,7 @@ class UiDrawList {
     /// A plain rectangle of one colour.
     void AddRect(glm::vec4 rect, glm::vec4 color);
     void AddRoundedRect(const UiRoundedRect& shape);
+    void AddHoleMask(const UiHoleMask& mask);
     /// Text laid out by Font::Layout, its box's top-left corner at `topLeft` (pixels, y up),
     /// each glyph's colour times `tint`.
     void AddText(const TextLayout& text, glm::vec2 topLeft, glm::vec4 tint = glm::vec4(1.0f));

@@ -7,6 +7,7 @@
 
 #include "engine/core/ColorTarget.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/mat4x4.hpp>
@@ -34,6 +35,8 @@ class Graphic : public Behaviour, public ColorTarget {
     glm::vec4 color{1.0f};
     /// False: pointers pass through to what is under it.
     bool raycastTarget = true;
+    /// When set, pointers hit this graphic only where the filter lets them.
+    Ref<RaycastFilter> raycastFilter;
     /// Set by Button for its states.
     glm::vec4 tint{1.0f};
 

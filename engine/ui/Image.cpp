@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,7 @@ void Image::SetFillAmount(float amount) {
 void Image::Emit(UiDrawList& list, const DrawContext& context) {
     const glm::vec4 c = DrawColor(context.groupAlpha);
     if (c.a <= 0.0f || !rectTransform()) return;
+    if (material && EmitHoleMask(list, context, c)) return;
     switch (type) {
         case Type::Filled:
             EmitFilled(list, context, c);
@@ -38,6 +40,26 @@ void Image::Emit(UiDrawList& list, const DrawContext& context) {
             }
             return;
     }
+}
+
+bool Image::EmitHoleMask(UiDrawList& list, const DrawContext& context, glm::vec4 color) {
+    const Shader* shader = material->shader.get();
+    const bool circle = shader == BuiltinShaders::UiCircleHoleMask().get();
+    if (!circle && shader != BuiltinShaders::UiRectHoleMask().get()) return false;
+    // The hole is given in the canvas's own units, around the canvas's pivot.
+    const RectTransform* canvasRect = context.canvas ? context.canvas->rectTransform() : nullptr;
+    if (!canvasRect) return false;
+    const glm::vec4 centre = material->GetVector("_Center");
+    const float scale = context.canvas->scaleFactor();
+    UiHoleMask mask;
+    mask.rect = ScreenBox(context);
+    mask.color = color;
+    mask.holeCenter = canvasRect->LocalToScreen(glm::vec2(centre.x, centre.y));
+    mask.circle = circle;
+    mask.holeRadius = material->GetFloat("_Slider") * scale;
+    mask.holeHalfSize = glm::vec2(material->GetFloat("_SliderX"), material->GetFloat("_SliderY")) * scale;
+    list.AddHoleMask(mask);
+    return true;
 }
 
 void Image::EmitNormalizedQuad(UiDrawList& list, const DrawContext& context, const FillQuad& quad,

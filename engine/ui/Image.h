@@ -5,8 +5,11 @@
 //  - Sliced: nine patches; the sprite's `border` (pixels: left, bottom, right, top)
 //    keeps its corners unscaled.
 //  - Filled: only `fillAmount` of it shows, horizontally, vertically or radially.
+//  - With a hole-mask material (BuiltinShaders::UiRectHoleMask / UiCircleHoleMask): its
+//    colour over the rectangle except the hole the material's properties place.
 
 #include "engine/core/FillTarget.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
@@ -31,6 +34,8 @@ class Image : public Graphic, public FillTarget {
     float shadow = 0.0f;
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
     glm::vec2 shadowOffset{0.0f, -6.0f};
+    /// Null: drawn as its type says. Only the hole-mask materials change how it draws.
+    std::shared_ptr<Material> material;
 
     float fillAmount() const { return fillAmount_; }
     /// Clamped to [0, 1].
@@ -47,6 +52,8 @@ class Image : public Graphic, public FillTarget {
     void Emit(UiDrawList& list, const DrawContext& context) override;
 
   private:
+    /// True when `material` is a hole mask and the mask was drawn.
+    bool EmitHoleMask(UiDrawList& list, const DrawContext& context, glm::vec4 color);
     void EmitSimple(UiDrawList& list, const DrawContext& context, glm::vec4 color);
     void EmitRounded(UiDrawList& list, const DrawContext& context, glm::vec4 color);
     void EmitSliced(UiDrawList& list, const DrawContext& context, glm::vec4 color);

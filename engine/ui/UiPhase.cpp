@@ -1,4 +1,5 @@
 #include "engine/ui/UiPhase.h"
+#include "engine/ui/RaycastFilter.h"
 
 #include "engine/input/InputBackend.h"
 #include "engine/platform/Screen.h"
@@ -105,6 +106,9 @@ bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas)
     const Graphic* g = item.graphic.Get();
     if (!g || !g->raycastTarget || !item.blocksRaycasts) return false;
     if (item.clip && !item.clip->Contains(screen)) return false;
+    if (const RaycastFilter* filter = g->raycastFilter.Get();
+        filter && !filter->IsRaycastLocationValid(screen, canvas.eventCamera()))
+        return false;
     const RectTransform* rt = g->rectTransform();
     glm::vec2 local;
     return rt && rt->ScreenPointToLocal(screen, local, canvas) && g->HitTest(local);

@@ -6,6 +6,7 @@
 #include "content/boot/SdkSettings.h"
 #include "content/panels/PanelPaths.h"
 
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
@@ -44,6 +45,7 @@ void OpenSettings(engine::testing::Harness& h) {
 }
 
 void Boot(engine::testing::Harness& h) {
+    UI_FirstStartGuide::MarkAllFinished();  // the tutorial has its own tests
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(0.5f);
@@ -176,6 +178,7 @@ TEST(FirstStartFlow, TheChannelAndTheStoredKeysDecideWhichPanelsOpen) {
         engine::testing::Harness h;
         if (*c.privacy) engine::Prefs::SetString(GameConst::CheckPrivacyPopup, c.privacy);
         if (*c.login) engine::Prefs::SetString(GameConst::LoginStatus, c.login);
+        UI_FirstStartGuide::MarkAllFinished();  // the tutorial has its own tests
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
         GameRoot::Instance->pubChannel = c.channel;  // before the main scene has loaded

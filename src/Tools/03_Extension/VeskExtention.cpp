@@ -8,22 +8,25 @@ using Frame::_02_Manager::MonoManager;
 using Frame::_02_Manager::PoolManager;
 
 void VeskExtention::AddUpdate(const void*, Callback callback) {
-    MonoManager::Instance->AddUpdateListener(std::move(callback));
+    if (MonoManager* hub = MonoManager::Instance.Get()) hub->AddUpdateListener(std::move(callback));
 }
 void VeskExtention::AddFixedUpdate(const void*, Callback callback) {
-    MonoManager::Instance->AddFixedUpdateListener(std::move(callback));
+    if (MonoManager* hub = MonoManager::Instance.Get()) hub->AddFixedUpdateListener(std::move(callback));
 }
 void VeskExtention::AddLateUpdate(const void*, Callback callback) {
-    MonoManager::Instance->AddLateUpdateListener(std::move(callback));
+    if (MonoManager* hub = MonoManager::Instance.Get()) hub->AddLateUpdateListener(std::move(callback));
 }
 void VeskExtention::RemoveUpdate(const void*, const Callback& callback) {
-    MonoManager::Instance->RemoveUpdateListener(callback);
+    // Quietly: owners leaving at shutdown may outlive the hub.
+    if (MonoManager* hub = MonoManager::Instance.Get()) hub->RemoveUpdateListener(callback);
 }
 void VeskExtention::RemoveFixedUpdate(const void*, const Callback& callback) {
-    MonoManager::Instance->RemoveFixedUpdateListener(callback);
+    // Quietly: owners leaving at shutdown may outlive the hub.
+    if (MonoManager* hub = MonoManager::Instance.Get()) hub->RemoveFixedUpdateListener(callback);
 }
 void VeskExtention::RemoveLateUpdate(const void*, const Callback& callback) {
-    MonoManager::Instance->RemoveLateUpdateListener(callback);
+    // Quietly: owners leaving at shutdown may outlive the hub.
+    if (MonoManager* hub = MonoManager::Instance.Get()) hub->RemoveLateUpdateListener(callback);
 }
 
 void VeskExtention::GameObjectPushPool(engine::GameObject* go) { PoolManager::Instance->PushGameObject(go); }

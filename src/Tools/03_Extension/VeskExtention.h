@@ -5,6 +5,7 @@
 #include "engine/core/Delegate.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -28,6 +29,16 @@ public:
     static void GameObjectPushPool(engine::Component* component);
     template <class T>
     static void ObjectPushPool(std::unique_ptr<T> obj);
+
+    /// Element by element, in order, by the elements' own equality. False when `other` is
+    /// absent or of another length; two empty arrays are equal.
+    template <class T>
+    static bool ArraryEquals(const std::vector<T>& objs, const std::vector<T>* other) {
+        if (!other || objs.size() != other->size()) return false;
+        for (size_t i = 0; i < objs.size(); ++i)
+            if (!(objs[i] == (*other)[i])) return false;
+        return true;
+    }
 };
 
 }  // namespace VeskStudio::Tools

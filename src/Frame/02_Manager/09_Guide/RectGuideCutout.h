@@ -1,0 +1,16 @@
+#pragma once
+// RectGuideCutout: a rectangular hole the size of the target.
+
+#include "Frame/02_Manager/09_Guide/GuideCutoutBase.h"
+
+namespace VeskStudio::Frame::_02_Manager {
+
+class RectGuideCutout : public GuideCutoutBase {
+  public:
+    float width = 0.0f;
+    float height = 0.0f;
+
+    void ShowGuideCutOut(engine::ui::Canvas* canvas, engine::ui::RectTransform* target) override;
+};
+
+}  // namespace VeskStudio::Frame::_02_Manager

@@ -10,6 +10,8 @@
 // Tests of the first start itself leave it out and go through the panels as a player.
 
 #include "Frame/01_Base/GameConst.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "engine/platform/Prefs.h"
 
@@ -25,6 +27,14 @@ inline void PassPrivacyAndLogin() {
     engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
     engine::Prefs::SetString(GameConst::UserName, kUserName);
     engine::Prefs::SetString(GameConst::UserId, kUserId);
+}
+
+/// A player who has claimed the new-user gift, so it does not open over the menu by itself
+/// (a logged-in player is offered it). Call it once the boot scene is loaded, before the
+/// menu comes up; tests of the gift leave it out.
+inline void PassNewUserGift() {
+    if (GameDataManager::Instance && GameDataManager::Instance->PlayerData())
+        GameDataManager::Instance->PlayerData()->isGetStaterPack = true;
 }
 
 inline void PassFirstStartPanels() {

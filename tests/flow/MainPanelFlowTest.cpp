@@ -108,14 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Arrows, PreviewTest,
                                          PreviewCase{"12", true, 12},
                                          PreviewCase{"12", false, 11}));
 
-TEST_F(MenuPanelsTest, PanelsNotInTheGameYetAnswerWithATipAndNothingElse) {
-    for (const char* button : {"/spBtn", "/newUserBtn"}) {
-        SCOPED_TRACE(button);
-        ASSERT_TRUE(h.Tap(kMain + button));
-        h.RunFor(0.1f);
-        EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "敬请期待");
-        EXPECT_EQ(UIManager::Instance->panelDictionary.size(), 1u) << "only the main panel";
-    }
+TEST_F(MenuPanelsTest, ASideButtonWhosePanelIsMissingAnswersWithATipAndNothingElse) {
+    Registry().UI_ShopPanel = nullptr;
+    ASSERT_TRUE(h.Tap(kMain + "/spBtn"));
+    h.RunFor(0.1f);
+    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "敬请期待");
+    EXPECT_EQ(UIManager::Instance->panelDictionary.size(), 1u) << "only the main panel";
 }
 
 TEST_F(MenuPanelsTest, ASideButtonOpensItsPanelOnceTheTemplateExists) {

@@ -42,6 +42,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     // Into the game as a player gets there: the start button, the loading cover, the board.
     ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::kStartGameBtn));
@@ -108,6 +109,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     h.LoadScene("02Game");
     h.RunFrames(1);

@@ -58,6 +58,7 @@ class InGamePanelScreenshot : public testing::Test {
         first_start::PassFirstStartPanels();  // a returning player
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
+        first_start::PassNewUserGift();
         h.RunFor(0.5f);
         auto record = GameDataManager::Instance->GetPlayerData();
         record->booster001 = 3;
@@ -128,6 +129,7 @@ TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
     first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     engine::Prefab shop{
         "BoosterShopDemo", [](engine::GameObject& go) {

@@ -75,6 +75,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     h.LoadScene(content::kBootScene);
+    first_start::PassNewUserGift();
     h.RunFor(0.5f);
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind
     const engine::Prefab demo{"UI_DemoPanel", BuildDemoPanel};

@@ -70,6 +70,7 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     first_start::PassFirstStartPanels();  // a returning player
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    first_start::PassNewUserGift();
     h.RunFor(1.0f);
     taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
     // A returning player's ad network started at boot; its first video needs its load.

@@ -2,12 +2,12 @@
 // The boot every flow and screenshot test shares: a returning player, who accepted the
 // privacy notice, logged in and finished the first-start guide on an earlier run, so no
 // first-start panel covers the menu.
-// Call it after the harness exists and before the boot scene loads:
-//
-//   first_start::PassFirstStartPanels();
-//   h.LoadScene(content::kBootScene);
+// BootReturningPlayer(h) does all of it: the keys stored, the boot scene loaded and the
+// new-user gift taken, so nothing opens over the menu by itself.
 //
 // Tests of the first start itself leave it out and go through the panels as a player.
+
+#include "content/Content.h"
 
 #include "Frame/01_Base/GameConst.h"
 #include "Scripts/Managers/GameDataManager.h"
@@ -40,6 +40,16 @@ inline void PassNewUserGift() {
 inline void PassFirstStartPanels() {
     PassPrivacyAndLogin();
     UI_FirstStartGuide::MarkAllFinished();
+}
+
+/// Boots `h` as the returning player; false when the boot scene does not load.
+template <class Harness>
+bool BootReturningPlayer(Harness& h) {
+    PassFirstStartPanels();
+    content::RegisterScenes(h.engine().scenes());
+    if (!h.LoadScene(content::kBootScene)) return false;
+    PassNewUserGift();
+    return true;
 }
 
 }  // namespace first_start

@@ -166,7 +166,8 @@ void AutoPlayer::AtMenu() {
     engine::GameObject* start = FindActive(main, content::panels::kStartGameBtn);
     if (!start) return;
     if (resultPending_ && VisitWorkshop(*main)) return;
-    if (economy && economy_.Shop(*input_, *main)) return;
+    // The guide holds every tap but the start's: shopping waits for the next menu.
+    if (economy && !MenuGuideUp() && economy_.Shop(*input_, *main)) return;
     if (resultPending_) FinishGame();
     if (!finished()) StartGame(*start);
 }
@@ -301,6 +302,11 @@ void AutoPlayer::BeginGame(BallManager& balls) {
     watch_.stuckSeconds = stuckSeconds;
     watch_.Start(startTime_);
     Play(balls);
+}
+
+bool AutoPlayer::MenuGuideUp() const {
+    UIManager* ui = UIManager::Instance.Get();
+    return ui && ui->layer05 && FindActive(ui->layer05.Get(), content::panels::kMainPanelGuideName);
 }
 
 /// The first-start guide's "got it" button, when a guide step waits for it.

@@ -103,6 +103,8 @@ private:
     void BeginGame(BallManager& balls);
     void PlayOn(BallManager& balls);
     bool FollowGuide();
+    /// Whether the menu's first-start guide is up.
+    bool MenuGuideUp() const;
     void Play(BallManager& balls);
     float ChooseX(BallManager& balls) const;
     void TapObject(engine::GameObject& target);

@@ -17,6 +17,8 @@ namespace {
 using namespace menu_flow;
 
 TEST_F(MenuPanelsTest, AFirstStartShowsTheCoinsTheDailyCountAndAnEmptyFirstBracelet) {
+    Record().isGetStaterPack = false;
+    ReopenMain();
     EXPECT_EQ(h.TextOf(kCoins), "1000");
     EXPECT_EQ(h.TextOf(kDaily), "30");
     EXPECT_EQ(Record().currentScId, "1");
@@ -143,6 +145,7 @@ TEST_F(MenuPanelsTest, ALoggedInNewPlayerGetsTheGiftPanelHalfASecondAfterTheMenu
                               }};
     Registry().UI_NewUserGiftPanel = &gift;
     engine::Prefs::SetString("LoginStatus", "LoginSuccess");
+    Record().isGetStaterPack = false;
     ReopenMain();
     h.RunFor(0.4f);
     EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_NewUserGiftPanel"), nullptr);

@@ -198,4 +198,16 @@ TEST_F(ShopTest, TheBarRewardShowsTwoDrawnRewardsAndPaysNothingOnClose) {
     EXPECT_EQ(Record().booster001 + Record().booster002 + Record().booster003, 0);
 }
 
+TEST(GiftTiming, AGameStartedBeforeTheGiftOpensKeepsItOffTheBoard) {
+    engine::testing::Harness h;
+    first_start::PassFirstStartPanels();  // logged in, the gift not yet claimed
+    content::RegisterScenes(h.engine().scenes());
+    ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    ASSERT_TRUE(h.RunUntil([&] { return h.IsVisible(kMain + "/" + content::panels::kStartGameBtn); }, 2.0f));
+    ASSERT_TRUE(h.Tap(kMain + "/" + content::panels::kStartGameBtn));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
+    h.RunFor(1.0f);
+    EXPECT_EQ(h.Find(kGift), nullptr);
+}
+
 }  // namespace

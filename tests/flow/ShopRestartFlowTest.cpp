@@ -22,10 +22,7 @@ struct Session {
               return options;
           }()) {
         SaveManager::Reset();
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        EXPECT_TRUE(h.LoadScene(content::kBootScene));
-        first_start::PassNewUserGift();
+        EXPECT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
     }
     ~Session() {

@@ -170,9 +170,7 @@ TEST(InGamePanelStrip, TheBottomStripFollowsTheScreensAspect) {
                    Case{1200, 1600, 1600.0f / 1200.0f / 1.7777778f * 200.0f + 25.0f}}) {
         engine::testing::Harness h;
         engine::Screen::SetSize(c.w, c.h);
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),
                                        PanelDisplayLayer::layer02, false);

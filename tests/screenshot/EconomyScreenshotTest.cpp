@@ -39,10 +39,7 @@ struct EconomyScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
-        first_start::PassNewUserGift();
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(panels::kMainPanel), nullptr);
         if (engine::GameObject* standIn = h.Find("MenuCanvas")) standIn->SetActive(false);

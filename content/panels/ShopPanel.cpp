@@ -119,7 +119,7 @@ ui::Button* RewardBox(engine::Transform* card, const char* name, const char* cap
     engine::Transform* t = box->transform();
     style::Caption(t, "caption", caption, {{0.5f, 1.0f}, {0, -20}, {420, 50}});
     Coin(t, "coin", {{0.5f, 1.0f}, {-110, -86}, {110, 110}});
-    ui::Text* value = LeftLabel(style::Title(t, "amount", "X 0", {{0.5f, 1.0f}, {60, -96}, {240, 90}}));
+    ui::Text* value = LeftLabel(style::Title(t, "amount", "X 0", {{0.5f, 1.0f}, {80, -96}, {240, 90}}));
     value->color = style::kRose;
     amount = value;
     ui::Button* claim = style::PrimaryButton(t, "claimBtn", "立即领取", {{0.5f, 0.0f}, {0, 28}, {380, 110}});

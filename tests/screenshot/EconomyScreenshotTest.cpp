@@ -113,7 +113,7 @@ TEST_F(EconomyScreenshot, TheFlipCardsMidShuffleAndOneTurnedOver) {
     cards->openDuration = cards->closeDuration = 0.1f;
     cards->delayBetweenCards = 0.05f;
     cards->openStayTime = 0.2f;
-    Run(1.4f, 0.1f);
+    Run(1.7f, 0.1f);  // halfway through the first move
     PngPixels px = Capture("flip-cards-shuffling");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     Run(4.5f, 0.5f);  // the cards move one after another, then can be turned

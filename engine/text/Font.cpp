@@ -8,6 +8,8 @@
 #include FT_OUTLINE_H
 
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <cstdlib>
 
 namespace engine {
@@ -27,6 +29,11 @@ std::optional<FontFile> DefaultFontFile() {
 FT_Face Face(void* face) {
     return static_cast<FT_Face>(face);
 }
+
+std::vector<std::weak_ptr<Font>>& LiveFonts() {
+    static std::vector<std::weak_ptr<Font>> fonts;
+    return fonts;
+}
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const FontFile& file) {
@@ -43,7 +50,20 @@ std::shared_ptr<Font> Font::Load(const FontFile& file) {
         return nullptr;
     }
     font->face_ = face;
+    LiveFonts().push_back(font);
     return font;
+}
+
+void Font::RefillFullAtlases() {
+    auto& fonts = LiveFonts();
+    std::erase_if(fonts, [](const std::weak_ptr<Font>& f) { return f.expired(); });
+    for (const auto& weak : fonts) {
+        const std::shared_ptr<Font> font = weak.lock();
+        if (!font || !font->atlas_.full()) continue;
+        font->glyphs_.clear();
+        font->atlas_.Clear();
+        ++font->generation_;
+    }
 }
 
 std::shared_ptr<Font> Font::Default() {
@@ -90,7 +110,14 @@ const GlyphInfo& Font::Glyph(char32_t codePoint, int pixelSize, bool bold) {
                    (static_cast<uint64_t>(pixelSize & 0x7FFF) << 1) | (bold ? 1u : 0u);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
-    return glyphs_.emplace(key, Rasterise(codePoint, pixelSize, bold)).first->second;
+    GlyphInfo info = Rasterise(codePoint, pixelSize, bold);
+    if (atlas_.full()) {
+        // Not kept: it is drawn once the atlas has been refilled.
+        static GlyphInfo refused;
+        refused = info;
+        return refused;
+    }
+    return glyphs_.emplace(key, info).first->second;
 }
 
 GlyphInfo Font::Rasterise(char32_t codePoint, int pixelSize, bool bold) {

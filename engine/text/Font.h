@@ -64,6 +64,13 @@ class Font {
 
     const std::shared_ptr<Texture>& atlasTexture() const { return atlas_.texture(); }
 
+    /// Changes whenever the atlas is emptied: layouts made before hold stale places in it.
+    uint32_t generation() const { return generation_; }
+    /// Empties the atlas of every live font that refused a glyph, so it fills again with what
+    /// is on screen now. Called between frames: a layout made earlier in the same frame would
+    /// otherwise draw from cleared pixels.
+    static void RefillFullAtlases();
+
   private:
     Font() = default;
     void UseSize(int pixelSize);
@@ -74,6 +81,7 @@ class Font {
     int currentSize_ = 0;
     GlyphAtlas atlas_;
     std::unordered_map<uint64_t, GlyphInfo> glyphs_;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

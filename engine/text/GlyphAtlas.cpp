@@ -22,10 +22,8 @@ glm::ivec2 GlyphAtlas::Add(int w, int h, const uint8_t* coverage, int pitch) {
         rowHeight_ = 0;
     }
     if (rowY_ + h + kPadding > size_ || w + 2 * kPadding > size_) {
-        if (!reportedFull_)
-            Log::Error("glyph atlas: the {}x{} atlas is full; further glyphs are not drawn", size_,
-                       size_);
-        reportedFull_ = true;
+        if (!full_) Log::Info("glyph atlas: the {}x{} atlas is full; it is emptied and refilled", size_, size_);
+        full_ = true;
         return {-1, -1};
     }
     glm::ivec2 at(rowX_, rowY_);
@@ -36,6 +34,14 @@ glm::ivec2 GlyphAtlas::Add(int w, int h, const uint8_t* coverage, int pitch) {
     rowX_ += w + kPadding;
     rowHeight_ = std::max(rowHeight_, h);
     return at;
+}
+
+void GlyphAtlas::Clear() {
+    const std::vector<uint8_t> zeros(static_cast<size_t>(size_) * size_, 0);
+    texture_->WriteRegion(0, 0, size_, size_, zeros.data());
+    rowX_ = rowY_ = kPadding;
+    rowHeight_ = 0;
+    full_ = false;
 }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ class GlyphAtlas {
 
     /// Places a w x h bitmap; returns its top-left pixel, or (-1, -1) when the atlas is full.
     glm::ivec2 Add(int w, int h, const uint8_t* coverage, int pitch);
+    /// Empties the atlas (the texture too, so no old coverage bleeds into new glyphs).
+    void Clear();
+    /// Whether a glyph has been refused since the last Clear.
+    bool full() const { return full_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     int size() const { return size_; }
 
@@ -25,7 +29,7 @@ class GlyphAtlas {
     int rowX_ = 1;
     int rowY_ = 1;
     int rowHeight_ = 0;
-    bool reportedFull_ = false;
+    bool full_ = false;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ TextAlignV Vertical(TextAlignment a) {
 
 bool Text::LayoutKey::Matches(const LayoutKey& o) const {
     return revision == o.revision && box == o.box && font == o.font &&
+           atlasGeneration == o.atlasGeneration &&
            style.fontSize == o.style.fontSize && style.horizontal == o.style.horizontal &&
            style.vertical == o.style.vertical && style.wrap == o.style.wrap &&
            style.lineSpacing == o.style.lineSpacing && style.richText == o.style.richText &&
@@ -89,7 +90,7 @@ void Text::EmitGlyphs(UiDrawList& list, const DrawContext& context, glm::vec4 co
     const glm::vec4 box = ScreenBox(context);
     const float pixelsPerUnit = box.z / std::max(rt->rect().width(), 1e-6f);
     // The colour is a tint at draw time, so colour tweens never lay the text out again.
-    LayoutKey key{revision_, glm::vec2(box.z, box.w), StyleFor(pixelsPerUnit), f};
+    LayoutKey key{revision_, glm::vec2(box.z, box.w), StyleFor(pixelsPerUnit), f, f->generation()};
     if (!layoutKey_ || !layoutKey_->Matches(key)) {
         layout_ = f->Layout(text_, key.box, key.style);
         layoutKey_ = key;

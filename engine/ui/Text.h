@@ -56,6 +56,7 @@ class Text : public Graphic, public TextTarget {
         glm::vec2 box{0.0f};
         TextStyle style;
         const Font* font = nullptr;
+        uint32_t atlasGeneration = 0;
         bool Matches(const LayoutKey& o) const;
     };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
@@ -133,6 +134,7 @@ GameObject* UiPhase::Raycast(glm::vec2 screen) const {
 
 void UiPhase::Layout() {
     ConnectInput();
+    Font::RefillFullAtlases();
     const glm::vec2 screen(static_cast<float>(Screen::width()),
                            static_cast<float>(Screen::height()));
     std::vector<Canvas*> canvases = CanvasesTopFirst();

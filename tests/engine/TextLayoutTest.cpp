@@ -116,6 +116,24 @@ TEST_F(TextLayoutTest, GlyphsAreRasterisedOnceAndUploadedByRegion) {
     EXPECT_EQ(atlas->version(), version);  // cached
 }
 
+TEST_F(TextLayoutTest, AFullAtlasIsRefilledBetweenFramesSoNoGlyphStaysMissing) {
+    // Every size a growing pop-up passes through is a glyph of its own: they fill the atlas.
+    const uint32_t before = font_->generation();
+    int size = 120;
+    bool refused = false;
+    for (; size < 800 && !refused; ++size) refused = font_->Glyph(U'龘', size, false).size.x == 0;
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(font_->generation(), before) << "layouts made this frame keep their places";
+    EXPECT_EQ(font_->Glyph(U'龘', size - 1, false).size.x, 0) << "a refused glyph is not kept";
+    Font::RefillFullAtlases();
+    EXPECT_EQ(font_->generation(), before + 1);
+    const GlyphInfo& again = font_->Glyph(U'龘', size - 1, false);
+    EXPECT_GT(again.size.x, 0);
+    EXPECT_EQ(again.uvMin, glm::vec2(1.0f / static_cast<float>(font_->atlasTexture()->width())));
+    Font::RefillFullAtlases();
+    EXPECT_EQ(font_->generation(), before + 1) << "an atlas with room is left alone";
+}
+
 TEST(RichText, ParsesColours) {
     glm::vec4 c;
     EXPECT_TRUE(RichText::ParseColor("#FF8000", c));

@@ -1,6 +1,7 @@
 // UI frame cost: a panel of about 60 widgets (images, labels, buttons, a scroll list) with
 // 20 of them tweening and a finger dragging the list, laid out, hit-tested and drawn into
-// the canvas's draw list; and a full-screen panel of 200 widgets carrying 2 000 glyphs.
+// the canvas's draw list; a full-screen panel of 200 widgets carrying 2 000 glyphs; and
+// what text links add: laying out a linked paragraph and finding the link under a tap.
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPhase.h"
+#include "engine/text/Font.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -202,5 +205,58 @@ void BM_UiFrame(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.vertices().size());
 }
 BENCHMARK(BM_UiFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+
+// ---- text links ---------------------------------------------------------------------------
+
+/// A notice-sized paragraph (about 300 characters); with `links`, eight of its words are
+/// underlined links, as in the privacy notice.
+std::string NoticeParagraph(bool links) {
+    std::string out;
+    for (int i = 0; i < 8; ++i) {
+        out += "我们非常重视你的个人信息和隐私保护，请仔细阅读";
+        out += links ? "<link=\"doc\"><color=#C8414F><u>《用户协议》</u></color></link>" : "《用户协议》";
+    }
+    return out;
+}
+
+/// Laying out the paragraph in a 700-pixel column, plain (Arg 0) and with its links and
+/// underlines (Arg 1): what the link markup adds to a re-layout.
+void BM_TextLayoutWithLinks(benchmark::State& state) {
+    testing::Harness h;
+    const std::shared_ptr<Font> font = Font::Default();
+    const std::string text = NoticeParagraph(state.range(0) != 0);
+    TextStyle style;
+    style.fontSize = 36.0f;
+    font->Layout(text, {700, 2000}, style);  // glyphs rasterised before timing
+    size_t rects = 0;
+    for (auto _ : state) {
+        TextLayout layout = font->Layout(text, {700, 2000}, style);
+        rects = layout.linkRects.size();
+        benchmark::DoNotOptimize(layout);
+    }
+    state.counters["linkRects"] = static_cast<double>(rects);
+}
+BENCHMARK(BM_TextLayoutWithLinks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// One tap's question on a laid-out label of that paragraph: which link is under it.
+void BM_TextFindIntersectingLink(benchmark::State& state) {
+    testing::Harness h;
+    RectTransform* canvas = RectTransform::Create("Canvas");
+    canvas->gameObject()->AddComponent<Canvas>();
+    RectTransform* box = RectTransform::Create("notice", canvas);
+    box->Place({0.5f, 0.5f}, {0, 0}, {700, 1200});
+    auto* text = box->gameObject()->AddComponent<Text>();
+    text->SetText(NoticeParagraph(true));
+    h.RunFrames(1);
+    const Rect area = box->ScreenRect();
+    int hits = 0, taps = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(taps++ % 97) / 97.0f;
+        hits += text->FindIntersectingLink(area.PointAt({t, 1.0f - t * 0.3f}), nullptr) >= 0;
+    }
+    state.counters["hitShare"] = static_cast<double>(hits) / std::max(taps, 1);
+}
+BENCHMARK(BM_TextFindIntersectingLink)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -75,6 +75,14 @@ inline const std::string kLoginPanel = Layer(4) + "/" + kLoginPanelName;
 inline const std::string kSettingPanel = Layer(3) + "/" + kSettingPanelName;
 inline const std::string kPrivacyAgreeBtn = kPrivacyPanel + "/card/" + kAgreeBtn;
 inline const std::string kPrivacyRefuseBtn = kPrivacyPanel + "/card/" + kRefuseBtn;
+inline constexpr const char* kNoticeTextName = "noticeText";
+inline const std::string kPrivacyNoticeText =
+    kPrivacyPanel + "/card/notice/view/content/" + kNoticeTextName;
+// The notice's links and the publisher's pages they open (set per deployment).
+inline constexpr const char* kAgreementLinkId = "agreement";
+inline constexpr const char* kPolicyLinkId = "privacy";
+inline constexpr const char* kAgreementUrl = "https://beadmerge.example/user-agreement";
+inline constexpr const char* kPolicyUrl = "https://beadmerge.example/privacy-policy";
 inline const std::string kLoginPanelBtn = kLoginPanel + "/card/" + kLoginBtn;
 
 // Inside the collection.

@@ -4,6 +4,7 @@
 #include "content/ui/Style.h"
 
 #include "Scripts/UI/UI_PravacyPanel.h"
+#include "Tools/02_SimpleUtils/SimpleTmpTool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace content {
 
@@ -21,19 +24,36 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr const char* kNotice =
-    "欢迎来到《珠光宝气》！\n\n"
-    "我们非常重视你的个人信息和隐私保护。在你开始游戏前，请仔细阅读以下说明：\n\n"
-    "一、我们收集的信息\n"
-    "为了让你登录游戏、保存进度并观看奖励视频，我们会在你同意后启用发行平台登录服务和广告服务。"
-    "登录时，发行平台会向我们提供你的昵称和账号标识；广告服务可能读取设备型号、系统版本等设备信息，用于投放和统计广告。\n\n"
-    "二、信息的使用\n"
-    "账号标识只用于识别你的游戏进度和兑换礼包；你的游戏进度保存在本设备上，我们不会上传。\n\n"
-    "三、未成年人保护\n"
-    "根据国家规定，我们会通过发行平台进行实名认证和防沉迷检查，未成年人的游戏时间将受到限制。\n\n"
-    "四、你的权利\n"
-    "你可以随时在设置中查看你的用户编号。拒绝本说明将无法进入游戏，下次打开时我们会再次询问你。\n\n"
-    "点击“同意”即表示你已阅读并同意以上内容。";
+namespace tools = VeskStudio::Tools::_02_SimpleUtils;
+
+constexpr const char* kAgreementWords = "《用户协议》";
+constexpr const char* kPolicyWords = "《隐私政策》";
+
+/// The publisher's pages for the two documents the notice names.
+std::vector<tools::LinkSetting> NoticeLinks() {
+    return {
+        {panels::kAgreementLinkId, tools::LinkType::OuterUrl, panels::kAgreementUrl, ""},
+        {panels::kPolicyLinkId, tools::LinkType::OuterUrl, panels::kPolicyUrl, ""},
+    };
+}
+
+std::string NoticeText() {
+    const std::string agreement = style::LinkMarkup(panels::kAgreementLinkId, kAgreementWords);
+    const std::string policy = style::LinkMarkup(panels::kPolicyLinkId, kPolicyWords);
+    return "欢迎来到《珠光宝气》！\n\n"
+           "我们非常重视你的个人信息和隐私保护。在你开始游戏前，请仔细阅读" + agreement + "和" +
+           policy + "，以及以下说明：\n\n"
+           "一、我们收集的信息\n"
+           "为了让你登录游戏、保存进度并观看奖励视频，我们会在你同意后启用发行平台登录服务和广告服务。"
+           "登录时，发行平台会向我们提供你的昵称和账号标识；广告服务可能读取设备型号、系统版本等设备信息，用于投放和统计广告。\n\n"
+           "二、信息的使用\n"
+           "账号标识只用于识别你的游戏进度和兑换礼包；你的游戏进度保存在本设备上，我们不会上传。\n\n"
+           "三、未成年人保护\n"
+           "根据国家规定，我们会通过发行平台进行实名认证和防沉迷检查，未成年人的游戏时间将受到限制。\n\n"
+           "四、你的权利\n"
+           "你可以随时在设置中查看你的用户编号。拒绝本说明将无法进入游戏，下次打开时我们会再次询问你。\n\n"
+           "点击“同意”即表示你已阅读并同意" + agreement + "和" + policy + "。";
+}
 
 /// The notice in a clipped, vertically scrolling view.
 void BuildNotice(engine::Transform* card) {
@@ -49,8 +69,14 @@ void BuildNotice(engine::Transform* card) {
     ui::RectTransform* content = ui::RectTransform::Create("content", view->transform());
     content->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 1500});
     scroll->content = content;
-    ui::Text* text = style::Body(content, "noticeText", kNotice, {{0.5f, 1.0f}, {0, -30}, {700, 1440}});
+    ui::Text* text = style::Body(content, panels::kNoticeTextName, NoticeText(),
+                                 {{0.5f, 1.0f}, {0, -30}, {700, 1440}});
     text->alignment = ui::TextAlignment::UpperLeft;
+    // Taps on the notice reach its links; drags still scroll the view above it.
+    text->raycastTarget = true;
+    auto* links = text->gameObject()->AddComponent<tools::SimpleTmpTool>();
+    links->canvasCameraType = tools::CanvasCameraType::overlay;
+    links->links = NoticeLinks();
     text->fontSize = 36.0f;
     text->wrap = true;
     // The content is as tall as the notice needs, so the end can always be scrolled to.

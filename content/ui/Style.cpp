@@ -69,6 +69,13 @@ ui::Button* PillButton(engine::Transform* parent, const char* name, std::string_
 
 }  // namespace
 
+std::string LinkMarkup(std::string_view id, std::string_view words) {
+    std::string out = "<link=\"";
+    out.append(id).append("\"><color=").append(kLinkColorTag).append("><u>");
+    out.append(words).append("</u></color></link>");
+    return out;
+}
+
 ui::RectTransform* ScreenCanvas(const char* name, int sortingOrder) {
     ui::RectTransform* rect = ui::RectTransform::Create(name);
     auto* canvas = rect->gameObject()->AddComponent<ui::Canvas>();

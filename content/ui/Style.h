@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -50,6 +51,7 @@ inline const glm::vec4 kTrack = Rgb(0xF5D5D9);              ///< empty part of b
 inline const glm::vec4 kRose = Rgb(0xF0787F);               ///< the accent: primary actions, fills
 inline const glm::vec4 kInk = Rgb(0x73404A);                ///< titles and body text
 inline const glm::vec4 kInkSoft = Rgb(0xA6737A);            ///< captions
+inline constexpr const char* kLinkColorTag = "#C8414F";      ///< links in running text
 inline const glm::vec4 kOnAccent = Rgb(0xFFFFFF);           ///< text on the rose
 inline const glm::vec4 kShadow = Rgb(0x8C4D4D, 0.25f);
 inline const glm::vec4 kShadowAccent = Rgb(0x99404D, 0.35f);
@@ -112,6 +114,10 @@ inline engine::ui::Text* Caption(engine::Transform* parent, const char* name, st
                                  const Box& box) {
     return Label(parent, name, text, box, TextRole::Caption);
 }
+
+/// Words of a label that are a tappable link `id`: deep rose and underlined, the way a
+/// player knows a link. The label needs a SimpleTmpTool saying what the id does.
+std::string LinkMarkup(std::string_view id, std::string_view words);
 
 /// The main action: a rose pill with a white label (child "Label").
 engine::ui::Button* PrimaryButton(engine::Transform* parent, const char* name,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ApplicationHost.h"
+#include "engine/platform/WebUrl.h"
 
 #include <cstdlib>
 
@@ -57,7 +58,13 @@ void Application::InitVibration() { device().InitVibration(); }
 
 void Application::Vibrate(int milliseconds) { device().Vibrate(milliseconds); }
 
-void Application::OpenURL(const std::string& url) { device().OpenURL(url); }
+void Application::OpenURL(const std::string& url) {
+    if (!WebUrl::IsWebUrl(url)) {
+        Log::Warning("device: refused to open a non-web address");
+        return;
+    }
+    device().OpenURL(url);
+}
 
 DeviceServices& Application::device() { return ApplicationHost::Current().device(); }
 

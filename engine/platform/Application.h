@@ -41,6 +41,7 @@ public:
     static void SetTargetFrameRate(int fps);
     static void InitVibration();
     static void Vibrate(int milliseconds);
+    /// Opens a web page; anything but an http(s) address (WebUrl) is refused with a warning.
     static void OpenURL(const std::string& url);
     static DeviceServices& device();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <glm/common.hpp>
+#include <glm/vec3.hpp>
 
 #include <algorithm>
 
@@ -177,11 +178,18 @@ void UiDrawList::AddHoleMask(const UiHoleMask& m) {
     AddVertexQuad(v, nullptr, nullptr);
 }
 
+namespace {
+/// A tag's colour stays as written; only the tint's alpha (fades, groups) reaches it.
+glm::vec4 TintedColor(glm::vec4 color, bool tagged, glm::vec4 tint) {
+    return tagged ? glm::vec4(glm::vec3(color), color.a * tint.a) : color * tint;
+}
+}  // namespace
+
 void UiDrawList::AddText(const TextLayout& text, glm::vec2 topLeft, glm::vec4 tint) {
     if (text.glyphs.empty() || !text.atlas) return;
     float mode = static_cast<float>(UiVertexMode::Text);
     for (const GlyphQuad& g : text.glyphs) {
-        glm::vec4 color = g.color * tint;
+        glm::vec4 color = TintedColor(g.color, g.tagged, tint);
         // Box pixels grow downwards; target pixels grow upwards.
         float x0 = topLeft.x + g.min.x, x1 = topLeft.x + g.max.x;
         float y0 = topLeft.y - g.max.y, y1 = topLeft.y - g.min.y;
@@ -191,6 +199,11 @@ void UiDrawList::AddText(const TextLayout& text, glm::vec2 topLeft, glm::vec4 ti
             UiVertex{{x1, y1}, {g.uvMax.x, g.uvMin.y}, color, glm::vec4(0.0f), mode},
             UiVertex{{x0, y1}, {g.uvMin.x, g.uvMin.y}, color, glm::vec4(0.0f), mode}};
         AddVertexQuad(v, nullptr, text.atlas.get());
+    }
+    for (const TextRule& rule : text.underlines) {
+        const glm::vec2 size = rule.max - rule.min;
+        AddShapeQuad({topLeft.x + rule.min.x, topLeft.y - rule.max.y, size.x, size.y}, 0.0f,
+                     kEdgeSoftness, TintedColor(rule.color, rule.tagged, tint));
     }
 }
 

@@ -135,7 +135,8 @@ class UiDrawList {
     void AddRoundedRect(const UiRoundedRect& shape);
     void AddHoleMask(const UiHoleMask& mask);
     /// Text laid out by Font::Layout, its box's top-left corner at `topLeft` (pixels, y up),
-    /// each glyph's colour times `tint`.
+    /// each glyph's and underline's colour times `tint` (a colour tag keeps its own colour
+    /// and takes only the tint's alpha).
     void AddText(const TextLayout& text, glm::vec2 topLeft, glm::vec4 tint = glm::vec4(1.0f));
 
     /// Clips every later draw to `rect` (x, y, width, height) intersected with the current

@@ -15,7 +15,23 @@ int HexDigit(char c) {
 struct Styles {
     std::vector<glm::vec4> colors{glm::vec4(1.0f)};
     int boldDepth = 0;
+    int underlineDepth = 0;
+    std::vector<int> links;  ///< open link tags, innermost last; -1 for an empty id
+    std::vector<std::string>* linkIds = nullptr;
+    int linkCount = 0;
+
+    int currentLink() const { return links.empty() ? -1 : links.back(); }
 };
+
+/// Opens a link tag: a new index for a non-empty id, "no link" for an empty one.
+void OpenLink(std::string_view id, Styles& s) {
+    if (id.empty()) {
+        s.links.push_back(-1);
+        return;
+    }
+    s.links.push_back(s.linkCount++);
+    if (s.linkIds) s.linkIds->emplace_back(id);
+}
 
 /// Applies the tag at text[i] (which is '<') and returns its length, or 0 when it is not one of
 /// ours.
@@ -30,6 +46,22 @@ size_t ApplyTag(std::string_view text, size_t i, Styles& s) {
     }
     if (tag == "/b") {
         if (s.boldDepth > 0) --s.boldDepth;
+        return length;
+    }
+    if (tag == "u") {
+        ++s.underlineDepth;
+        return length;
+    }
+    if (tag == "/u") {
+        if (s.underlineDepth > 0) --s.underlineDepth;
+        return length;
+    }
+    if (tag == "/link") {
+        if (!s.links.empty()) s.links.pop_back();
+        return length;
+    }
+    if (std::string_view id; RichText::ParseLinkTag(tag, id)) {
+        OpenLink(id, s);
         return length;
     }
     if (tag == "/color") {
@@ -60,10 +92,27 @@ bool RichText::ParseColor(std::string_view hex, glm::vec4& out) {
     return true;
 }
 
-std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool tags, bool bold) {
+bool RichText::ParseLinkTag(std::string_view tag, std::string_view& id) {
+    constexpr std::string_view kLink = "link=";
+    if (tag.substr(0, kLink.size()) != kLink) return false;
+    std::string_view value = tag.substr(kLink.size());
+    const bool quoted = !value.empty() && value.front() == '"';
+    if (quoted) {
+        if (value.size() < 2 || value.back() != '"') return false;
+        value = value.substr(1, value.size() - 2);
+    }
+    if (value.find('"') != std::string_view::npos) return false;
+    id = value;
+    return true;
+}
+
+std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool tags, bool bold,
+                                        std::vector<std::string>* linkIds) {
     std::vector<StyledChar> out;
     out.reserve(utf8.size());
+    if (linkIds) linkIds->clear();
     Styles s;
+    s.linkIds = linkIds;
     size_t i = 0;
     while (i < utf8.size()) {
         if (tags && utf8[i] == '<') {
@@ -73,7 +122,8 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, bool tags, bool b
             }
         }
         char32_t cp = Utf8::Next(utf8, i);
-        out.push_back({cp, s.colors.back(), s.colors.size() > 1, bold || s.boldDepth > 0});
+        out.push_back({cp, s.colors.back(), s.colors.size() > 1, bold || s.boldDepth > 0,
+                       s.underlineDepth > 0, s.currentLink()});
     }
     return out;
 }

@@ -31,7 +31,7 @@ TextLayouter::TextLayouter(Font& font, const TextStyle& style)
       pixelSize_(std::max(1, static_cast<int>(std::lround(style.fontSize)))) {}
 
 void TextLayouter::Prepare(std::string_view text) {
-    chars_ = RichText::Parse(text, style_.richText, style_.bold);
+    chars_ = RichText::Parse(text, style_.richText, style_.bold, &linkIds_);
     advanceSums_.assign(chars_.size() + 1, 0.0f);
     for (size_t i = 0; i < chars_.size(); ++i) {
         char32_t c = chars_[i].codePoint;
@@ -83,6 +83,41 @@ glm::vec2 TextLayouter::Measure(std::string_view text, float maxWidth) {
     return {std::ceil(widest), std::ceil(lineHeight * static_cast<float>(lines_.size()))};
 }
 
+glm::vec4 TextLayouter::ColorOf(const StyledChar& c) const {
+    return c.colored ? glm::vec4(glm::vec3(c.color), c.color.a * style_.color.a) : style_.color;
+}
+
+void TextLayouter::AddLineDecorations(TextLayout& out, const Line& line,
+                                      const std::vector<float>& left,
+                                      const std::vector<float>& right, float top, float bottom,
+                                      float baseline) const {
+    // A bar about a twentieth of the em, a little below the baseline, at least a pixel.
+    const float thickness = std::max(1.0f, std::round(static_cast<float>(pixelSize_) / 20.0f));
+    const float ruleTop = baseline + std::max(1.0f, std::round(static_cast<float>(pixelSize_) / 12.0f));
+    for (size_t i = line.begin; i < line.end; ++i) {
+        const StyledChar& c = chars_[i];
+        const size_t k = i - line.begin;
+        if (c.link >= 0) {
+            TextLinkRect* last = out.linkRects.empty() ? nullptr : &out.linkRects.back();
+            // Runs of one link on one line join: their rectangles share the line's top.
+            if (last && last->link == c.link && last->min.y == top && last->max.x == left[k])
+                last->max.x = right[k];
+            else
+                out.linkRects.push_back({c.link, {left[k], top}, {right[k], bottom}});
+        }
+        if (c.underline) {
+            const glm::vec4 color = ColorOf(c);
+            TextRule* last = out.underlines.empty() ? nullptr : &out.underlines.back();
+            if (last && last->color == color && last->tagged == c.colored && last->min.y == ruleTop &&
+                last->max.x == left[k])
+                last->max.x = right[k];
+            else
+                out.underlines.push_back(
+                    {{left[k], ruleTop}, {right[k], ruleTop + thickness}, color, c.colored});
+        }
+    }
+}
+
 TextLayout TextLayouter::Layout(std::string_view text, glm::vec2 box) {
     TextLayout out;
     out.boxSize = box;
@@ -97,27 +132,33 @@ TextLayout TextLayouter::Layout(std::string_view text, glm::vec2 box) {
     // Half the leading above and below, so a single line sits centred in its height.
     float ascent = metrics.ascender + (lineHeight - metrics.ascender - metrics.descender) * 0.5f;
     out.glyphs.reserve(chars_.size());
+    std::vector<float> left, right;
     for (size_t l = 0; l < lines_.size(); ++l) {
         const Line& line = lines_[l];
         float slack = box.x - line.width;
         float penX = style_.horizontal == TextAlignH::Left     ? 0.0f
                      : style_.horizontal == TextAlignH::Center ? slack * 0.5f
                                                                : slack;
-        float baseline = std::round(top + lineHeight * static_cast<float>(l) + ascent);
+        const float lineTop = top + lineHeight * static_cast<float>(l);
+        float baseline = std::round(lineTop + ascent);
         penX = std::round(penX);
+        left.clear();
+        right.clear();
         for (size_t i = line.begin; i < line.end; ++i) {
             const StyledChar& c = chars_[i];
             const GlyphInfo& g = font_.Glyph(c.codePoint, pixelSize_, c.bold);
             if (g.size.x > 0 && g.size.y > 0) {
                 glm::vec2 min(std::round(penX) + g.bearing.x, baseline - g.bearing.y);
-                glm::vec4 color = c.colored
-                                      ? glm::vec4(glm::vec3(c.color), c.color.a * style_.color.a)
-                                      : style_.color;
-                out.glyphs.push_back({min, min + glm::vec2(g.size), g.uvMin, g.uvMax, color});
+                out.glyphs.push_back(
+                    {min, min + glm::vec2(g.size), g.uvMin, g.uvMax, ColorOf(c), c.link, c.colored});
             }
+            left.push_back(std::round(penX));
             penX += g.advance;
+            right.push_back(std::round(penX));
         }
+        AddLineDecorations(out, line, left, right, lineTop, lineTop + lineHeight, baseline);
     }
+    out.linkIds = linkIds_;
     if (!out.glyphs.empty()) out.atlas = font_.atlasTexture();
     return out;
 }

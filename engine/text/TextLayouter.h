@@ -27,6 +27,12 @@ class TextLayouter {
         float width;
     };
     void Prepare(std::string_view text);
+    /// The links' rectangles and the underlines of one laid-out line; `left[k]` and
+    /// `right[k]` are the pen positions around its k-th character.
+    void AddLineDecorations(TextLayout& out, const Line& line, const std::vector<float>& left,
+                            const std::vector<float>& right, float top, float bottom,
+                            float baseline) const;
+    glm::vec4 ColorOf(const StyledChar& c) const;
     void BreakLines(float maxWidth);
     bool CanBreakBefore(size_t i) const;
     float Width(size_t begin, size_t end) const;
@@ -35,6 +41,7 @@ class TextLayouter {
     TextStyle style_;
     int pixelSize_;
     std::vector<StyledChar> chars_;
+    std::vector<std::string> linkIds_;
     std::vector<float> advanceSums_;  ///< advance of chars [0, i)
     std::vector<Line> lines_;
 };

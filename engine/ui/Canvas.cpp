@@ -29,6 +29,10 @@ Camera* Canvas::eventCamera() const {
 
 Ray Canvas::ScreenRay(glm::vec2 screen) const {
     if (Camera* c = eventCamera()) return c->ScreenPointToRay(screen);
+    return OverlayRay(screen);
+}
+
+Ray Canvas::OverlayRay(glm::vec2 screen) {
     Ray ray;
     ray.origin = glm::vec3(screen, kOverlayRayStart);
     ray.direction = glm::vec3(0.0f, 0.0f, 1.0f);

@@ -42,6 +42,8 @@ class Canvas : public Behaviour {
 
     /// The ray of a screen pixel in this canvas's world space.
     Ray ScreenRay(glm::vec2 screen) const;
+    /// The ray of a screen pixel into an overlay's world space (screen pixels, z forwards).
+    static Ray OverlayRay(glm::vec2 screen);
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
 
     /// Sizes and places the root rectangle for a screen of `screenSize` pixels.

@@ -159,7 +159,10 @@ bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const
 }
 
 bool RectTransform::ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const Canvas& c) const {
-    const Ray ray = c.ScreenRay(screen);
+    return RayToLocal(c.ScreenRay(screen), local);
+}
+
+bool RectTransform::RayToLocal(const Ray& ray, glm::vec2& local) const {
     const glm::mat4 m = localToWorldMatrix();
     const glm::vec3 origin(m[3]);
     const glm::vec3 normal = glm::normalize(glm::vec3(m[2]));

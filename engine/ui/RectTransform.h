@@ -11,6 +11,7 @@
 // parent's change of size reaches its children. Setting the local or world position
 // directly moves anchoredPosition accordingly (z is kept as it is).
 
+#include "engine/core/Ray.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Rect.h"
 
@@ -61,6 +62,8 @@ class RectTransform : public Transform {
     bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local) const;
     /// The same through a known canvas (spares the search for it).
     bool ScreenPointToLocal(glm::vec2 screen, glm::vec2& local, const Canvas& canvas) const;
+    /// Where a world ray meets this rectangle's plane, in local space; false when parallel.
+    bool RayToLocal(const Ray& ray, glm::vec2& local) const;
     glm::vec2 LocalToScreen(glm::vec2 local) const;
     bool ContainsScreenPoint(glm::vec2 screen) const;
 

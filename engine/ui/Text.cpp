@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -84,18 +86,70 @@ TextStyle Text::StyleFor(float pixelsPerUnit) const {
 }
 
 void Text::EmitGlyphs(UiDrawList& list, const DrawContext& context, glm::vec4 color) {
+    if (!ResolveFont() || !rectTransform()) return;
+    const glm::vec4 box = ScreenBox(context);
+    // The colour is a tint at draw time, so colour tweens never lay the text out again.
+    list.AddText(LayoutFor(box), glm::vec2(box.x, box.y + box.w), color);
+}
+
+const TextLayout& Text::LayoutFor(glm::vec4 box) {
     Font* f = ResolveFont();
     const RectTransform* rt = rectTransform();
-    if (!f || !rt) return;
-    const glm::vec4 box = ScreenBox(context);
     const float pixelsPerUnit = box.z / std::max(rt->rect().width(), 1e-6f);
-    // The colour is a tint at draw time, so colour tweens never lay the text out again.
     LayoutKey key{revision_, glm::vec2(box.z, box.w), StyleFor(pixelsPerUnit), f, f->generation()};
     if (!layoutKey_ || !layoutKey_->Matches(key)) {
         layout_ = f->Layout(text_, key.box, key.style);
         layoutKey_ = key;
     }
-    list.AddText(layout_, glm::vec2(box.x, box.y + box.w), color);
+    return layout_;
+}
+
+bool Text::CurrentContext(DrawContext& context) const {
+    RectTransform* rt = rectTransform();
+    if (!rt || !ResolveFont()) return false;
+    rt->SettleLayout();
+    context.canvas = Canvas::RootCanvasOf(gameObject());
+    context.localToWorld = rt->localToWorldMatrix();
+    return context.canvas != nullptr;
+}
+
+int Text::LinkCount() {
+    DrawContext context;
+    if (!CurrentContext(context)) return 0;
+    return static_cast<int>(LayoutFor(ScreenBox(context)).linkIds.size());
+}
+
+std::string Text::LinkId(int index) {
+    DrawContext context;
+    if (!CurrentContext(context)) return {};
+    const std::vector<std::string>& ids = LayoutFor(ScreenBox(context)).linkIds;
+    return index >= 0 && index < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(index)]
+                                                               : std::string();
+}
+
+int Text::FindIntersectingLink(glm::vec2 screen, const Camera* camera) {
+    DrawContext context;
+    if (!CurrentContext(context)) return -1;
+    const Ray ray = camera ? camera->ScreenPointToRay(screen) : Canvas::OverlayRay(screen);
+    glm::vec2 local;
+    if (!rectTransform()->RayToLocal(ray, local)) return -1;
+    // From the text's plane to the pixels it is drawn at, as its own canvas projects it.
+    const glm::vec2 drawn = ToScreen(context, local);
+    const glm::vec4 box = ScreenBox(context);
+    const glm::vec2 boxPoint(drawn.x - box.x, box.y + box.w - drawn.y);
+    return LayoutFor(box).LinkAt(boxPoint);
+}
+
+std::vector<Rect> Text::LinkScreenRects(int index) {
+    std::vector<Rect> out;
+    DrawContext context;
+    if (!CurrentContext(context)) return out;
+    const glm::vec4 box = ScreenBox(context);
+    const float top = box.y + box.w;
+    for (const TextLinkRect& r : LayoutFor(box).linkRects)
+        if (r.link == index)
+            out.push_back({{box.x + r.min.x, top - r.max.y}, {box.x + r.max.x, top - r.min.y}});
+    return out;
 }
 
 glm::vec2 Text::PreferredSize() {

@@ -1,6 +1,12 @@
 #pragma once
 // Text: a UTF-8 label (Latin and CJK) in its rectangle: font size, colour, alignment,
-// wrapping, and a rich-text subset (<color=#rrggbb>, <b>) when richText is on.
+// wrapping, and a rich-text subset (<color=#rrggbb>, <b>, <u>, <link="id">) when richText
+// is on.
+//
+// Links: FindIntersectingLink says which link tag a screen pixel falls on, using the same
+// layout that is drawn (so a link that wraps is hit on both lines and nowhere between).
+// The camera is the one the caller believes sees the text: null for an overlay canvas
+// (screen pixels are its world), the canvas's camera otherwise; a wrong one misses.
 
 #include "engine/core/TextTarget.h"
 #include "engine/render/TextLayout.h"
@@ -11,6 +17,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::ui {
 
@@ -50,6 +61,16 @@ class Text : public Graphic, public TextTarget {
     /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.
     glm::vec2 PreferredSize();
 
+    /// The number of link tags in the text (those that enclose no character included).
+    int LinkCount();
+    /// The id of link `index`; empty when there is no such link.
+    std::string LinkId(int index);
+    /// The link under screen pixel `screen` as seen through `camera` (null: an overlay), or
+    /// -1 when the pixel is on no link.
+    int FindIntersectingLink(glm::vec2 screen, const Camera* camera);
+    /// Where link `index` is drawn: one screen rectangle per line it covers.
+    std::vector<Rect> LinkScreenRects(int index);
+
   private:
     struct LayoutKey {
         uint32_t revision = 0;
@@ -62,6 +83,10 @@ class Text : public Graphic, public TextTarget {
 
     /// Lays the text out for its box on screen (cached while nothing changes) and draws it.
     void EmitGlyphs(UiDrawList& list, const DrawContext& context, glm::vec4 color);
+    /// The layout for a screen box, laid out again only when something changed.
+    const TextLayout& LayoutFor(glm::vec4 box);
+    /// The context the canvas would draw this text with now; false outside a canvas.
+    bool CurrentContext(DrawContext& context) const;
     TextStyle StyleFor(float pixelsPerUnit) const;
     Font* ResolveFont() const;
 

@@ -9,11 +9,14 @@
 #include "Frame/02_Manager/10_SDK/TapTap/MTapSDK.h"
 #include "PngPixels.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
 #include "sdk/taptap/TapSdk.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -49,11 +52,44 @@ struct PlatformPanelsScreenshot : testing::Test {
     }
 };
 
+/// Pixels of a screen rectangle (y up) close to the notice's link colour #C8414F, and
+/// whether one row of it is that colour nearly end to end (an underline).
+struct LinkInk {
+    int pixels = 0;
+    bool underlined = false;
+};
+LinkInk LinkInkIn(const PngPixels& px, const engine::ui::Rect& r) {
+    auto isLink = [](glm::ivec4 c) {
+        return std::abs(c.r - 0xC8) + std::abs(c.g - 0x41) + std::abs(c.b - 0x4F) < 60;
+    };
+    LinkInk out;
+    for (int y = static_cast<int>(px.h - r.max.y); y < static_cast<int>(px.h - r.min.y); ++y) {
+        int row = 0;
+        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
+            row += isLink(px.At(x, y)) ? 1 : 0;
+        out.pixels += row;
+        out.underlined = out.underlined || row > 0.8f * r.width();
+    }
+    return out;
+}
+
 TEST_F(PlatformPanelsScreenshot, ThePrivacyNoticeOverTheLoginPanel) {
     PngPixels px = Capture("first-start-privacy");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     EXPECT_EQ(px.w, 1080);
     EXPECT_TRUE(h.IsVisible(panels::kPrivacyAgreeBtn));
+    // The two documents' names look like links: in the link colour and underlined; the
+    // words beside them are plain ink.
+    auto* notice = h.Find(panels::kPrivacyNoticeText)->GetComponent<engine::ui::Text>();
+    for (int link : {0, 1}) {
+        const engine::ui::Rect r = notice->LinkScreenRects(link).at(0);
+        const LinkInk ink = LinkInkIn(px, r);
+        EXPECT_GT(ink.pixels, 200) << notice->LinkId(link);
+        EXPECT_TRUE(ink.underlined) << notice->LinkId(link);
+    }
+    const engine::ui::Rect first = notice->LinkScreenRects(0).at(0);
+    const engine::ui::Rect before{{first.min.x - 150, first.min.y}, {first.min.x - 10, first.max.y}};
+    EXPECT_EQ(LinkInkIn(px, before).pixels, 0) << "the plain words before the link";
 }
 
 TEST_F(PlatformPanelsScreenshot, TheAccountPrompt) {

@@ -422,6 +422,12 @@ void GlesDevice::EndFrame() {
     if (screen_ && window_->visible()) PresentToWindow();
 }
 
+void GlesDevice::Finish() {
+    if (screen_) screen_->BindResolvedForReading();
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 bool GlesDevice::ReadPixels(const RenderTexture* target, std::vector<uint8_t>& rgba, int& width,
                             int& height) {
     if (!screen_ || (target && !targets_.count(target->id()))) {

@@ -2,8 +2,10 @@
 // button, a pile of 50 beads of mixed kinds left to settle (none merge) and a held bead, drawn on the GL
 // device of SDL's offscreen driver (on a machine without a GPU, the software renderer).
 // One iteration draws the frame, resolves the screen as showing it would and waits for the
-// GPU. Arguments: msaa, the samples per pixel (0: none).
-// BEADMERGE_BOARD_SHOTS=DIR also writes each configuration's frame as DIR/board-msaaM.png.
+// GPU. Arguments: lod, the beads' detail levels by size on screen (0: every bead in full),
+// and msaa, the samples per pixel (0: none). lod:0/msaa:4 is the board as it was drawn before
+// detail levels, lod:1/msaa:0 the phone's default.
+// BEADMERGE_BOARD_SHOTS=DIR also writes each configuration's frame as DIR/board-lodL-msaaM.png.
 
 #include "content/Content.h"
 #include "content/art/BeadKinds.h"
@@ -102,20 +104,26 @@ class GlBoard {
 };
 
 void BM_GlBoardFrame(benchmark::State& state) {
-    const auto samples = static_cast<int>(state.range(0));
+    const bool lod = state.range(0) != 0;
+    const auto samples = static_cast<int>(state.range(1));
     GlBoard board(samples);
+    board.renderer().meshDetailLevels = lod;
     if (!board.ready()) {
         state.SkipWithError("no GL device or no board");
         return;
     }
     board.DrawFrame();  // uploads and compiles outside the timing
-    board.WriteShot("board-msaa" + std::to_string(samples));
+    board.WriteShot("board-lod" + std::to_string(lod ? 1 : 0) + "-msaa" + std::to_string(samples));
     for (auto _ : state) board.DrawFrame();
     const engine::FrameStats& s = board.renderer().stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["instances"] = s.instances;
 }
-BENCHMARK(BM_GlBoardFrame)->ArgName("msaa")->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GlBoardFrame)
+    ->ArgNames({"lod", "msaa"})
+    ->ArgsProduct({{0, 1}, {0, 2, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -56,7 +56,7 @@ GameArtSet MakeArt() {
         size_t i = static_cast<size_t>(kind.type) - 1;
         float iridescence = kind.type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
         art.beads[i] = WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
-        auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
+        auto material = std::make_shared<engine::Material>(content::GemShaders::SoftGem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
         material->SetFloat("_Iridescence", iridescence);

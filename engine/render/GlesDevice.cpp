@@ -282,7 +282,7 @@ void GlesDevice::ApplyState(BlendMode blend, bool depthTest, bool depthWrite) {
         glDisable(GL_BLEND);
         return;
     }
-    glEnable(GL_BLEND);
+    glEnable(GL_BLEND);  // Alpha and Coverage blend alike; they differ in when they are drawn
     if (blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else

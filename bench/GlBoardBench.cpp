@@ -2,13 +2,15 @@
 // button, a pile of 50 beads of mixed kinds left to settle (none merge) and a held bead, drawn on the GL
 // device of SDL's offscreen driver (on a machine without a GPU, the software renderer).
 // One iteration draws the frame, resolves the screen as showing it would and waits for the
-// GPU. Arguments: lod, the beads' detail levels by size on screen (0: every bead in full),
-// and msaa, the samples per pixel (0: none). lod:0/msaa:4 is the board as it was drawn before
-// detail levels, lod:1/msaa:0 the phone's default.
-// BEADMERGE_BOARD_SHOTS=DIR also writes each configuration's frame as DIR/board-lodL-msaaM.png.
+// GPU. Arguments: lod, the beads' detail levels by size on screen (0: every bead in full);
+// soft, the beads' soft outlines over the backdrop camera's background (0: the plain gem, the
+// background after the beads); msaa, the samples per pixel (0: none). lod:0/soft:0/msaa:4 is
+// the board as it was drawn before either, lod:1/soft:1/msaa:0 the phone's default.
+// BEADMERGE_BOARD_SHOTS=DIR also writes each configuration's frame as DIR/board-lodL-softS-msaaM.png.
 
 #include "content/Content.h"
 #include "content/art/BeadKinds.h"
+#include "content/art/GemShaders.h"
 #include "content/game/GamePrefabs.h"
 #include "content/panels/PanelPaths.h"
 
@@ -17,6 +19,8 @@
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -62,6 +66,20 @@ class GlBoard {
         renderer_->drawOnlyForScreenshots = false;
     }
 
+    ~GlBoard() {
+        for (const auto& material : content::GameArt().beadMaterials) material->shader = content::GemShaders::SoftGem();
+    }
+
+    /// The board as it was drawn before soft outlines: the plain gem look, and the background
+    /// drawn by the main camera after the beads instead of by the backdrop camera before them.
+    void DrawHardEdges() {
+        for (const auto& material : content::GameArt().beadMaterials) material->shader = content::GemShaders::Gem();
+        h_.Find("Backdrop Camera")->GetComponent<engine::Camera>()->SetEnabled(false);
+        engine::Camera* main = engine::Camera::Main();
+        main->clearColorBuffer = true;
+        main->cullingMask = ~0u;
+    }
+
     bool ready() const { return ready_ && renderer_->device().drawsPixels(); }
     engine::SceneRenderer& renderer() { return *renderer_; }
 
@@ -104,16 +122,18 @@ class GlBoard {
 };
 
 void BM_GlBoardFrame(benchmark::State& state) {
-    const bool lod = state.range(0) != 0;
-    const auto samples = static_cast<int>(state.range(1));
+    const bool lod = state.range(0) != 0, soft = state.range(1) != 0;
+    const auto samples = static_cast<int>(state.range(2));
     GlBoard board(samples);
     board.renderer().meshDetailLevels = lod;
+    if (!soft) board.DrawHardEdges();
     if (!board.ready()) {
         state.SkipWithError("no GL device or no board");
         return;
     }
     board.DrawFrame();  // uploads and compiles outside the timing
-    board.WriteShot("board-lod" + std::to_string(lod ? 1 : 0) + "-msaa" + std::to_string(samples));
+    board.WriteShot("board-lod" + std::to_string(lod ? 1 : 0) + "-soft" + std::to_string(soft ? 1 : 0) + "-msaa" +
+                    std::to_string(samples));
     for (auto _ : state) board.DrawFrame();
     const engine::FrameStats& s = board.renderer().stats();
     state.counters["draw_calls"] = s.drawCalls;
@@ -121,8 +141,14 @@ void BM_GlBoardFrame(benchmark::State& state) {
     state.counters["instances"] = s.instances;
 }
 BENCHMARK(BM_GlBoardFrame)
-    ->ArgNames({"lod", "msaa"})
-    ->ArgsProduct({{0, 1}, {0, 2, 4}})
+    ->ArgNames({"lod", "soft", "msaa"})
+    ->Args({0, 0, 4})  // as the board was drawn before
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 4})  // detail levels alone
+    ->Args({1, 1, 4})  // the default elsewhere
+    ->Args({1, 1, 2})
+    ->Args({1, 1, 0})  // the phone's default
+    ->Args({0, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "engine/render/Multisampling.h"
+
 #include <charconv>
 
 const char* const kUsage =
@@ -60,8 +62,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value();
             if (!v) return std::nullopt;
             int samples = 0;
-            if (!ParseNumber(*v, samples) || (samples != 1 && samples != 2 && samples != 4 && samples != 8)) {
-                error = "--msaa needs 1, 2, 4 or 8 samples, not '" + *v + "'";
+            if (!ParseNumber(*v, samples) || (samples != 1 && !engine::Multisampling::Valid(samples))) {
+                error = "--msaa needs 0, 1, 2, 4 or 8 samples, not '" + *v + "'";
                 return std::nullopt;
             }
             o.msaa = samples;

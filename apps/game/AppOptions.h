@@ -16,7 +16,7 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     /// Multisampling of the frame buffers (1 for none); unset keeps the device's default.
-    std::optional<int> msaa;
+    std::optional<int> msaa;  ///< this run's samples per pixel, over the stored setting
     uint32_t seed = 5489u;
     /// Headless bot play: whole games through the simulated finger.
     bool autoplay = false;

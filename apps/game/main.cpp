@@ -16,6 +16,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/EntryPoint.h"
+#include "engine/render/Multisampling.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
 #include "sandbox/SandboxScene.h"
@@ -45,7 +46,7 @@ void InstallBackends(engine::Engine& engine, const AppOptions& options) {
         gl.window.visible = !options.headless;
         gl.window.width = options.windowWidth;
         gl.window.height = options.windowHeight;
-        if (options.msaa) gl.samples = *options.msaa;
+        gl.samples = options.msaa.value_or(engine::Multisampling::Setting());
         device = engine::SceneRenderer::CreateDevice(gl);
     }
     bool window = device && device->drawsPixels() && !options.headless;

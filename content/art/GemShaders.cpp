@@ -59,7 +59,7 @@ void main() {
     // alpha 1 - how much of it shows, so the white default shows none.
     vec4 vein = texture(u_MainTex, v_uv);
     vec3 base = mix(v_color.rgb, vein.rgb, 1.0 - vein.a);
-    o_color = vec4(GemColor(N, V, base, v_color2.rgb, _Iridescence), 1.0);
+    o_color = vec4(GemColor(N, V, base, v_color2.rgb, _Iridescence), GemCoverage(N, V));
 }
 )";
 
@@ -88,9 +88,23 @@ void main() {
 }
 )";
 
-std::string LitFragment(const char* body) {
+// How much of the pixel the bead covers. Gem: all of it. SoftGem: the outline fades over its
+// last pixel: dot(N, V) falls to 0 at the silhouette, and its change across the screen says
+// how many pixels away that is.
+const char* const kFullCoverage = R"(
+float GemCoverage(vec3 N, vec3 V) { return 1.0; }
+)";
+const char* const kSoftOutline = R"(
+float GemCoverage(vec3 N, vec3 V) {
+    float facing = max(dot(N, V), 0.0);
+    float perPixel = length(vec2(dFdx(facing), dFdy(facing)));
+    return clamp(facing / max(perPixel, 1e-4), 0.0, 1.0);
+}
+)";
+
+std::string LitFragment(const char* body, const char* coverage = kFullCoverage) {
     return std::string("#version 300 es\nprecision highp float;\n") + engine::BuiltinShaders::MeshFragmentInputs() +
-           kGemLighting + body;
+           kGemLighting + coverage + body;
 }
 
 std::shared_ptr<engine::Shader> Registered(std::shared_ptr<engine::Shader> shader) {
@@ -101,12 +115,20 @@ std::shared_ptr<engine::Shader> Registered(std::shared_ptr<engine::Shader> shade
 
 void GemShaders::Register() {
     Gem();
+    SoftGem();
     Bracelet();
 }
 
 std::shared_ptr<engine::Shader> GemShaders::Gem() {
     static auto shader = Registered(std::make_shared<engine::Shader>(
         "Gem", engine::BuiltinShaders::MeshVertexSource(), LitFragment(kGemFragment)));
+    return shader;
+}
+
+std::shared_ptr<engine::Shader> GemShaders::SoftGem() {
+    static auto shader = Registered(std::make_shared<engine::Shader>("SoftGem", engine::BuiltinShaders::MeshVertexSource(),
+                                                                     LitFragment(kGemFragment, kSoftOutline),
+                                                                     engine::BlendMode::Coverage));
     return shader;
 }
 

@@ -7,6 +7,9 @@
 //            adds an opal's shifting film. A main texture over the sphere's uv may add
 //            veins or flecks: its rgb replaces the main colour by 1 - its alpha (white:
 //            none); GemImage::Paint takes the same pattern.
+//   SoftGem  the Gem look whose outline fades over its last pixel (drawn with coverage
+//            blending): smooth edges with no multisampling, over whatever was drawn behind
+//            it first. The board's beads use it; draw their backdrop before them.
 //   Bracelet the gem look revealed from the bottom up to object-space y = "_FillAmount"
 //            (-5.5 shows nothing of a ring of radius 5, 5 shows it all); the rest is a
 //            pale ghost of the beads, and a soft glowing band marks the fill line.
@@ -25,9 +28,10 @@ namespace content {
 
 class GemShaders {
   public:
-    /// Registers "Gem" and "Bracelet" (boot calls it; each is also registered on first use).
+    /// Registers "Gem", "SoftGem" and "Bracelet" (boot calls it; each is also registered on first use).
     static void Register();
     static std::shared_ptr<engine::Shader> Gem();
+    static std::shared_ptr<engine::Shader> SoftGem();
     static std::shared_ptr<engine::Shader> Bracelet();
 };
 

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,6 +30,18 @@ namespace content {
 
 namespace {
 
+/// The bead sphere with stand-ins for beads small on screen: each level keeps the outline
+/// (the two meridians facing the camera) within half a pixel of a circle up to a tenth
+/// past its size, as the full mesh does for the biggest bead on a phone.
+std::shared_ptr<engine::Mesh> BeadMesh() {
+    auto full = engine::Mesh::Sphere(1.0f, 40, 28);
+    full->detail = std::make_shared<engine::MeshDetail>(
+        *full, std::vector<engine::MeshDetail::Level>{{engine::Mesh::Sphere(1.0f, 32, 22), 150.0f},
+                                                      {engine::Mesh::Sphere(1.0f, 26, 16), 90.0f},
+                                                      {engine::Mesh::Sphere(1.0f, 18, 12), 55.0f}});
+    return full;
+}
+
 GameArtSet MakeArt() {
     GameArtSet art;
     art.background = WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f);
@@ -38,12 +51,12 @@ GameArtSet MakeArt() {
     art.flash = WholeSprite(PaintGlow(64), 64.0f);
     art.cat = WholeSprite(PaintCat(256), 128.0f);
     art.floor = WholeSprite(PaintFloor(1080, 280), 96.0f);
-    art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
+    art.beadMesh = BeadMesh();
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
         float iridescence = kind.type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
         art.beads[i] = WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
-        auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
+        auto material = std::make_shared<engine::Material>(content::GemShaders::SoftGem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
         material->SetFloat("_Iridescence", iridescence);

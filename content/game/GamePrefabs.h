@@ -29,7 +29,7 @@ struct GameArtSet {
     std::shared_ptr<engine::Sprite> floor;       ///< 11.25 x 2.9 units, the container's bottom
     std::array<std::shared_ptr<engine::Sprite>, 12> beads;  ///< kind k at k - 1, 1 unit across
     std::array<std::shared_ptr<engine::Material>, 12> beadMaterials;
-    std::shared_ptr<engine::Mesh> beadMesh;  ///< unit sphere, scaled per kind
+    std::shared_ptr<engine::Mesh> beadMesh;  ///< unit sphere, scaled per kind, with detail levels
     glm::vec4 clearColor{0.99f, 0.95f, 0.93f, 1.0f};
     glm::vec4 lineColor{0.94f, 0.42f, 0.45f, 0.55f};
     glm::vec4 lineFlashColor{1.0f, 0.15f, 0.2f, 1.0f};

@@ -48,13 +48,30 @@ engine::Camera* BuildCamera() {
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 100.0f;
     camera->clearColor = GameArt().clearColor;
+    camera->clearColorBuffer = false;  // over the backdrop camera's picture
+    camera->cullingMask = ~(1u << L::kBackdropLayer);
     go->AddComponent<CameraShake>()->target = camera;
     return camera;
 }
 
+/// The background before anything else: the beads' soft outlines blend over it. Drawn by
+/// the main camera it would come after them and stop at their edges' depth.
+void BuildBackdropCamera() {
+    GameObject* go = GameObject::Create("Backdrop Camera");
+    go->transform()->SetPosition({0.0f, 0.0f, L::kCameraZ});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->projection = engine::Camera::Projection::Orthographic;
+    camera->orthographicSize = L::kCameraSize;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 100.0f;
+    camera->clearColor = GameArt().clearColor;
+    camera->depth = -1;
+    camera->cullingMask = 1u << L::kBackdropLayer;
+}
+
 void BuildBackdrop() {
     const GameArtSet& art = GameArt();
-    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100);
+    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100)->SetLayer(L::kBackdropLayer);
     // The container's bottom; its lit top edge is the floor beads rest on.
     Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * 0.5f + 0.03f, 1.0f}, {1.0f, 1.0f, 1.0f}, -50);
 }
@@ -184,6 +201,7 @@ void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
 
 void BuildGameScene(engine::Scene&) {
     engine::Physics::SetGravity({0.0f, -30.0f, 0.0f});
+    BuildBackdropCamera();
     BuildCamera();
     BuildBackdrop();
     GameObject* board = GameObject::Create("Board");

@@ -20,6 +20,8 @@ struct BoardLayout {
     static constexpr float kSpawnY = 7.0f;
     static constexpr float kGameOverLineY = 5.2f;
     static constexpr int kBallLayer = 8;
+    /// The background, drawn by a camera of its own before everything else.
+    static constexpr int kBackdropLayer = 9;
 };
 
 void BuildGameScene(engine::Scene& scene);

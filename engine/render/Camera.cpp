@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -29,6 +30,13 @@ glm::vec2 Camera::targetSize() const {
 glm::vec4 Camera::pixelRect() const {
     glm::vec2 size = targetSize();
     return {viewport.x * size.x, viewport.y * size.y, viewport.z * size.x, viewport.w * size.y};
+}
+
+float Camera::PixelsPerUnitAt(const glm::vec3& world) const {
+    const float height = pixelRect().w;
+    if (orthographic()) return orthographicSize > 0.0f ? height / (2.0f * orthographicSize) : 0.0f;
+    const float depth = std::max(glm::dot(world - transform()->position(), transform()->forward()), nearClipPlane);
+    return height / (2.0f * depth * std::tan(glm::radians(fieldOfView) * 0.5f));
 }
 
 float Camera::aspect() const {

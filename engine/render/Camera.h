@@ -47,6 +47,8 @@ class Camera : public Behaviour {
     glm::vec2 targetSize() const;
     glm::vec4 pixelRect() const;
     float aspect() const;
+    /// Screen pixels a world unit covers at `world` (the same everywhere when orthographic).
+    float PixelsPerUnitAt(const glm::vec3& world) const;
 
     glm::mat4 viewMatrix() const;
     /// The view the picture is drawn with: viewMatrix moved by renderOffset.

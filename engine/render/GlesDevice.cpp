@@ -282,7 +282,7 @@ void GlesDevice::ApplyState(BlendMode blend, bool depthTest, bool depthWrite) {
         glDisable(GL_BLEND);
         return;
     }
-    glEnable(GL_BLEND);
+    glEnable(GL_BLEND);  // Alpha and Coverage blend alike; they differ in when they are drawn
     if (blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
@@ -420,6 +420,12 @@ void GlesDevice::PresentToWindow() {
 void GlesDevice::EndFrame() {
     FinishStats();
     if (screen_ && window_->visible()) PresentToWindow();
+}
+
+void GlesDevice::Finish() {
+    if (screen_) screen_->BindResolvedForReading();
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool GlesDevice::ReadPixels(const RenderTexture* target, std::vector<uint8_t>& rgba, int& width,

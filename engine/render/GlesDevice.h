@@ -33,6 +33,7 @@ class GlesDevice final : public RenderDevice {
     void DrawMesh(const MeshDraw& draw) override;
     void DrawUi(const UiDrawList& list, glm::vec2 targetSize) override;
     void EndFrame() override;
+    void Finish() override;
     bool ReadPixels(const RenderTexture* target, std::vector<uint8_t>& rgba, int& width,
                     int& height) override;
 

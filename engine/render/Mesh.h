@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class MeshDetail;
+
 struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 0.0f, -1.0f};
@@ -60,6 +62,8 @@ class Mesh {
     uint32_t version() const { return version_; }
     /// Rebuilt often: the device keeps a streaming buffer for it.
     bool dynamic = false;
+    /// Coarser stand-ins by size on screen; null draws this mesh at every size.
+    std::shared_ptr<const MeshDetail> detail;
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
 
   private:

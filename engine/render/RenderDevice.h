@@ -79,6 +79,9 @@ class RenderDevice {
     virtual void DrawUi(const UiDrawList& list, glm::vec2 targetSize) = 0;
     /// Shows the frame in the window, when there is one.
     virtual void EndFrame() = 0;
+    /// Does what showing the frame costs (a multisampled screen is resolved) and waits until
+    /// the drawing is done: what timing a frame needs, with or without a window.
+    virtual void Finish() {}
     /// RGBA8, top row first, of a render texture or (null) the screen frame buffer.
     /// False (with a log line) when there is nothing to read.
     virtual bool ReadPixels(const RenderTexture* target, std::vector<uint8_t>& rgba, int& width,

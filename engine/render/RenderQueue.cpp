@@ -26,7 +26,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm:
     instance.model = model;
     instance.color = material.color();
     instance.color2 = material.GetVector(Material::kHighlightColor, glm::vec4(1.0f));
-    if (material.shader && material.shader->blend() != BlendMode::Opaque) {
+    const BlendMode blend = material.shader ? material.shader->blend() : BlendMode::Opaque;
+    if (blend != BlendMode::Opaque && blend != BlendMode::Coverage) {
         // Blended meshes sort with the other blended items, one instance each.
         Geometry g = AddBlended(0, DepthOf(glm::vec3(model[3])), material.mainTexture.get(),
                                 *material.shader, static_cast<uint32_t>(mesh.vertices().size()),
@@ -83,6 +84,7 @@ void RenderQueue::FlushOpaque(RenderDevice& device, const ViewUniforms& view) {
         MeshDraw draw;
         draw.mesh = group.mesh;
         draw.shader = group.material->shader.get();
+        draw.blend = draw.shader->blend();
         draw.material = group.material;
         draw.texture = group.material->mainTexture.get();
         draw.instances = group.instances->data();

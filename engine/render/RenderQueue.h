@@ -23,6 +23,10 @@ class RenderQueue {
   public:
     RenderQueue();
 
+    /// Meshes with detail levels are drawn at the level their size on screen asks for;
+    /// false draws every mesh in full (to compare).
+    bool detailLevels = true;
+
     /// One instance of `mesh` with `material`'s colours at `model`.
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model);
 

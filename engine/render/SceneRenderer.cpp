@@ -109,6 +109,7 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     view.time = Time::time();
 
     queue_.Clear(view.cameraPosition, view.cameraForward);
+    queue_.detailLevels = meshDetailLevels;
     for (RendererComponent* r : RendererComponent::All()) {
         if (camera.cullingMask & (1u << r->gameObject()->layer())) r->Submit(queue_, camera);
     }

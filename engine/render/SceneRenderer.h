@@ -55,6 +55,8 @@ class SceneRenderer final : public RenderSystem {
     /// present state): headless runs on software GL stay fast. Simulation (particles,
     /// trails, UI) does not depend on drawing.
     bool drawOnlyForScreenshots = false;
+    /// Meshes with detail levels drawn by their size on screen (false: always in full).
+    bool meshDetailLevels = true;
 
   private:
     void DrawFrame();

@@ -16,7 +16,9 @@
 
 namespace engine {
 
-enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
+/// Coverage: an opaque shape drawn with the opaque meshes (instanced, depth written) that
+/// blends its outline by the alpha its fragment shader gives it, smooth without multisampling.
+enum class BlendMode : uint8_t { Opaque, Alpha, Additive, Coverage };
 
 class Shader {
   public:

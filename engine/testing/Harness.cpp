@@ -42,6 +42,7 @@ void Harness::InstallGlRenderer() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);  // never reach for a display from a test
     GlesSettings settings;
     settings.window.visible = false;
+    settings.samples = options_.samples;
     engine_->Install(std::make_unique<SceneRenderer>(SceneRenderer::CreateDevice(settings)));
 }
 

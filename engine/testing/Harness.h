@@ -12,6 +12,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/render/GlesDevice.h"
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,8 @@ struct HarnessOptions {
     /// Draw every frame with the GL device on SDL's offscreen driver (no display needed),
     /// so Screenshot() has pixels. Without GL it falls back to the null device, logged.
     bool renderWithGl = false;
+    /// Samples per pixel of the GL device's frame buffers (0: none).
+    int samples = GlesSettings{}.samples;
 };
 
 class Harness {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullDevice.h"
@@ -119,4 +120,50 @@ TEST_F(RenderBatching, CamerasDrawInDepthOrderIntoTheirTargets) {
     std::vector<Camera*> order = Camera::AllEnabled();
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order.back(), overlay);
+}
+
+namespace {
+/// A unit sphere of 2 240 triangles with two coarser levels: under 90 and under 55 pixels.
+std::shared_ptr<Mesh> DetailedSphere() {
+    auto full = Mesh::Sphere(1.0f, 40, 28);
+    full->detail = std::make_shared<MeshDetail>(
+        *full, std::vector<MeshDetail::Level>{{Mesh::Sphere(1.0f, 26, 16), 90.0f}, {Mesh::Sphere(1.0f, 18, 12), 55.0f}});
+    return full;
+}
+}  // namespace
+
+TEST_F(RenderBatching, ABeadDrawsTheLevelOfDetailItsRadiusOnScreenAsksFor) {
+    // 1920 pixels show 20 units: 96 pixels a unit.
+    auto sphere = DetailedSphere();
+    struct Case {
+        float scale;
+        int64_t triangles;
+    } cases[] = {{0.4f, 18 * 12 * 2}, {0.8f, 26 * 16 * 2}, {2.5f, 40 * 28 * 2}};
+    GameObject* bead = Bead(sphere, Gem(glm::vec4(1.0f)));
+    for (const Case& c : cases) {  // growing, as a merged bead does
+        SCOPED_TRACE(c.scale);
+        bead->transform()->SetLocalScale(glm::vec3(c.scale));
+        EXPECT_EQ(Frame().triangles, c.triangles);
+        renderer_->meshDetailLevels = false;
+        EXPECT_EQ(Frame().triangles, 40 * 28 * 2) << "with detail levels off every mesh is drawn in full";
+        renderer_->meshDetailLevels = true;
+    }
+}
+
+TEST_F(RenderBatching, ABeadNearALevelsBoundaryKeepsItsLevelUntilATenthPast) {
+    auto sphere = DetailedSphere();
+    GameObject* bead = Bead(sphere, Gem(glm::vec4(1.0f)));
+    auto* renderer = bead->GetComponent<MeshRenderer>();
+    const float boundary = 55.0f / 96.0f;  // the scale whose radius is 55 pixels
+    // Growing from small: coarse until a tenth past the boundary, then back only a tenth below it.
+    struct Step {
+        float times;
+        int level;
+    } steps[] = {{0.8f, 2}, {1.05f, 2}, {0.97f, 2}, {1.08f, 2}, {1.12f, 1}, {0.95f, 1}, {1.02f, 1}, {0.92f, 1}, {0.88f, 2}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.times);
+        bead->transform()->SetLocalScale(glm::vec3(boundary * s.times));
+        Frame();
+        EXPECT_EQ(renderer->detailLevel(), s.level);
+    }
 }

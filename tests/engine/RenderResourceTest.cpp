@@ -6,11 +6,14 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Multisampling.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture.h"
+#include "engine/platform/Prefs.h"
+#include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -137,4 +140,26 @@ TEST(ShaderRegistry, FindsTheEnginesShadersAndWhatIsRegisteredByName) {
     ShaderRegistry::Register(replacement);
     EXPECT_EQ(ShaderRegistry::Find("TestLit"), replacement);
     EXPECT_EQ(ShaderRegistry::Find("NoSuchShader"), nullptr);
+}
+
+TEST(Multisampling, TheStoredLevelIsUsedAndAnythingElseLeavesTheDefault) {
+    engine::testing::Harness h;  // a fresh prefs store
+#ifdef __ANDROID__
+    EXPECT_EQ(Multisampling::Default(), 0) << "a phone smooths its beads without multisampling";
+#else
+    EXPECT_EQ(Multisampling::Default(), 4);
+#endif
+    EXPECT_EQ(Multisampling::Setting(), Multisampling::Default()) << "nothing stored yet";
+    struct Case {
+        int samples;
+        bool stored;
+        int setting;
+    } cases[] = {{2, true, 2}, {0, true, 0}, {3, false, 0}, {8, true, 8}, {-1, false, 8}, {16, false, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.samples);
+        EXPECT_EQ(Multisampling::Store(c.samples), c.stored);
+        EXPECT_EQ(Multisampling::Setting(), c.setting);
+    }
+    Prefs::SetInt(Multisampling::kPrefsKey, 5);  // written by something else
+    EXPECT_EQ(Multisampling::Setting(), Multisampling::Default());
 }

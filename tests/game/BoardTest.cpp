@@ -5,6 +5,10 @@
 #include "content/game/GameScene.h"
 
 #include "Scripts/Managers/GameDataManager.h"
+#include "engine/render/MeshDetail.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -258,6 +262,22 @@ TEST_F(BoardTest, AMergeVibratesOnlyWhileThePlayersVibrationSwitchIsOn) {
         EXPECT_EQ(h.device().vibrations, expected) << (on ? "switched on" : "switched off");
         PoolManager::Instance->PushGameObject(BallsInPlay()[0]->gameObject());
     }
+}
+
+TEST_F(BoardTest, OnAPhoneScreenTheSmallestBeadDrawsAFewHundredTrianglesAndTheBiggestItsFullMesh) {
+    h.engine().Install(std::make_unique<engine::SceneRenderer>(std::make_unique<engine::NullDevice>()));
+    Ball* smallest = Place(BallType::ZISHIYING, {-3.0f, -6.5f, 0.0f});
+    Ball* biggest = Place(static_cast<BallType>(content::kBeadKindCount), {2.0f, -4.0f, 0.0f});
+    h.RunFrames(2);
+    const engine::Mesh& bead = *content::GameArt().beadMesh;
+    ASSERT_NE(bead.detail, nullptr);
+    auto trianglesDrawn = [&](Ball* ball) {
+        const int level = ball->gameObject()->GetComponentInChildren<engine::MeshRenderer>()->detailLevel();
+        return bead.detail->MeshAt(level, bead).triangleCount();
+    };
+    EXPECT_LE(trianglesDrawn(smallest), 500);
+    EXPECT_EQ(trianglesDrawn(biggest), bead.triangleCount());
+    EXPECT_EQ(bead.triangleCount(), 2240);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace screenshot {
 
-ScreenshotScene::ScreenshotScene(int width, int height)
-    : harness_(engine::testing::HarnessOptions{.renderWithGl = true}),
+ScreenshotScene::ScreenshotScene(int width, int height, int samples)
+    : harness_(engine::testing::HarnessOptions{.renderWithGl = true, .samples = samples}),
       renderer_(engine::SceneRenderer::Current()),
       width_(width),
       height_(height) {

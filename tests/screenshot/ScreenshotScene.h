@@ -22,7 +22,8 @@ struct Rgba {
 
 class ScreenshotScene {
   public:
-    ScreenshotScene(int width, int height);
+    /// `samples` per pixel of the frame buffers; the harness's default unless given.
+    ScreenshotScene(int width, int height, int samples = engine::testing::HarnessOptions{}.samples);
 
     engine::testing::Harness& harness() { return harness_; }
     engine::SceneRenderer& renderer() { return *renderer_; }

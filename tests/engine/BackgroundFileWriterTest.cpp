@@ -5,6 +5,7 @@
 #include "engine/io/BackgroundFileWriter.h"
 #include "engine/io/Files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,7 +84,7 @@ TEST_F(BackgroundFileWriterTest, QuickPostsLeaveTheLatestWrittenOnceTheDiskIsFre
     engine::BackgroundFileWriter writer;
     writer.Post(file, "v0");
     gate.WaitUntilEntered();  // v0 is being written
-    for (int i = 1; i <= 100; ++i) writer.Post(file, "v" + std::to_string(i));
+    for (int i = 1; i <= 100; ++i) writer.Post(file, fmt::format("v{}", i));
     gate.Open();
     EXPECT_TRUE(writer.Flush(file));
     EXPECT_EQ(Text(file), "v100");
@@ -131,7 +132,7 @@ TEST_F(BackgroundFileWriterTest, ARemovalIsNeverUndoneByAWritePostedBeforeIt) {
 TEST_F(BackgroundFileWriterTest, EndingWritesWhatIsStillPending) {
     {
         engine::BackgroundFileWriter writer;
-        for (int i = 1; i <= 50; ++i) writer.Post(file, "v" + std::to_string(i));
+        for (int i = 1; i <= 50; ++i) writer.Post(file, fmt::format("v{}", i));
     }
     EXPECT_EQ(Text(file), "v50");
 }
@@ -149,10 +150,10 @@ TEST_F(BackgroundFileWriterTest, OneWriteRunsAtATimeAndEachPathKeepsItsLatest) {
     engine::BackgroundFileWriter writer;
     const fs::path paths[] = {dir / "a", dir / "b", dir / "c"};
     for (int i = 1; i <= 40; ++i)
-        for (const fs::path& p : paths) writer.Post(p, p.filename().string() + std::to_string(i));
+        for (const fs::path& p : paths) writer.Post(p, fmt::format("{}{}", p.filename().string(), i));
     for (const fs::path& p : paths) {
         EXPECT_TRUE(writer.Flush(p));
-        EXPECT_EQ(Text(p), p.filename().string() + "40");
+        EXPECT_EQ(Text(p), fmt::format("{}40", p.filename().string()));
     }
     EXPECT_EQ(most.load(), 1);
 }

@@ -1,5 +1,7 @@
-// What a board snapshot costs the frame that takes it, with 60 beads on the board: taking
-// the values, making the text, and the whole write (temporary file, sync, rename).
+// What a board snapshot costs, with 60 beads on the board. The frame that takes one pays
+// for the values, their text and the hand-over to the background writer (HandOff); the
+// synced write (temporary file, sync, rename) runs on the writer's thread (DiskWrite), and
+// only a pause waits for it (WriteAndWait).
 
 #include "content/Content.h"
 #include "content/game/GamePrefabs.h"
@@ -10,6 +12,8 @@
 #include "Scripts/BoardSnapshotter.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
+#include "engine/app/Engine.h"
+#include "engine/io/Files.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -68,12 +72,33 @@ void BM_BoardSnapshotEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardSnapshotEncode)->Unit(benchmark::kMicrosecond);
 
-/// The whole cost at a snapshot moment: values, text, and the synced atomic write.
-void BM_BoardSnapshotWrite(benchmark::State& state) {
+/// What a frame pays at a landing or a periodic snapshot: values, text, hand-over. The
+/// writer keeps writing meanwhile; `written` is the share of snapshots that reached the
+/// disk, the rest were replaced by newer ones before their turn.
+void BM_BoardSnapshotHandOff(benchmark::State& state) {
+    BoardSnapshotter& s = *Board().snapshots;
+    engine::BackgroundFileWriter& writer = engine::Engine::Current().fileWriter();
+    const uint64_t writesBefore = writer.writesDone();
+    for (auto _ : state) BoardSnapshotStore::Post(s.Capture());
+    BoardSnapshotStore::Flush();
+    state.counters["written"] = benchmark::Counter(static_cast<double>(writer.writesDone() - writesBefore) /
+                                                   static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BoardSnapshotHandOff)->Unit(benchmark::kMicrosecond);
+
+/// The writer's own work for one snapshot: the synced atomic write of its text.
+void BM_BoardSnapshotDiskWrite(benchmark::State& state) {
+    const std::string text = EncodeBoardSnapshot(Board().snapshots->Capture(), BoardSnapshotStore::AppVersion());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::WriteFileAtomically(BoardSnapshotStore::Path(), text));
+}
+BENCHMARK(BM_BoardSnapshotDiskWrite)->Unit(benchmark::kMicrosecond);
+
+/// What a pause pays: values, text, and waiting until the snapshot is on the disk.
+void BM_BoardSnapshotWriteAndWait(benchmark::State& state) {
     BoardSnapshotter& s = *Board().snapshots;
     for (auto _ : state) benchmark::DoNotOptimize(BoardSnapshotStore::Write(s.Capture()));
 }
-BENCHMARK(BM_BoardSnapshotWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardSnapshotWriteAndWait)->Unit(benchmark::kMicrosecond);
 
 void BM_BoardSnapshotRead(benchmark::State& state) {
     BoardSnapshotStore::Write(Board().snapshots->Capture());

@@ -42,6 +42,8 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
 Engine::~Engine() {
     scenes_.UnloadAll();
     lifecycle_.FlushDestroyed();
+    // After the last behaviour that could post: its pending writes still reach the disk.
+    fileWriter_.reset();
     // Facilities go before the core they may refer to.
     services_.audio = nullptr;
     audio_.reset();

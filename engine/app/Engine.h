@@ -11,6 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Systems.h"
+#include "engine/io/BackgroundFileWriter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationHost.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -64,6 +65,8 @@ public:
     /// The preference store in the data directory, opened on first use.
     PrefsStore& prefs() override;
     const std::filesystem::path& dataDir() const override { return settings_.dataDir; }
+    /// Atomic file writes off the frame; what is pending when the engine ends is written.
+    BackgroundFileWriter& fileWriter() { return *fileWriter_; }
 
     void Install(std::unique_ptr<InputSystem> s) { services_.input = Replace(input_, std::move(s)); }
     void Install(std::unique_ptr<PhysicsSystem> s) { services_.physics = Replace(physics_, std::move(s)); }
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<PrefsStore, PrefsStoreDeleter> prefs_;
+    std::unique_ptr<BackgroundFileWriter> fileWriter_ = std::make_unique<BackgroundFileWriter>();
     PlatformEvents queued_;
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;

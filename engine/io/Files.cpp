@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <utility>
 
@@ -70,14 +71,25 @@ IoStatus SyncDirectory(const std::filesystem::path& dir) {
     return IoStatus::Ok();
 }
 
+// Writes may run on a background writer's thread while a test installs faults.
+std::mutex& FaultsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 FileFaults& Faults() {
     static FileFaults faults;
     return faults;
 }
 
 /// errno from the injected fault for `path`, or 0.
-int InjectedFault(const std::function<int(const std::filesystem::path&)>& hook,
+int InjectedFault(std::function<int(const std::filesystem::path&)> FileFaults::*which,
                   const std::filesystem::path& path) {
+    std::function<int(const std::filesystem::path&)> hook;
+    {
+        std::lock_guard lock(FaultsMutex());
+        hook = Faults().*which;
+    }
     return hook ? hook(path) : 0;
 }
 
@@ -101,7 +113,7 @@ class FaultySink final : public FileSink {
 
 /// "<name>.tmp.XXXXXX" beside `path`, with a suffix no other process can guess.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    static std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{std::random_device{}()};  // writes run on more than one thread
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix = ".tmp.";
     for (int i = 0; i < 8; ++i) suffix += kAlphabet[random() % (sizeof kAlphabet - 1)];
@@ -175,7 +187,7 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter
     Fd fd(created);
 
     DescriptorSink descriptor(fd.get());
-    FaultySink sink(descriptor, InjectedFault(Faults().write, path));
+    FaultySink sink(descriptor, InjectedFault(&FileFaults::write, path));
     const bool filled = writer(sink);
     IoStatus status;
     if (sink.failed() || !descriptor.ok()) {
@@ -235,7 +247,7 @@ std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, Io
         if (status) *status = IoStatus::Fail(std::move(why));
         return std::nullopt;
     };
-    if (const int injected = InjectedFault(Faults().openForRead, path)) {
+    if (const int injected = InjectedFault(&FileFaults::openForRead, path)) {
         errno = injected;
         return fail(Errno("cannot open", path));
     }
@@ -256,9 +268,15 @@ std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, Io
     return RegularFile{std::move(fd), static_cast<uint64_t>(info.st_size)};
 }
 
-ScopedFileFaults::ScopedFileFaults(FileFaults faults)
-    : previous_(std::exchange(Faults(), std::move(faults))) {}
-ScopedFileFaults::~ScopedFileFaults() { Faults() = std::move(previous_); }
+ScopedFileFaults::ScopedFileFaults(FileFaults faults) {
+    std::lock_guard lock(FaultsMutex());
+    previous_ = std::exchange(Faults(), std::move(faults));
+}
+
+ScopedFileFaults::~ScopedFileFaults() {
+    std::lock_guard lock(FaultsMutex());
+    Faults() = std::move(previous_);
+}
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status, uint64_t maxBytes) {

@@ -1,5 +1,6 @@
 #include "Scripts/BoardSnapshotStore.h"
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
@@ -10,6 +11,14 @@ namespace {
 
 /// A snapshot of a full board is a few tens of kilobytes; anything far larger is not one.
 constexpr uint64_t kMaxBytes = 4u << 20;
+
+engine::BackgroundFileWriter& Writer() { return engine::Engine::Current().fileWriter(); }
+
+/// A background write's failure is told on the game's thread, where logging is.
+void LogFailedWrite() {
+    if (std::optional<std::string> why = Writer().TakeFailure(BoardSnapshotStore::Path()))
+        engine::Log::Warning("board snapshot not written: {}", *why);
+}
 
 void MoveAside(const std::filesystem::path& path, std::string why) {
     // A parser's message quotes what it read; a line is enough to say what was wrong.
@@ -37,13 +46,24 @@ std::filesystem::path BoardSnapshotStore::DamagedPath() {
 
 std::string BoardSnapshotStore::AppVersion() { return engine::Application::version(); }
 
-bool BoardSnapshotStore::Write(const BoardSnapshot& snapshot) {
-    const engine::IoStatus status = engine::WriteFileAtomically(Path(), EncodeBoardSnapshot(snapshot, AppVersion()));
+void BoardSnapshotStore::Post(const BoardSnapshot& snapshot) {
+    LogFailedWrite();
+    Writer().Post(Path(), EncodeBoardSnapshot(snapshot, AppVersion()));
+}
+
+bool BoardSnapshotStore::Flush() {
+    const engine::IoStatus status = Writer().Flush(Path());
     if (!status) engine::Log::Warning("board snapshot not written: {}", status.message);
     return status.ok;
 }
 
+bool BoardSnapshotStore::Write(const BoardSnapshot& snapshot) {
+    Post(snapshot);
+    return Flush();
+}
+
 std::optional<BoardSnapshot> BoardSnapshotStore::Read() {
+    Flush();
     const std::filesystem::path path = Path();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
@@ -60,12 +80,12 @@ std::optional<BoardSnapshot> BoardSnapshotStore::Read() {
 }
 
 bool BoardSnapshotStore::Exists() {
+    Flush();
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(Path(), ec));
 }
 
 void BoardSnapshotStore::Remove() {
-    std::error_code ec;
-    std::filesystem::remove(Path(), ec);
-    if (ec) engine::Log::Warning("board snapshot {} not removed: {}", Path().string(), ec.message());
+    const engine::IoStatus status = Writer().Remove(Path());
+    if (!status) engine::Log::Warning("board snapshot not removed: {}", status.message);
 }

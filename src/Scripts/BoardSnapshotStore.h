@@ -3,6 +3,11 @@
 // "boardSnapshot.json". Written atomically (temporary file, sync, rename), so a kill at any
 // moment leaves the previous snapshot or the new one. A file that cannot be read is moved
 // aside as "boardSnapshot.json.damaged" with a log line and is never offered again.
+//
+// Every write goes through the engine's background file writer, so a frame pays for the
+// text and the hand-over only (Post); a newer snapshot replaces one not yet written. Read,
+// Exists and Remove are ordered after what was posted before them: a read sees the last
+// snapshot posted, and a removal is never undone by an earlier write finishing late.
 
 #include "Scripts/BoardSnapshot.h"
 
@@ -20,7 +25,12 @@ class BoardSnapshotStore {
     /// The build's version, the stamp a snapshot must carry to be read back.
     static std::string AppVersion();
 
-    /// False, with a log line, when the file could not be written; the old one then stays.
+    /// Hands the snapshot to the background writer and returns at once.
+    static void Post(const BoardSnapshot& snapshot);
+    /// Waits until what was posted is on the disk; false, with a log line, when its write
+    /// failed (the old file then stays).
+    static bool Flush();
+    /// Post and Flush: the snapshot is on the disk when it returns true.
     static bool Write(const BoardSnapshot& snapshot);
     /// The snapshot on disk; none when there is no file, or when it cannot be read (then it
     /// is moved aside).

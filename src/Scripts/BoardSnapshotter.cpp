@@ -81,25 +81,29 @@ void BoardSnapshotter::OnUpdate() {
     });
     if (landed && now - lastWrite_ >= minGapSeconds) {
         std::erase_if(landing_, [](const engine::Ref<Ball>& b) { return !b || b->HasCollided() || !b->CanBeMerged(); });
-        WriteNow();
+        WriteSoon();
     } else if (now - lastWrite_ >= periodSeconds) {
-        WriteNow();
+        WriteSoon();
     }
 }
 
+// A paused app may be ended at any moment without another line of ours running, so the
+// pause waits until its snapshot is on the disk; the player no longer sees that frame.
 void BoardSnapshotter::OnApplicationPause(bool paused) {
     if (paused) WriteNow();
 }
 
 void BoardSnapshotter::OnApplicationQuit() { WriteNow(); }
 
-bool BoardSnapshotter::WriteNow() {
+bool BoardSnapshotter::WriteSoon() {
     if (!Writing()) return false;
     lastWrite_ = engine::Time::time();
-    if (!BoardSnapshotStore::Write(Capture())) return false;
+    BoardSnapshotStore::Post(Capture());
     ++writes_;
     return true;
 }
+
+bool BoardSnapshotter::WriteNow() { return WriteSoon() && BoardSnapshotStore::Flush(); }
 
 void BoardSnapshotter::DiscardGame() {
     discarded_ = true;

@@ -2,12 +2,14 @@
 // BoardSnapshotter: keeps the running game on disk so that it survives the app being
 // killed, and puts a resumed game back on the board.
 //
-// It writes a snapshot (BoardSnapshotStore) when the app is paused or quits, after each
-// released bead has landed, and every `periodSeconds` otherwise, never twice within
-// `minGapSeconds` for a landing. On its first frame, which comes before the board's first
-// physics step, it either restores the snapshot the player chose to resume or, for a new
-// game, removes the old one. It stops writing when the game ends; the quit popup discards
-// the snapshot (DiscardGame), and a game over removes it once its score is recorded.
+// It writes a snapshot (BoardSnapshotStore) when the app is paused or quits, waiting for the
+// disk, and hands one to the background writer after each released bead has landed and
+// every `periodSeconds` otherwise, never twice within `minGapSeconds` for a landing. A frame
+// pays only for taking the values and their text. On its first frame, which comes before
+// the board's first physics step, it either restores the snapshot the player chose to
+// resume or, for a new game, removes the old one. It stops writing when the game ends; the
+// quit popup discards the snapshot (DiscardGame), and a game over removes it once its score
+// is recorded.
 
 #include "Frame/01_Base/01_SingleTon/SingletonMono.h"
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
@@ -42,7 +44,11 @@ class BoardSnapshotter : public VeskStudio::Frame::_01_Base::SingletonMono<Board
 
     /// The board as it is now.
     BoardSnapshot Capture() const;
-    /// Writes Capture() now; false when the game is over or the write failed.
+    /// Hands Capture() to the background writer: all a frame pays for. False when the game
+    /// is over.
+    bool WriteSoon();
+    /// WriteSoon, then waits until the snapshot is on the disk; false when the game is over
+    /// or the write failed.
     bool WriteNow();
     /// Puts `snapshot` on the board: call before the board's first physics step.
     void Restore(const BoardSnapshot& snapshot);
@@ -50,6 +56,7 @@ class BoardSnapshotter : public VeskStudio::Frame::_01_Base::SingletonMono<Board
     void DiscardGame();
     /// This board was resumed from a snapshot.
     bool resumed() const { return resumed_; }
+    /// Snapshots taken so far.
     int32_t writes() const { return writes_; }
 
   protected:

@@ -16,7 +16,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace resume_flow {
 namespace {
@@ -134,6 +136,90 @@ TEST_F(ResumeTest, QuittingThroughThePopupLeavesNoSnapshotAndNothingIsOffered) {
     EXPECT_FALSE(h->IsVisible(kResumeBtn));
 }
 
+/// Every write of the board snapshot takes `ms` on the writer's thread, as a slow disk would.
+engine::FileFaults SlowSnapshotDisk(int ms) {
+    return {.write = [ms](const fs::path& p) {
+        if (p.filename() == BoardSnapshotStore::kFileName) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return 0;
+    }};
+}
+
+/// A settled bead held above the line: the game ends three seconds later.
+void HoldABeadAboveTheLine(BallManager& balls, const GameOverManager& gameOver) {
+    Ball* ball = PoolManager::Instance->GetGameObject<Ball>(*balls.ballPrefabs[0].prefab);
+    ball->transform()->SetParent(balls.ballParent.Get());
+    ball->MoveTo({0.0f, gameOver.gameoverYPosition + 1.0f, 0.0f});
+    ball->EnablePhysics();
+    ball->rb->SetKinematic(true);
+    ball->hasCollided = true;
+}
+
+TEST_F(ResumeTest, ASnapshotStillBeingWrittenNeverBringsBackAGameThatEnded) {
+    const struct {
+        const char* how;
+        void (*end)(ResumeTest&);
+    } endings[] = {
+        {"quit through the popup",
+         [](ResumeTest& t) {
+             ASSERT_TRUE(t.h->Tap(kInGame + "/backBtn"));
+             ASSERT_TRUE(t.Snapshotter()->WriteSoon());  // on its way to the disk as the player quits
+             ASSERT_TRUE(t.h->Tap(kInGame + "/backPopup/Card/yesBtn"));
+             t.h->RunFor(3.0f);
+         }},
+        {"game over",
+         [](ResumeTest& t) {
+             HoldABeadAboveTheLine(t.Balls(), t.GameOver());
+             // A snapshot every frame up to the end: one is being written as the game ends.
+             ASSERT_TRUE(t.h->RunUntil(
+                 [&] {
+                     if (t.Snapshotter()) t.Snapshotter()->WriteSoon();
+                     return t.h->engine().scenes().active().name() == "03Menu";
+                 },
+                 6.0f));
+             t.h->RunFor(0.5f);
+         }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        NewGame();
+        PlayDrops(3);
+        {
+            engine::ScopedFileFaults slowDisk(SlowSnapshotDisk(150));
+            ending.end(*this);
+            EXPECT_FALSE(SnapshotExists()) << "just after the end";
+            EXPECT_FALSE(h->IsVisible(kResumeBtn));
+            h.reset();  // the writer ends: whatever it still held would be written now
+        }
+        EXPECT_FALSE(SnapshotExists()) << "after the writer has ended";
+        Start();
+        EXPECT_FALSE(h->IsVisible(kResumeBtn));
+    }
+}
+
+TEST_F(ResumeTest, APauseLeavesTheBoardOnTheDiskWholeEvenWhileAnEarlierWriteIsUnderWay) {
+    NewGame();
+    PlayDrops(4);
+    engine::ScopedFileFaults slowDisk(SlowSnapshotDisk(100));
+    ASSERT_TRUE(Snapshotter()->WriteSoon());  // still being written as the pause comes
+    DropAt(1.0f, 0.1f);                       // and the board has moved on since
+    engine::Application::NotifyPause(true);
+    h->RunFrames(1);
+    // The file as it stands, as a process ended now would leave it: not read through the
+    // store, which would wait for the writer first.
+    std::string why;
+    const std::optional<BoardSnapshot> onDisk =
+        DecodeBoardSnapshot(TextOf(dir / BoardSnapshotStore::kFileName), engine::Application::version(), &why);
+    ASSERT_TRUE(onDisk.has_value()) << why;
+    // The pause frame may still take a fixed step after its snapshot; then time stands still.
+    const BoardSnapshot now = Snapshotter()->Capture();
+    ExpectSameBeads(now.beads, onDisk->beads, 0.01f, "at the pause", engine::Time::fixedDeltaTime() * 1.2f);
+    EXPECT_EQ(onDisk->drops, now.drops);
+    EXPECT_EQ(onDisk->score, now.score);
+    EXPECT_EQ(onDisk->nextBallIndex, now.nextBallIndex);
+    engine::Application::NotifyPause(false);
+    h->RunFrames(1);
+}
+
 TEST_F(ResumeTest, AGameOverLeavesNoSnapshotAndAResumedGameCountsAsAnyGame) {
     NewGame();
     PlayDrops(5);
@@ -143,13 +229,7 @@ TEST_F(ResumeTest, AGameOverLeavesNoSnapshotAndAResumedGameCountsAsAnyGame) {
     Resume();
     const int32_t score = InGameRewardManager::Instance->InGameScore;
     ASSERT_EQ(score, 37);
-    // A settled bead held above the line ends the game three seconds later.
-    Ball* ball = PoolManager::Instance->GetGameObject<Ball>(*Balls().ballPrefabs[0].prefab);
-    ball->transform()->SetParent(Balls().ballParent.Get());
-    ball->MoveTo({0.0f, GameOver().gameoverYPosition + 1.0f, 0.0f});
-    ball->EnablePhysics();
-    ball->rb->SetKinematic(true);
-    ball->hasCollided = true;
+    HoldABeadAboveTheLine(Balls(), GameOver());
     ASSERT_TRUE(h->RunUntil([&] { return h->engine().scenes().active().name() == "03Menu"; }, 6.0f));
     h->RunFor(0.5f);
     EXPECT_FALSE(SnapshotExists());

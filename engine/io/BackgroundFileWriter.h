@@ -1,0 +1,72 @@
+#pragma once
+// BackgroundFileWriter: atomic whole-file writes (WriteFileAtomically) on a thread of its
+// own, so the frame that asks for one never waits on the disk.
+//
+// Each path has one slot and the latest bytes win: a Post replaces bytes of the same path
+// that have not been written yet, so a slow disk costs skipped versions, never a queue.
+// One write runs at a time. Remove and Flush are ordered with the thread: once Remove
+// returns, nothing posted before it can bring the file back; once Flush returns, what was
+// posted before it is on the disk, synced. The destructor writes what is still pending and
+// joins. The thread starts with the first Post. Failures wait for the caller's thread
+// (Flush, TakeFailure): nothing is logged from the writer's.
+
+#include "engine/io/Files.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class BackgroundFileWriter {
+  public:
+    BackgroundFileWriter() = default;
+    ~BackgroundFileWriter();
+    BackgroundFileWriter(const BackgroundFileWriter&) = delete;
+    BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
+
+    /// Hands `bytes` over to be written to `path`; returns at once.
+    void Post(std::filesystem::path path, std::string bytes);
+    /// Waits until what was posted for `path` is on the disk; the last failed write of it
+    /// not yet reported, if any.
+    IoStatus Flush(const std::filesystem::path& path);
+    /// Drops what is pending for `path`, waits for a write of it in progress, then removes
+    /// the file. Fine when there is none.
+    IoStatus Remove(const std::filesystem::path& path);
+    /// Why the last failed write of `path` failed, when that has not been reported yet;
+    /// returns at once. A failure is reported once.
+    std::optional<std::string> TakeFailure(const std::filesystem::path& path);
+    /// Writes finished (or failed) so far; a replaced Post is never written.
+    uint64_t writesDone() const;
+
+  private:
+    struct Job {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+    struct Failure {
+        std::filesystem::path path;
+        std::string message;
+    };
+
+    void Run();
+    /// Pending or being written; the caller holds the lock.
+    bool Busy(const std::filesystem::path& path) const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable work_;  ///< the thread waits for a job or the end
+    std::condition_variable done_;  ///< callers wait for a write to finish
+    std::vector<Job> pending_;
+    std::filesystem::path writing_;  ///< empty while no write runs
+    std::vector<Failure> failures_;  ///< the last failure of each path, unreported
+    uint64_t writesDone_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace engine

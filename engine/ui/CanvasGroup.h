@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-class CanvasGroup : public Behaviour, public ColorTarget {
+class CanvasGroup final : public Behaviour, public ColorTarget {
   public:
     float alpha = 1.0f;
     bool interactable = true;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -22,6 +23,18 @@ void Text::Emit(UiDrawList& list, const DrawContext& context) {
     const glm::vec4 c = DrawColor(context.groupAlpha);
     if (c.a <= 0.0f || text_.empty()) return;
     EmitGlyphs(list, context, c);
+}
+
+void Text::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
+    Graphic::WriteDrawKey(key, context);
+    key.Add(revision_);
+    key.Add(static_cast<const void*>(ResolveFont()));
+    key.Add(fontSize);
+    key.Add(static_cast<int>(alignment));
+    key.Add(wrap);
+    key.Add(richText);
+    key.Add(lineSpacing);
+    key.Add(bold);
 }
 
 namespace {

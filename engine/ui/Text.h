@@ -26,7 +26,7 @@ enum class TextAlignment {
     LowerRight,
 };
 
-class Text : public Graphic, public TextTarget {
+class Text final : public Graphic, public TextTarget {
   public:
     float fontSize = 36.0f;  ///< canvas units
     TextAlignment alignment = TextAlignment::UpperLeft;
@@ -45,6 +45,7 @@ class Text : public Graphic, public TextTarget {
     void SetTweenText(std::string value) override;
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
+    void WriteDrawKey(DrawKey& key, const DrawContext& context) const override;
     /// Bumped by every change of the text.
     uint32_t revision() const { return revision_; }
     /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.

@@ -22,11 +22,14 @@ uint32_t NextComponentQuerySlot() {
 void* ComponentType::Resolve(Component* component, uint32_t slot, void* (*cast)(Component*)) const {
     // First time this class is asked about the slot's type: the offset is the same for
     // every object of the class, so one real cast answers for all of them.
-    char* base = reinterpret_cast<char*>(component);
     void* found = cast(component);
-    if (slot >= offsets_.size()) offsets_.resize(slot + 1, kUnknown);
-    offsets_[slot] = found ? static_cast<char*>(found) - base : kNotOne;
+    Learn(slot, component, found);
     return found;
+}
+
+void ComponentType::Learn(uint32_t slot, const Component* component, const void* as) const {
+    if (slot >= offsets_.size()) offsets_.resize(slot + 1, kUnknown);
+    offsets_[slot] = as ? static_cast<const char*>(as) - reinterpret_cast<const char*>(component) : kNotOne;
 }
 
 }  // namespace engine

@@ -51,6 +51,10 @@ public:
     void NoteQuietHook(uint32_t bit) const { quietHooks_ |= bit; }
     bool IsQuietHook(uint32_t bit) const { return (quietHooks_ & bit) != 0; }
 
+    /// Records an answer known without a cast: `component` of this class seen as the type
+    /// of `slot` is `as` (null: it is not one). AddComponent tells it the scene's own bases.
+    void Learn(uint32_t slot, const Component* component, const void* as) const;
+
 private:
     void* Resolve(Component* component, uint32_t slot, void* (*cast)(Component*)) const;
 

@@ -56,6 +56,7 @@ class Graphic : public Behaviour, public ColorTarget {
     DrawKey& drawnFrom() { return drawnFrom_; }
     std::vector<UiQuadRecord>& drawnQuads() { return drawnQuads_; }
 
+    Object* tweenOwner() override { return this; }
     glm::vec4 tweenColor() const override { return color; }
     void SetTweenColor(const glm::vec4& rgba) override { color = rgba; }
 

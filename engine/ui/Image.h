@@ -46,6 +46,7 @@ class Image final : public Graphic, public FillTarget {
         sprite = std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), s);
     }
 
+    Object* tweenOwner() override { return this; }
     float tweenFill() const override { return fillAmount_; }
     void SetTweenFill(float amount) override { SetFillAmount(amount); }
 

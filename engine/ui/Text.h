@@ -41,6 +41,7 @@ class Text final : public Graphic, public TextTarget {
     const std::string& text() const { return text_; }
     void SetText(std::string_view value);
 
+    Object* tweenOwner() override { return this; }
     const std::string& tweenText() const override { return text_; }
     void SetTweenText(std::string value) override;
 

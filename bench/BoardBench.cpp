@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -61,13 +62,33 @@ struct Board {
     }
 };
 
+/// A board frame over a settled pile of N beads. Second argument 0: the pile sleeps, as a
+/// board at rest; 1: every bead is woken before each frame (outside the timing), as a pile
+/// still moving, so each step solves and reports every contact.
 void BM_BoardFrame(benchmark::State& state) {
     Board board;
     board.FillResting(static_cast<int>(state.range(0)));
-    for (auto _ : state) board.h.RunFrames(1);
+    const bool awake = state.range(1) != 0;
+    std::vector<engine::Rigidbody*> bodies;
+    for (const auto& child : board.balls->ballParent->gameObject()->children())
+        if (auto* rb = child->GetComponent<engine::Rigidbody>()) bodies.push_back(rb);
+    for (auto _ : state) {
+        if (awake) {
+            state.PauseTiming();
+            for (engine::Rigidbody* rb : bodies) rb->WakeUp();
+            state.ResumeTiming();
+        }
+        board.h.RunFrames(1);
+    }
+    int sleeping = 0;
+    for (engine::Rigidbody* rb : bodies) sleeping += rb->IsSleeping();
     state.counters["beads"] = board.balls->GetBallNum();
+    state.counters["asleep"] = sleeping;
 }
-BENCHMARK(BM_BoardFrame)->Arg(50)->Arg(100)->Arg(150)->Arg(250)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrame)
+    ->ArgNames({"beads", "awake"})
+    ->ArgsProduct({{50, 100, 150, 250}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_MergeBurst(benchmark::State& state) {
     Board board;

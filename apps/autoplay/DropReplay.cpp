@@ -111,6 +111,14 @@ void PlayDrop(BallManager& balls, engine::InputSimulator& input, const Drop& d) 
     }
 }
 
+/// One board frame, timed in milliseconds. Its own function, never inlined, so a profiler
+/// can take the board's frames apart from the boot and the scene load around them.
+[[gnu::noinline]] double TimedBoardFrame(engine::Engine& engine) {
+    auto t0 = std::chrono::steady_clock::now();
+    StepFrame(engine);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 void Summarise(std::vector<double>& frameMs, ReplayResult& result) {
     if (frameMs.empty()) return;
     double sum = 0;
@@ -140,9 +148,7 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
     EscapeWatch escaped;
     // One frame, timed; false once the game is over (the board is gone or going).
     auto frame = [&] {
-        auto t0 = std::chrono::steady_clock::now();
-        StepFrame(engine);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frameMs.push_back(TimedBoardFrame(engine));
         BallManager* board = balls.Get();
         auto* over = board ? board->gameObject()->GetComponent<GameOverManager>() : nullptr;
         if (!board || !over || over->gameEnded) {

@@ -30,7 +30,10 @@ glm::vec2 Random::InsideUnitCircle() {
 }
 
 std::string Random::SaveState() const {
-    std::ostringstream out;
+    // One stream for every save: making a stream looks its locale's facets up each time.
+    thread_local std::ostringstream out;
+    out.str(std::string());
+    out.clear();
     out << gen_;
     return out.str();
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
   public:
     const glm::vec3& size() const { return size_; }
     void SetSize(const glm::vec3& size);

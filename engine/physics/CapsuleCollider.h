@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
   public:
     enum class Axis { X, Y, Z };
 

@@ -15,7 +15,7 @@ namespace engine {
 
 class Collider;
 
-class Rigidbody : public Behaviour {
+class Rigidbody final : public Behaviour {
   public:
     float mass() const { return mass_; }
     /// Kilograms; values <= 0 are refused.

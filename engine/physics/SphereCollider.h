@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
   public:
     float radius() const { return radius_; }
     void SetRadius(float radius);

@@ -45,6 +45,7 @@ void UiDrawList::Clear() {
     indices_.clear();
     batches_.clear();
     clipStack_.clear();
+    record_ = nullptr;
     ++version_;
 }
 
@@ -86,12 +87,26 @@ UiBatch& UiDrawList::BatchFor(const Texture* texture, const Texture* atlas) {
     return batches_.back();
 }
 
+void UiDrawList::RecordInto(std::vector<UiQuadRecord>* sink) {
+    record_ = sink;
+    if (sink) sink->clear();
+}
+
+void UiDrawList::AddRecorded(const std::vector<UiQuadRecord>& quads) {
+    std::vector<UiQuadRecord>* recording = record_;
+    record_ = nullptr;
+    for (const UiQuadRecord& q : quads) AddVertexQuad(q.vertices, q.texture, q.atlas);
+    record_ = recording;
+}
+
 void UiDrawList::AddVertexQuad(const std::array<UiVertex, 4>& quad, const Texture* texture,
                                const Texture* atlas) {
+    if (record_) record_->push_back({quad, texture, atlas});
     UiBatch& batch = BatchFor(texture, atlas);
     auto base = static_cast<uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), quad.begin(), quad.end());
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+    const uint32_t corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), corners, corners + 6);
     batch.indexCount += 6;
     ++version_;
 }

@@ -100,6 +100,13 @@ struct UiVertex {
 /// and half height, or radius and -1 for a circle).
 enum class UiVertexMode : int { Textured = 0, Text = 1, Shape = 2, Hole = 3 };
 
+/// One quad as a list took it: its vertices and textures, to be added again unchanged.
+struct UiQuadRecord {
+    std::array<UiVertex, 4> vertices;
+    const Texture* texture = nullptr;
+    const Texture* atlas = nullptr;
+};
+
 /// A run of indices drawn with one texture set and one clip rectangle.
 struct UiBatch {
     const Texture* texture = nullptr;  ///< sprite image; null when only shapes/text
@@ -139,6 +146,12 @@ class UiDrawList {
     /// and takes only the tint's alpha).
     void AddText(const TextLayout& text, glm::vec2 topLeft, glm::vec4 tint = glm::vec4(1.0f));
 
+    /// Until the next call, every quad added is also appended to `sink` (cleared first);
+    /// null stops. What a graphic drew can so be added again without drawing it again.
+    void RecordInto(std::vector<UiQuadRecord>* sink);
+    /// Adds recorded quads again, batched and clipped as if they were drawn now.
+    void AddRecorded(const std::vector<UiQuadRecord>& quads);
+
     /// Clips every later draw to `rect` (x, y, width, height) intersected with the current
     /// clip, until the matching PopClipRect. Scroll views use it as their mask.
     void PushClipRect(glm::vec4 rect);
@@ -165,6 +178,7 @@ class UiDrawList {
     std::vector<uint32_t> indices_;
     std::vector<UiBatch> batches_;
     std::vector<glm::vec4> clipStack_;
+    std::vector<UiQuadRecord>* record_ = nullptr;
     uint32_t version_ = 0;
 };
 

@@ -41,9 +41,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
-    virtual void OnPhysicsStep() {}
+    // The base's per-frame hooks tell the class's type that it has none of its own, so the
+    // frame stops calling them on every bead of a pile.
+    virtual void OnUpdate() { NoteQuietHook(FrameHook::Update); }
+    virtual void OnLateUpdate() { NoteQuietHook(FrameHook::LateUpdate); }
+    virtual void OnPhysicsStep() { NoteQuietHook(FrameHook::PhysicsStep); }
     virtual void OnContactEnter(const Contact&) {}
     virtual void OnContactStay(const Contact&) {}
     virtual void OnContactExit(const Contact&) {}
@@ -53,6 +55,14 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    /// The hooks the frame calls on every live behaviour; Lifecycle keeps a list for each.
+    enum FrameHook { Update, LateUpdate, PhysicsStep, kFrameHooks };
+    static uint32_t QuietBit(FrameHook hook) { return 1u << hook; }
+    void NoteQuietHook(FrameHook hook) const {
+        if (type()) type()->NoteQuietHook(QuietBit(hook));
+    }
+    bool IsQuietHook(FrameHook hook) const { return type() && type()->IsQuietHook(QuietBit(hook)); }
+
     friend class Lifecycle;
     friend class GameObject;
     bool enabled_ = true;
@@ -62,6 +72,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;  ///< OnDestroy has run (or is running)
     size_t registryIndex_ = 0;
+    size_t hookIndex_[kFrameHooks] = {};  ///< place in Lifecycle's list of each hook
     int routineCount_ = 0;
 };
 

@@ -14,15 +14,22 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_ && gam
 
 namespace engine {
 
-void* ComponentType::Cast(Component* component, TypeKey query, void* (*cast)(Component*)) const {
-    char* base = reinterpret_cast<char*>(component);
-    for (const auto& [key, offset] : answers_)
-        if (key == query) return offset == kNotOne ? nullptr : base + offset;
-    // First time this class is asked about `query`: the offset is the same for every
-    // object of the class, so one real cast answers for all of them.
+uint32_t NextComponentQuerySlot() {
+    static uint32_t next = 0;
+    return next++;
+}
+
+void* ComponentType::Resolve(Component* component, uint32_t slot, void* (*cast)(Component*)) const {
+    // First time this class is asked about the slot's type: the offset is the same for
+    // every object of the class, so one real cast answers for all of them.
     void* found = cast(component);
-    answers_.emplace_back(query, found ? static_cast<char*>(found) - base : kNotOne);
+    Learn(slot, component, found);
     return found;
+}
+
+void ComponentType::Learn(uint32_t slot, const Component* component, const void* as) const {
+    if (slot >= offsets_.size()) offsets_.resize(slot + 1, kUnknown);
+    offsets_[slot] = as ? static_cast<const char*>(as) - reinterpret_cast<const char*>(component) : kNotOne;
 }
 
 }  // namespace engine

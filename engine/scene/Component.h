@@ -46,7 +46,7 @@ private:
             return type_ && type_->key() == KeyOf<U>() ? static_cast<U*>(this) : SlowAs<U>();
         } else {
             if (!type_) return dynamic_cast<U*>(this);
-            return static_cast<U*>(type_->Cast(this, KeyOf<U>(), &CastTo<U>));
+            return static_cast<U*>(type_->Cast(this, ComponentQuerySlotOf<U>(), &CastTo<U>));
         }
     }
     template <class U>

@@ -30,7 +30,7 @@ public:
     T* AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
-        static_cast<Component*>(raw)->type_ = &ComponentTypeOf<T>();
+        SetType(raw);
         Attach(std::move(owned));
         return raw;
     }
@@ -39,7 +39,7 @@ public:
     T* ReplaceTransform() {
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
-        static_cast<Component*>(raw)->type_ = &ComponentTypeOf<T>();
+        SetType(raw);
         SwapTransform(std::move(owned));
         return raw;
     }
@@ -118,6 +118,18 @@ private:
     friend class SceneManager;
     explicit GameObject(std::string name);
 
+    /// Gives a new component its class, and tells the class whether it is a Behaviour, so
+    /// that question never needs a cast.
+    template <class T>
+    static void SetType(T* raw) {
+        const ComponentType& type = ComponentTypeOf<T>();
+        auto* component = static_cast<Component*>(raw);
+        component->type_ = &type;
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            type.Learn(ComponentQuerySlotOf<Behaviour>(), component, static_cast<Behaviour*>(raw));
+        else
+            type.Learn(ComponentQuerySlotOf<Behaviour>(), component, nullptr);
+    }
     void Attach(std::unique_ptr<Component> component);
     void SwapTransform(std::unique_ptr<Transform> replacement);
     template <class T>

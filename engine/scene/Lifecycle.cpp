@@ -82,6 +82,11 @@ void Lifecycle::OnComponentAttached(GameObject* go, Component* c) {
     if (!b) return;
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
+    for (int hook = 0; hook < Behaviour::kFrameHooks; ++hook) {
+        if (b->IsQuietHook(static_cast<Behaviour::FrameHook>(hook))) continue;
+        b->hookIndex_[hook] = hookLists_[hook].size();
+        hookLists_[hook].push_back(b);
+    }
     if (go->born_) RefreshBehaviour(b);
 }
 
@@ -161,24 +166,35 @@ void Lifecycle::RunStarts() {
     }
 }
 
+template <class F>
+void Lifecycle::RunFrameHook(int hook, F&& call) {
+    std::vector<Behaviour*>& list = hookLists_[hook];
+    const auto which = static_cast<Behaviour::FrameHook>(hook);
+    const size_t count = list.size();  // behaviours added during the walk wait a frame
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->isActiveAndEnabled() || !b->started_) continue;
+        call(b);
+        // Destroyed in its own hook: its entry is already gone.
+        if (list[i] == b && b->IsQuietHook(which)) {
+            list[i] = nullptr;
+            ++hookHoles_[hook];
+        }
+    }
+}
+
 void Lifecycle::RunPhysicsStep() {
     RunStarts();
-    ForLiveStarted(behaviours_, [](Behaviour* b) {
-        if (b->started_) b->OnPhysicsStep();
-    });
+    RunFrameHook(Behaviour::PhysicsStep, [](Behaviour* b) { b->OnPhysicsStep(); });
 }
 
 void Lifecycle::RunStartsAndUpdates() {
     RunStarts();
-    ForLiveStarted(behaviours_, [](Behaviour* b) {
-        if (b->started_) b->OnUpdate();
-    });
+    RunFrameHook(Behaviour::Update, [](Behaviour* b) { b->OnUpdate(); });
 }
 
 void Lifecycle::RunLateUpdates() {
-    ForLiveStarted(behaviours_, [](Behaviour* b) {
-        if (b->started_) b->OnLateUpdate();
-    });
+    RunFrameHook(Behaviour::LateUpdate, [](Behaviour* b) { b->OnLateUpdate(); });
 }
 
 void Lifecycle::DeliverPause(bool paused) {
@@ -316,9 +332,29 @@ void Lifecycle::OnBehaviourDestroyed(Behaviour* b) {
         behaviours_[b->registryIndex_] = nullptr;
         ++holes_;
     }
+    for (int hook = 0; hook < Behaviour::kFrameHooks; ++hook) {
+        std::vector<Behaviour*>& list = hookLists_[hook];
+        const size_t at = b->hookIndex_[hook];
+        if (at < list.size() && list[at] == b) {
+            list[at] = nullptr;
+            ++hookHoles_[hook];
+        }
+    }
 }
 
 void Lifecycle::Compact() {
+    for (int hook = 0; hook < Behaviour::kFrameHooks; ++hook) {
+        if (hookHoles_[hook] == 0) continue;
+        std::vector<Behaviour*>& list = hookLists_[hook];
+        size_t out = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->hookIndex_[hook] = out;
+            list[out++] = b;
+        }
+        list.resize(out);
+        hookHoles_[hook] = 0;
+    }
     if (holes_ == 0) return;
     size_t out = 0;
     for (Behaviour* b : behaviours_) {

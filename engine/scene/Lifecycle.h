@@ -69,11 +69,19 @@ private:
     void DestroyObjects(const std::vector<GameObject*>& objects);
     void DestroyComponent(Component* c);
     void Compact();
+    /// Calls one per-frame hook on the live, started behaviours of its list, in creation
+    /// order, and drops those whose class turns out to have no such hook.
+    template <class F>
+    void RunFrameHook(int hook, F&& call);
 
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> unborn_;
     std::vector<Behaviour*> behaviours_;  ///< creation order; null where destroyed
     size_t holes_ = 0;
+    /// Per frame hook (Behaviour::FrameHook): the behaviours that may have one of their
+    /// own, in creation order; null where destroyed or found to have none.
+    std::vector<Behaviour*> hookLists_[3];
+    size_t hookHoles_[3] = {};
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
 };

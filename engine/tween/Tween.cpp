@@ -94,7 +94,7 @@ Tween Tween::SizeDelta(ui::RectTransform* t, const glm::vec2& to, float d) {
 }
 
 Tween Tween::Color(ColorTarget* target, const glm::vec4& to, float d) {
-    Object* owner = OwnerOf(target, dynamic_cast<Object*>(target), "Color");
+    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Color");
     if (!owner) return Tween();
     return To<glm::vec4>(
         owner, [target] { return target->tweenColor(); },
@@ -102,7 +102,7 @@ Tween Tween::Color(ColorTarget* target, const glm::vec4& to, float d) {
 }
 
 Tween Tween::Fade(ColorTarget* target, float alpha, float d) {
-    Object* owner = OwnerOf(target, dynamic_cast<Object*>(target), "Fade");
+    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Fade");
     if (!owner) return Tween();
     return To<float>(
         owner, [target] { return target->tweenColor().a; },
@@ -115,7 +115,7 @@ Tween Tween::Fade(ColorTarget* target, float alpha, float d) {
 }
 
 Tween Tween::Fill(FillTarget* target, float amount, float d) {
-    Object* owner = OwnerOf(target, dynamic_cast<Object*>(target), "Fill");
+    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Fill");
     if (!owner) return Tween();
     return To<float>(
         owner, [target] { return target->tweenFill(); },
@@ -135,7 +135,7 @@ Tween Tween::Fade(SpriteRenderer* t, float alpha, float d) {
 }
 
 Tween Tween::Counter(TextTarget* target, int64_t from, int64_t to, float d, bool separators) {
-    Object* owner = OwnerOf(target, dynamic_cast<Object*>(target), "Counter");
+    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Counter");
     if (!owner) return Tween();
     auto node = std::make_shared<TextCounterTween>(target, from, to, separators);
     node->SetTarget(owner);
@@ -143,7 +143,7 @@ Tween Tween::Counter(TextTarget* target, int64_t from, int64_t to, float d, bool
 }
 
 Tween Tween::TypeText(TextTarget* target, std::string text, float d, bool richText) {
-    Object* owner = OwnerOf(target, dynamic_cast<Object*>(target), "TypeText");
+    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "TypeText");
     if (!owner) return Tween();
     auto node = std::make_shared<TypeTextTween>(target, std::move(text), richText);
     node->SetTarget(owner);

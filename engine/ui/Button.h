@@ -18,7 +18,7 @@ namespace engine::ui {
 
 class Graphic;
 
-class Button : public Behaviour,
+class Button final : public Behaviour,
                public PointerDownHandler,
                public PointerUpHandler,
                public PointerClickHandler {

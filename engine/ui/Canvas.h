@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/DrawKey.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,7 +27,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenOverlay, ScreenCamera, World };
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
   public:
     RenderMode renderMode = RenderMode::ScreenOverlay;
     Ref<Camera> worldCamera;
@@ -50,6 +51,11 @@ class Canvas : public Behaviour {
     void UpdateRootPlacement(glm::vec2 screenSize);
 
     UiDrawList& drawList() { return drawList_; }
+    /// What the draw list was last built from, and the list's version right after: the
+    /// UI phase keeps the list while both still hold.
+    DrawKey& drawnFrom() { return drawnFrom_; }
+    uint32_t drawnVersion() const { return drawnVersion_; }
+    void SetDrawnVersion(uint32_t version) { drawnVersion_ = version; }
     /// Creation order among canvases, to break sortingOrder ties.
     uint64_t enableOrder() const { return enableOrder_; }
 
@@ -65,6 +71,8 @@ class Canvas : public Behaviour {
     void PlaceInFrontOf(const Camera& camera, glm::vec2 canvasSize);
 
     UiDrawList drawList_;
+    DrawKey drawnFrom_;
+    uint32_t drawnVersion_ = 0;
     float scaleFactor_ = 1.0f;
     uint64_t enableOrder_ = 0;
 };

@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-class CanvasGroup : public Behaviour, public ColorTarget {
+class CanvasGroup final : public Behaviour, public ColorTarget {
   public:
     float alpha = 1.0f;
     bool interactable = true;
@@ -25,6 +25,7 @@ class CanvasGroup : public Behaviour, public ColorTarget {
     /// The combined effect of the enabled groups on `go` and above it.
     static Effect EffectOn(const GameObject* go);
 
+    Object* tweenOwner() override { return this; }
     glm::vec4 tweenColor() const override { return {1.0f, 1.0f, 1.0f, alpha}; }
     void SetTweenColor(const glm::vec4& rgba) override { alpha = rgba.a; }
 };

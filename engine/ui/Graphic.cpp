@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -13,6 +14,15 @@ glm::vec4 Graphic::DrawColor(float groupAlpha) const {
     glm::vec4 c = color * tint;
     c.a *= groupAlpha;
     return c;
+}
+
+void Graphic::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
+    key.Add(static_cast<const void*>(context.canvas));
+    key.Add(DrawColor(context.groupAlpha));
+    key.Add(context.localToWorld);
+    const RectTransform* rt = rectTransform();
+    key.Add(rt != nullptr);
+    if (rt) key.Add(rt->rect());
 }
 
 bool Graphic::HitTest(glm::vec2 local) const {

@@ -6,17 +6,15 @@
 // the Button (pressed / disabled states) so a colour tween and a button never fight.
 
 #include "engine/core/ColorTarget.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/DrawKey.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
-namespace engine {
-class UiDrawList;
-}
 
 namespace engine::ui {
 
@@ -50,7 +48,15 @@ class Graphic : public Behaviour, public ColorTarget {
     virtual bool HitTest(glm::vec2 local) const;
     /// Appends this graphic's draws; screen-space positions come from the canvas.
     virtual void Emit(UiDrawList& list, const DrawContext& context) = 0;
+    /// Writes down everything Emit reads besides the canvas: while it stays the same,
+    /// Emit would draw the same. Overrides add their own fields to the base's.
+    virtual void WriteDrawKey(DrawKey& key, const DrawContext& context) const;
 
+    /// The UI phase's memory of the last draws: what they were made from, and the quads.
+    DrawKey& drawnFrom() { return drawnFrom_; }
+    std::vector<UiQuadRecord>& drawnQuads() { return drawnQuads_; }
+
+    Object* tweenOwner() override { return this; }
     glm::vec4 tweenColor() const override { return color; }
     void SetTweenColor(const glm::vec4& rgba) override { color = rgba; }
 
@@ -59,6 +65,10 @@ class Graphic : public Behaviour, public ColorTarget {
     glm::vec2 ToScreen(const DrawContext& context, glm::vec2 local) const;
     /// The screen rectangle (x, y, width, height) of an axis-aligned, unrotated graphic.
     glm::vec4 ScreenBox(const DrawContext& context) const;
+
+  private:
+    DrawKey drawnFrom_;
+    std::vector<UiQuadRecord> drawnQuads_;
 };
 
 }  // namespace engine::ui

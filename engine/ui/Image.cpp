@@ -3,6 +3,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -40,6 +41,23 @@ void Image::Emit(UiDrawList& list, const DrawContext& context) {
             }
             return;
     }
+}
+
+void Image::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
+    Graphic::WriteDrawKey(key, context);
+    // A hole mask reads its material's named values, which nothing here can watch.
+    if (material) key.MarkUnkeyable();
+    key.Add(static_cast<const void*>(sprite.get()));  // a sprite never changes once made
+    key.Add(static_cast<int>(type));
+    key.Add(static_cast<int>(fillMethod));
+    key.Add(static_cast<int>(fillOrigin));
+    key.Add(fillClockwise);
+    key.Add(fillAmount_);
+    key.Add(border);
+    key.Add(cornerRadius);
+    key.Add(shadow);
+    key.Add(shadowColor);
+    key.Add(shadowOffset);
 }
 
 bool Image::EmitHoleMask(UiDrawList& list, const DrawContext& context, glm::vec4 color) {

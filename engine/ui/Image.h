@@ -18,7 +18,7 @@
 
 namespace engine::ui {
 
-class Image : public Graphic, public FillTarget {
+class Image final : public Graphic, public FillTarget {
   public:
     enum class Type { Simple, Sliced, Filled };
 
@@ -46,10 +46,12 @@ class Image : public Graphic, public FillTarget {
         sprite = std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), s);
     }
 
+    Object* tweenOwner() override { return this; }
     float tweenFill() const override { return fillAmount_; }
     void SetTweenFill(float amount) override { SetFillAmount(amount); }
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
+    void WriteDrawKey(DrawKey& key, const DrawContext& context) const override;
 
   private:
     /// True when `material` is a hole mask and the mask was drawn.

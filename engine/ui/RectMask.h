@@ -6,6 +6,6 @@
 
 namespace engine::ui {
 
-class RectMask : public Behaviour {};
+class RectMask final : public Behaviour {};
 
 }  // namespace engine::ui

@@ -25,7 +25,7 @@ namespace engine::ui {
 
 class Canvas;
 
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
   public:
     /// A new UI object with a RectTransform under `parent` (a scene root when null).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -24,6 +25,20 @@ void Text::Emit(UiDrawList& list, const DrawContext& context) {
     const glm::vec4 c = DrawColor(context.groupAlpha);
     if (c.a <= 0.0f || text_.empty()) return;
     EmitGlyphs(list, context, c);
+}
+
+void Text::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
+    Graphic::WriteDrawKey(key, context);
+    key.Add(revision_);
+    const Font* font = ResolveFont();
+    key.Add(static_cast<const void*>(font));
+    key.Add(font ? font->generation() : 0u);  // a refilled atlas moves every glyph
+    key.Add(fontSize);
+    key.Add(static_cast<int>(alignment));
+    key.Add(wrap);
+    key.Add(richText);
+    key.Add(lineSpacing);
+    key.Add(bold);
 }
 
 namespace {

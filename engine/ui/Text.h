@@ -37,7 +37,7 @@ enum class TextAlignment {
     LowerRight,
 };
 
-class Text : public Graphic, public TextTarget {
+class Text final : public Graphic, public TextTarget {
   public:
     float fontSize = 36.0f;  ///< canvas units
     TextAlignment alignment = TextAlignment::UpperLeft;
@@ -52,10 +52,12 @@ class Text : public Graphic, public TextTarget {
     const std::string& text() const { return text_; }
     void SetText(std::string_view value);
 
+    Object* tweenOwner() override { return this; }
     const std::string& tweenText() const override { return text_; }
     void SetTweenText(std::string value) override;
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
+    void WriteDrawKey(DrawKey& key, const DrawContext& context) const override;
     /// Bumped by every change of the text.
     uint32_t revision() const { return revision_; }
     /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.

@@ -201,14 +201,59 @@ void UiPhase::Unfocus(InputField* field) {
     if (focused_.Get() == field) focused_.Reset();
 }
 
+void UiPhase::WriteCanvasKey(Canvas& canvas, const std::vector<DrawItem>& items, DrawKey& key) {
+    key.Clear();
+    key.Add(Screen::width());
+    key.Add(Screen::height());
+    Camera* camera = canvas.eventCamera();
+    key.Add(static_cast<const void*>(camera));
+    if (camera) {
+        key.Add(camera->viewMatrix());
+        key.Add(camera->projectionMatrix());
+        key.Add(camera->pixelRect());
+    }
+    // Which graphics, in which order and under which clips.
+    for (const DrawItem& item : items) {
+        key.Add(static_cast<const void*>(item.graphic.Get()));
+        key.Add(item.clip.has_value());
+        if (item.clip) key.Add(*item.clip);
+    }
+}
+
+bool UiPhase::DrawsAsBefore(Graphic& g, const DrawContext& context) {
+    key_.Clear();
+    g.WriteDrawKey(key_, context);
+    if (key_.Matches(g.drawnFrom())) return true;
+    g.drawnFrom().Swap(key_);
+    return false;
+}
+
 void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
     UiDrawList& list = canvas.drawList();
-    list.Clear();
     list.sortingOrder = canvas.sortingOrder;
     list.camera = canvas.eventCamera();
+    // Most frames change nothing a canvas draws: then last frame's list still holds. When
+    // something did change, only the graphics that changed draw afresh; the others add
+    // the quads they drew before.
+    WriteCanvasKey(canvas, items, key_);
+    const bool sameCanvas = list.version() == canvas.drawnVersion() && key_.Matches(canvas.drawnFrom());
+    if (!sameCanvas) canvas.drawnFrom().Swap(key_);
     DrawContext context{&canvas, 1.0f};
+    redraw_.assign(items.size(), 1);
+    bool anyRedraw = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Graphic* g = items[i].graphic.Get();
+        if (!g) continue;
+        context.groupAlpha = items[i].alpha;
+        context.localToWorld = g->transform()->localToWorldMatrix();
+        redraw_[i] = !DrawsAsBefore(*g, context) || !sameCanvas;
+        anyRedraw = anyRedraw || redraw_[i];
+    }
+    if (sameCanvas && !anyRedraw) return;
+    list.Clear();
     std::optional<Rect> clip;
-    for (const DrawItem& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         Graphic* g = item.graphic.Get();
         if (!g) continue;
         if (item.clip != clip) {
@@ -216,11 +261,18 @@ void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
             clip = item.clip;
             if (clip) list.PushClipRect({clip->min.x, clip->min.y, clip->width(), clip->height()});
         }
+        if (!redraw_[i]) {
+            list.AddRecorded(g->drawnQuads());
+            continue;
+        }
         context.groupAlpha = item.alpha;
         context.localToWorld = g->transform()->localToWorldMatrix();
+        list.RecordInto(&g->drawnQuads());
         g->Emit(list, context);
+        list.RecordInto(nullptr);
     }
     if (clip) list.PopClipRect();
+    canvas.SetDrawnVersion(list.version());
 }
 
 }  // namespace engine::ui

@@ -8,6 +8,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Systems.h"
+#include "engine/ui/DrawKey.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventSystem.h"
 #include "engine/ui/PointerSample.h"
@@ -28,7 +30,6 @@ namespace engine::ui {
 
 class Button;
 class Canvas;
-class Graphic;
 
 class UiPhase final : public UiSystem {
   public:
@@ -82,6 +83,10 @@ class UiPhase final : public UiSystem {
     bool DeliverPointers();
     bool DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);
+    /// What every draw of `canvas` depends on besides each graphic's own inputs.
+    static void WriteCanvasKey(Canvas& canvas, const std::vector<DrawItem>& items, DrawKey& key);
+    /// True when `g` would draw what it drew last time; otherwise its key is updated.
+    bool DrawsAsBefore(Graphic& g, const DrawContext& context);
     /// Installs the pointer-over-UI test on the input module's backend.
     void ConnectInput();
     /// This frame's touches from the input module, as pointer samples.
@@ -98,6 +103,10 @@ class UiPhase final : public UiSystem {
     const InputBackend* connectedBackend_ = nullptr;
     /// Buttons met on the current object of the walk (reused between objects).
     mutable std::vector<Button*> buttons_;
+    /// This frame's keys, reused between canvases and graphics.
+    DrawKey key_;
+    /// Per draw item of the canvas being emitted: whether it must draw afresh.
+    std::vector<uint8_t> redraw_;
 };
 
 }  // namespace engine::ui

@@ -14,7 +14,7 @@ class Rigidbody;
 class Sprite;
 }  // namespace engine
 
-class Ball : public engine::Behaviour {
+class Ball final : public engine::Behaviour {
 public:
     BallType ballType = BallType::None;
     engine::Sprite* ballSprite = nullptr;

@@ -17,7 +17,7 @@ class SpriteRenderer;
 class TrailRenderer;
 }  // namespace engine
 
-class InGameRewardItem : public engine::Behaviour {
+class InGameRewardItem final : public engine::Behaviour {
 public:
     int32_t scoreToAdd = 0;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;

@@ -110,6 +110,54 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
     EXPECT_THAT(journal, ElementsAre("first.update", "second.update"));
 }
 
+namespace quiet {
+// A class with no per-frame hook of its own, and one under it that has them: the frame
+// stops calling the first, never the second.
+struct Silent : engine::Behaviour {};
+struct Counting : Silent {
+    Journal* journal = nullptr;
+    std::string label;
+
+  protected:
+    void OnUpdate() override { journal->push_back(label + ".update"); }
+    void OnLateUpdate() override { journal->push_back(label + ".late"); }
+    void OnPhysicsStep() override { journal->push_back(label + ".step"); }
+};
+Counting* AddCounting(GameObject* go, Journal& journal, std::string label) {
+    auto* c = go->AddComponent<Counting>();
+    c->journal = &journal;
+    c->label = std::move(label);
+    return c;
+}
+}  // namespace quiet
+
+TEST_F(LifecycleTest, ClassesWithoutFrameHooksAreLeftOutAndTheOthersKeepCreationOrder) {
+    using namespace quiet;
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Silent>();
+    AddCounting(go, journal, "a");
+    AddRecorder(go, journal, "rec");
+    h.RunFrames(3);  // the silent class is found to have nothing to say
+    go->AddComponent<Silent>();
+    AddCounting(GameObject::Create("other"), journal, "b");
+    Counting* c = AddCounting(go, journal, "c");
+    h.RunFrames(1);  // the new ones start
+    journal.clear();
+    h.RunFrames(1);
+    std::vector<std::string> updates;
+    for (const std::string& line : journal)
+        if (line.ends_with(".update")) updates.push_back(line);
+    EXPECT_THAT(updates, ElementsAre("a.update", "rec.update", "b.update", "c.update"));
+    journal.clear();
+    c->SetEnabled(false);
+    engine::Destroy(go->components()[1].get());  // the first silent one
+    h.RunFrames(1);
+    EXPECT_THAT(journal, testing::Contains("a.late"));
+    EXPECT_THAT(journal, testing::Not(testing::Contains("c.update")));
+    // The counting ones are silent ones too: a, the second silent one, c.
+    EXPECT_EQ(go->GetComponents<Silent>().size(), 3u);
+}
+
 // Rule 5: changing the tree from inside a hook is safe.
 TEST_F(LifecycleTest, HooksMayChangeTheTreeWhileTheEngineWalksIt) {
     GameObject* a = GameObject::Create("a");

@@ -2,6 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using namespace engine::ui;
@@ -130,6 +135,64 @@ TEST_F(UiLayout, ImagesAreDrawnInHierarchyOrderAtTheirScreenCorners) {
     EXPECT_EQ(vertices[4].color, glm::vec4(0, 0, 1, 1));
     EXPECT_EQ(vertices[0].position, glm::vec2(440, 910));
     EXPECT_EQ(vertices[6].position, glm::vec2(590, 1010));
+}
+
+TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) {
+    Image* back = ImageBox("back", {0, 0}, {200, 100});
+    Image* front = ImageBox("front", {0, 0}, {100, 100});
+    Text* label = Box("label", glm::vec2(0.5f), {0, 300}, {400, 80})->gameObject()->AddComponent<Text>();
+    label->SetText("12");
+    h.RunFrames(2);
+    const UiDrawList& list = canvas->drawList();
+    auto expectKept = [&](const char* after) {
+        const uint32_t version = list.version();
+        h.RunFrames(3);
+        EXPECT_EQ(list.version(), version) << "nothing changed after " << after << ": the list is kept";
+    };
+    expectKept("the first frames");
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a colour", [&] { front->color = {0, 0, 1, 1}; },
+         [&] { EXPECT_EQ(list.vertices()[4].color, glm::vec4(0, 0, 1, 1)); }},
+        {"a move", [&] { front->rectTransform()->SetAnchoredPosition({50, 0}); },
+         [&] { EXPECT_EQ(list.vertices()[4].position, glm::vec2(540, 910)); }},
+        {"a scale", [&] { front->transform()->SetLocalScale({2, 2, 1}); },
+         [&] { EXPECT_EQ(list.vertices()[4].position, glm::vec2(490, 860)); }},
+        {"a text", [&] { label->SetText("123"); },
+         [&] { EXPECT_EQ(list.vertices().size(), 4u + 4u + 12u); }},
+        {"a fill", [&] { back->type = Image::Type::Filled; back->SetFillAmount(0.5f); },
+         [&] { EXPECT_EQ(list.vertices()[1].position, glm::vec2(540, 910)); }},
+        {"a hidden object", [&] { front->gameObject()->SetActive(false); },
+         [&] { EXPECT_EQ(list.vertices().size(), 4u + 12u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint32_t version = list.version();
+        const std::vector<UiVertex> backBefore(list.vertices().begin(), list.vertices().begin() + 4);
+        c.make();
+        h.RunFrames(1);
+        EXPECT_NE(list.version(), version) << "the list is drawn again";
+        c.check();
+        if (std::string(c.change) != "a fill") {  // the one change to the first graphic
+            for (size_t i = 0; i < 4; ++i) EXPECT_EQ(list.vertices()[i].position, backBefore[i].position);
+        }
+        expectKept(c.change);
+    }
+    // What was kept and what was drawn again add up to what a fresh drawing makes.
+    const std::vector<UiVertex> kept = list.vertices();
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    h.RunFrames(1);
+    ASSERT_EQ(list.vertices().size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(list.vertices()[i].position, kept[i].position) << i;
+        EXPECT_EQ(list.vertices()[i].uv, kept[i].uv) << i;
+        EXPECT_EQ(list.vertices()[i].color, kept[i].color) << i;
+    }
 }
 
 TEST_F(UiLayout, ACameraCanvasFillsTheCamerasViewAndTapsHitThroughIt) {

@@ -38,7 +38,7 @@ class IAdSDK;
 class PlayerData;
 enum class BallType : int32_t;
 
-class UI_InGamePanel : public engine::Behaviour {
+class UI_InGamePanel final : public engine::Behaviour {
   public:
     /// Seconds the score counts up over for a step of 2 points or more.
     static constexpr float kScoreCountSeconds = 1.0f;

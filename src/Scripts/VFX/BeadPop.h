@@ -12,7 +12,7 @@ namespace engine {
 class Transform;
 }
 
-class BeadPop : public engine::Behaviour {
+class BeadPop final : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> look;
     float duration = 0.25f;

@@ -37,7 +37,7 @@ void MergeCombo::OnMerge(BallType, glm::vec3 position) {
 void MergeCombo::Show(glm::vec3 world) {
     engine::Camera* camera = engine::Camera::Main();
     if (!comboText || !camera) return;
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(comboText->transform());
+    auto* rect = comboText->transform()->As<engine::ui::RectTransform>();
     const engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!rect || !canvas) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(world);

@@ -13,7 +13,7 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
-class MergeVFX : public engine::Behaviour {
+class MergeVFX final : public engine::Behaviour {
 public:
     engine::Ref<engine::ParticleSystem> particleSystem;
     /// Optional: additive glints over the sparkles, and the flash.

@@ -21,11 +21,15 @@ void GuideManager::OnFinishGuide(engine::GameObject* guidePanel) {
 }
 
 bool GuideManager::IsPanelGuideFinish(const std::string& panelName) const {
-    return engine::Prefs::GetInt(panelName) != 0;
+    if (finished_.contains(panelName)) return true;
+    if (engine::Prefs::GetInt(panelName) == 0) return false;
+    finished_.insert(panelName);
+    return true;
 }
 
 void GuideManager::SetPanelGuideFinishStatus(const std::string& panelName, int32_t status) {
     engine::Prefs::SetInt(panelName, status);
+    if (status == 0) finished_.erase(panelName);
 }
 
 }  // namespace VeskStudio::Frame::_02_Manager

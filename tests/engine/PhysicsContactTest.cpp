@@ -210,16 +210,19 @@ TEST(PhysicsContact, ARestingPairHearsOneSettlingStayThenNothingUntilABodyWakes)
     ASSERT_FALSE(heard->stays.empty());
     EXPECT_TRUE(heard->stays.back().second) << "the step it came to rest says so";
     for (size_t i = 0; i + 1 < heard->stays.size(); ++i) EXPECT_FALSE(heard->stays[i].second);
+    // Landing may bounce it off and on again first (it does on aarch64): count from rest.
     const size_t atRest = heard->stays.size();
+    const int entersAtRest = heard->enters, exitsAtRest = heard->exits;
+    EXPECT_EQ(entersAtRest, exitsAtRest + 1) << "it rests touching the floor";
     h.RunFrames(50);
     EXPECT_EQ(heard->stays.size(), atRest) << "a resting pair hears nothing";
-    EXPECT_EQ(heard->exits, 0) << "and still touches";
+    EXPECT_EQ(heard->exits, exitsAtRest) << "and still touches";
 
     rb->WakeUp();
     h.RunFrames(3);
     EXPECT_EQ(heard->stays.size(), atRest + 3) << "awake, it hears every step again";
-    EXPECT_EQ(heard->enters, 1);
-    EXPECT_EQ(heard->exits, 0);
+    EXPECT_EQ(heard->enters, entersAtRest);
+    EXPECT_EQ(heard->exits, exitsAtRest);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/art/PixelCanvas.h"
 
 #include "content/art/GemImage.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -124,16 +125,33 @@ std::shared_ptr<engine::Texture> PaintBoosterIcon(const std::string& id, int siz
     return icon.canvas.ToTexture();
 }
 
-void RegisterBoosterIcons() {
-    static const std::array<std::shared_ptr<engine::Sprite>, 3> icons = [] {
-        std::array<std::shared_ptr<engine::Sprite>, 3> out;
+namespace {
+
+using IconTasks = std::array<engine::Task<std::shared_ptr<engine::Sprite>>, 3>;
+
+const IconTasks& IconsBeingPainted() {
+    static const IconTasks tasks = [] {
+        IconTasks t;
         for (int i = 0; i < 3; ++i)
-            out[i] = std::make_shared<engine::Sprite>(PaintBoosterIcon(kIds[i]),
-                                                      static_cast<float>(kBoosterIconSize));
-        return out;
+            t[i] = engine::WorkerPool::Shared().Submit([i] {
+                return std::make_shared<engine::Sprite>(PaintBoosterIcon(kIds[i]),
+                                                        static_cast<float>(kBoosterIconSize));
+            });
+        return t;
     }();
+    return tasks;
+}
+
+}  // namespace
+
+void StartBoosterIcons() {
+    IconsBeingPainted();
+}
+
+void RegisterBoosterIcons() {
+    const IconTasks& icons = IconsBeingPainted();
     for (int i = 0; i < 3; ++i)
-        engine::Resources::Add(std::string("Sprites/Booster/") + kIds[i], icons[i]);
+        engine::Resources::Add(std::string("Sprites/Booster/") + kIds[i], icons[i].Get());
 }
 
 }  // namespace content

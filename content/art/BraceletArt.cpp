@@ -4,6 +4,7 @@
 #include "content/art/PixelCanvas.h"
 
 #include "content/art/GemImage.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -45,14 +46,29 @@ struct BraceletSet {
     std::array<std::shared_ptr<engine::Sprite>, kBraceletCount> cards;
 };
 
+using CardTasks = std::array<engine::Task<std::shared_ptr<engine::Sprite>>, kBraceletCount>;
+
+// The cards are most of boot's painting: each on the worker pool from the first call on.
+const CardTasks& CardsBeingPainted() {
+    static const CardTasks tasks = [] {
+        CardTasks t;
+        for (int id = 1; id <= kBraceletCount; ++id)
+            t[id - 1] = engine::WorkerPool::Shared().Submit([kinds = BraceletBeadKinds(id)] {
+                return std::make_shared<engine::Sprite>(PaintBraceletCard(kinds), 100.0f);
+            });
+        return t;
+    }();
+    return tasks;
+}
+
 const BraceletSet& Bracelets() {
     static const BraceletSet set = [] {
+        const CardTasks& cards = CardsBeingPainted();
         BraceletSet s;
         s.mesh = BuildBraceletMesh();
         for (int id = 1; id <= kBraceletCount; ++id) {
             s.palettes[id - 1] = PaintBraceletPalette(BraceletBeadKinds(id));
-            s.cards[id - 1] =
-                std::make_shared<engine::Sprite>(PaintBraceletCard(BraceletBeadKinds(id)), 100.0f);
+            s.cards[id - 1] = cards[id - 1].Get();
         }
         return s;
     }();
@@ -157,6 +173,10 @@ std::shared_ptr<engine::Texture> PaintBraceletCard(const std::vector<int>& kinds
                                      std::lround(c.y - diameter * 0.5f)));
     }
     return canvas.ToTexture();
+}
+
+void StartBraceletArt() {
+    CardsBeingPainted();
 }
 
 void RegisterBraceletArt() {

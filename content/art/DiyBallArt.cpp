@@ -7,6 +7,7 @@
 
 #include "Scripts/UI/UI_BallForDiy.h"
 #include "Tools/02_SimpleUtils/SimpleRotate.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/physics/SphereCollider.h"
 #include "content/art/GemShaders.h"
 #include "engine/render/Material.h"
@@ -58,23 +59,48 @@ void BuildDiyBall(engine::GameObject& go, int id) {
     spin->needRandom = true;
 }
 
+struct DiyBallPictures {
+    std::shared_ptr<engine::Texture> pattern;  ///< null for a plain stone
+    std::shared_ptr<engine::Sprite> sprite;
+};
+
+DiyBallPictures PaintDiyBall(int id) {
+    const DiyBallLook& look = DiyBallLookOf(id);
+    DiyBallPictures p;
+    p.pattern = PaintGemPattern(look.pattern);
+    p.sprite = std::make_shared<engine::Sprite>(
+        content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence, p.pattern.get()),
+        static_cast<float>(kPictureSize));
+    return p;
+}
+
+using PictureTasks = std::array<engine::Task<DiyBallPictures>, kDiyBallCount>;
+
+const PictureTasks& PicturesBeingPainted() {
+    static const PictureTasks tasks = [] {
+        PictureTasks t;
+        for (int id = 0; id < kDiyBallCount; ++id)
+            t[Index(id)] = engine::WorkerPool::Shared().Submit([id] { return PaintDiyBall(id); });
+        return t;
+    }();
+    return tasks;
+}
+
 const DiyBallSet& Set() {
     static const DiyBallSet set = [] {
+        const PictureTasks& pictures = PicturesBeingPainted();
         DiyBallSet s;
         s.sphere = engine::Mesh::Sphere(1.0f, 40, 28);
         for (int id = 0; id < kDiyBallCount; ++id) {
             const DiyBallLook& look = DiyBallLookOf(id);
-            auto pattern = PaintGemPattern(look.pattern);
+            const DiyBallPictures& painted = pictures[Index(id)].Get();
             auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
-            material->mainTexture = pattern;
+            material->mainTexture = painted.pattern;
             material->SetColor(look.base);
             material->SetVector(engine::Material::kHighlightColor, look.highlight);
             material->SetFloat("_Iridescence", look.iridescence);
             s.materials[Index(id)] = std::move(material);
-            s.sprites[Index(id)] = std::make_shared<engine::Sprite>(
-                content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence,
-                                        pattern.get()),
-                static_cast<float>(kPictureSize));
+            s.sprites[Index(id)] = painted.sprite;
             s.prefabs.push_back({"DiyBall_" + std::to_string(id),
                                  [id](engine::GameObject& go) { BuildDiyBall(go, id); }});
         }
@@ -152,6 +178,10 @@ const std::shared_ptr<engine::Sprite>& DiyBallSprite(int id) {
 
 std::shared_ptr<engine::Material> DiyBallMaterial(int id) {
     return Set().materials[Index(id)];
+}
+
+void StartDiyBallArt() {
+    PicturesBeingPainted();
 }
 
 void RegisterDiyBallArt() {

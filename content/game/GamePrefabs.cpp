@@ -10,6 +10,7 @@
 #include "Scripts/InGameRewardItem.h"
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,24 +30,60 @@ namespace content {
 
 namespace {
 
+using SpriteTask = engine::Task<std::shared_ptr<engine::Sprite>>;
+
+struct PictureTasks {
+    SpriteTask floor, cat, beads[kBeadKindCount], background, roundedBox, glowDot, disc, flash;
+};
+
+template <class Paint>
+SpriteTask Later(Paint paint) {
+    return engine::WorkerPool::Shared().Submit(std::move(paint));
+}
+
+float Iridescence(BallType type) {
+    return type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
+}
+
+// Largest first, so the last picture the menu waits for is a small one.
+const PictureTasks& PicturesBeingPainted() {
+    static const PictureTasks tasks = [] {
+        PictureTasks t;
+        t.floor = Later([] { return WholeSprite(PaintFloor(1080, 280), 96.0f); });
+        t.cat = Later([] { return WholeSprite(PaintCat(256), 128.0f); });
+        for (const BeadKind& kind : BeadKinds())
+            t.beads[static_cast<size_t>(kind.type) - 1] = Later([kind] {
+                return WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, Iridescence(kind.type)),
+                                   128.0f);
+            });
+        t.background = Later([] { return WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f); });
+        t.roundedBox = Later([] { return WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f); });
+        t.glowDot = Later([] { return WholeSprite(PaintGlow(64), 100.0f); });
+        t.disc = Later([] { return WholeSprite(PaintDisc(64), 100.0f); });
+        t.flash = Later([] { return WholeSprite(PaintGlow(64), 64.0f); });
+        return t;
+    }();
+    return tasks;
+}
+
 GameArtSet MakeArt() {
+    const PictureTasks& pictures = PicturesBeingPainted();
     GameArtSet art;
-    art.background = WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f);
-    art.roundedBox = WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f);
-    art.glowDot = WholeSprite(PaintGlow(64), 100.0f);
-    art.disc = WholeSprite(PaintDisc(64), 100.0f);
-    art.flash = WholeSprite(PaintGlow(64), 64.0f);
-    art.cat = WholeSprite(PaintCat(256), 128.0f);
-    art.floor = WholeSprite(PaintFloor(1080, 280), 96.0f);
+    art.background = pictures.background.Get();
+    art.roundedBox = pictures.roundedBox.Get();
+    art.glowDot = pictures.glowDot.Get();
+    art.disc = pictures.disc.Get();
+    art.flash = pictures.flash.Get();
+    art.cat = pictures.cat.Get();
+    art.floor = pictures.floor.Get();
     art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
-        float iridescence = kind.type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
-        art.beads[i] = WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
+        art.beads[i] = pictures.beads[i].Get();
         auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
-        material->SetFloat("_Iridescence", iridescence);
+        material->SetFloat("_Iridescence", Iridescence(kind.type));
         art.beadMaterials[i] = std::move(material);
     }
     return art;
@@ -98,6 +135,10 @@ const std::vector<engine::Prefab>& BallPrefabs() {
 }
 
 }  // namespace
+
+void StartGameArt() {
+    PicturesBeingPainted();
+}
 
 const GameArtSet& GameArt() {
     static const GameArtSet art = MakeArt();

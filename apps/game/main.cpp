@@ -13,6 +13,7 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/EntryPoint.h"
@@ -171,6 +172,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The font lookup reads the system's font configuration: a worker does it while the
+    // engine and the boot start (the first label waits for it if it must).
+    engine::WorkerPool::Shared().Submit([] { engine::Font::Default(); });  // a missing font is reported now
     engine::EngineSettings settings;
     if (options->dataDir) settings.dataDir = *options->dataDir;
     settings.seed = options->seed;
@@ -193,7 +197,6 @@ int main(int argc, char** argv) {
     InstallBackends(engine, *options);
     // Headless runs keep the null device: their virtual clock runs faster than real time.
     if (!options->headless) engine::InstallSdlAudio(engine);
-    engine::Font::Default();  // a missing font is reported now, not at the first label
     if (options->sandbox) {
         sandbox::RegisterSandboxScene(engine.scenes());
         engine.scenes().LoadSceneNow(sandbox::kSandboxScene);

@@ -1,10 +1,10 @@
 #include "content/art/BoosterIcons.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/PixelCanvas.h"
 
 #include "content/art/GemImage.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -127,16 +127,13 @@ std::shared_ptr<engine::Texture> PaintBoosterIcon(const std::string& id, int siz
 
 namespace {
 
-using IconTasks = std::array<engine::Task<std::shared_ptr<engine::Sprite>>, 3>;
+using IconTasks = std::array<ArtCache::PictureTask, 3>;
 
 const IconTasks& IconsBeingPainted() {
     static const IconTasks tasks = [] {
         IconTasks t;
         for (int i = 0; i < 3; ++i)
-            t[i] = engine::WorkerPool::Shared().Submit([i] {
-                return std::make_shared<engine::Sprite>(PaintBoosterIcon(kIds[i]),
-                                                        static_cast<float>(kBoosterIconSize));
-            });
+            t[i] = ArtCache::Boot().Picture(kIds[i], [i] { return PaintBoosterIcon(kIds[i]); });
         return t;
     }();
     return tasks;
@@ -149,9 +146,15 @@ void StartBoosterIcons() {
 }
 
 void RegisterBoosterIcons() {
-    const IconTasks& icons = IconsBeingPainted();
+    static const std::array<std::shared_ptr<engine::Sprite>, 3> icons = [] {
+        std::array<std::shared_ptr<engine::Sprite>, 3> out;
+        for (int i = 0; i < 3; ++i)
+            out[i] = std::make_shared<engine::Sprite>(IconsBeingPainted()[i].Get(),
+                                                      static_cast<float>(kBoosterIconSize));
+        return out;
+    }();
     for (int i = 0; i < 3; ++i)
-        engine::Resources::Add(std::string("Sprites/Booster/") + kIds[i], icons[i].Get());
+        engine::Resources::Add(std::string("Sprites/Booster/") + kIds[i], icons[i]);
 }
 
 }  // namespace content

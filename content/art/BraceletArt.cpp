@@ -1,10 +1,10 @@
 #include "content/art/BraceletArt.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/PixelCanvas.h"
 
 #include "content/art/GemImage.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -46,16 +46,15 @@ struct BraceletSet {
     std::array<std::shared_ptr<engine::Sprite>, kBraceletCount> cards;
 };
 
-using CardTasks = std::array<engine::Task<std::shared_ptr<engine::Sprite>>, kBraceletCount>;
+using CardTasks = std::array<ArtCache::PictureTask, kBraceletCount>;
 
 // The cards are most of boot's painting: each on the worker pool from the first call on.
 const CardTasks& CardsBeingPainted() {
     static const CardTasks tasks = [] {
         CardTasks t;
         for (int id = 1; id <= kBraceletCount; ++id)
-            t[id - 1] = engine::WorkerPool::Shared().Submit([kinds = BraceletBeadKinds(id)] {
-                return std::make_shared<engine::Sprite>(PaintBraceletCard(kinds), 100.0f);
-            });
+            t[id - 1] = ArtCache::Boot().Picture("bracelet-card-" + std::to_string(id),
+                                                 [kinds = BraceletBeadKinds(id)] { return PaintBraceletCard(kinds); });
         return t;
     }();
     return tasks;
@@ -68,7 +67,7 @@ const BraceletSet& Bracelets() {
         s.mesh = BuildBraceletMesh();
         for (int id = 1; id <= kBraceletCount; ++id) {
             s.palettes[id - 1] = PaintBraceletPalette(BraceletBeadKinds(id));
-            s.cards[id - 1] = cards[id - 1].Get();
+            s.cards[id - 1] = std::make_shared<engine::Sprite>(cards[id - 1].Get(), 100.0f);
         }
         return s;
     }();

@@ -1,5 +1,6 @@
 #include "content/art/DiyBallArt.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 
 #include "content/art/GemImage.h"
@@ -7,7 +8,6 @@
 
 #include "Scripts/UI/UI_BallForDiy.h"
 #include "Tools/02_SimpleUtils/SimpleRotate.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/physics/SphereCollider.h"
 #include "content/art/GemShaders.h"
 #include "engine/render/Material.h"
@@ -60,27 +60,25 @@ void BuildDiyBall(engine::GameObject& go, int id) {
 }
 
 struct DiyBallPictures {
-    std::shared_ptr<engine::Texture> pattern;  ///< null for a plain stone
-    std::shared_ptr<engine::Sprite> sprite;
+    ArtCache::PictureTask pattern;  ///< none for a plain stone
+    ArtCache::PictureTask picture;
 };
 
-DiyBallPictures PaintDiyBall(int id) {
-    const DiyBallLook& look = DiyBallLookOf(id);
-    DiyBallPictures p;
-    p.pattern = PaintGemPattern(look.pattern);
-    p.sprite = std::make_shared<engine::Sprite>(
-        content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence, p.pattern.get()),
-        static_cast<float>(kPictureSize));
-    return p;
-}
-
-using PictureTasks = std::array<engine::Task<DiyBallPictures>, kDiyBallCount>;
+using PictureTasks = std::array<DiyBallPictures, kDiyBallCount>;
 
 const PictureTasks& PicturesBeingPainted() {
     static const PictureTasks tasks = [] {
         PictureTasks t;
-        for (int id = 0; id < kDiyBallCount; ++id)
-            t[Index(id)] = engine::WorkerPool::Shared().Submit([id] { return PaintDiyBall(id); });
+        for (int id = 0; id < kDiyBallCount; ++id) {
+            const DiyBallLook& look = DiyBallLookOf(id);
+            const std::string name = "workshop-bead-" + std::to_string(id);
+            if (look.pattern.kind != GemPatternKind::None)
+                t[Index(id)].pattern = ArtCache::Boot().Picture(name + "-pattern", [look] { return PaintGemPattern(look.pattern); });
+            t[Index(id)].picture = ArtCache::Boot().Picture(name, [look] {
+                auto pattern = PaintGemPattern(look.pattern);
+                return content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence, pattern.get());
+            });
+        }
         return t;
     }();
     return tasks;
@@ -93,14 +91,15 @@ const DiyBallSet& Set() {
         s.sphere = engine::Mesh::Sphere(1.0f, 40, 28);
         for (int id = 0; id < kDiyBallCount; ++id) {
             const DiyBallLook& look = DiyBallLookOf(id);
-            const DiyBallPictures& painted = pictures[Index(id)].Get();
+            const DiyBallPictures& painted = pictures[Index(id)];
             auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
-            material->mainTexture = painted.pattern;
+            if (painted.pattern.valid()) material->mainTexture = painted.pattern.Get();
             material->SetColor(look.base);
             material->SetVector(engine::Material::kHighlightColor, look.highlight);
             material->SetFloat("_Iridescence", look.iridescence);
             s.materials[Index(id)] = std::move(material);
-            s.sprites[Index(id)] = painted.sprite;
+            s.sprites[Index(id)] =
+                std::make_shared<engine::Sprite>(painted.picture.Get(), static_cast<float>(kPictureSize));
             s.prefabs.push_back({"DiyBall_" + std::to_string(id),
                                  [id](engine::GameObject& go) { BuildDiyBall(go, id); }});
         }

@@ -1,6 +1,7 @@
 #include "content/boot/BootScene.h"
 #include "content/panels/PanelPaths.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BoosterIcons.h"
 #include "content/art/BraceletArt.h"
 #include "content/art/ConfigArt.h"
@@ -80,6 +81,7 @@ bool BootFailed() { return g_bootFailed; }
 
 void BuildBootScene(engine::Scene&) {
     StartPainting();
+    ArtCache::Boot().SaveWhenPainted();  // when the app keeps a cache and a picture was not in it
     audio::RegisterAudioClips();  // the data names them; the music follows the art on the workers
     GemShaders::Register();
     RegisterConfigArt();

@@ -1,5 +1,6 @@
 #include "content/game/GamePrefabs.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/GemImage.h"
 #include "content/art/GemShaders.h"
@@ -10,7 +11,6 @@
 #include "Scripts/InGameRewardItem.h"
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,16 +30,11 @@ namespace content {
 
 namespace {
 
-using SpriteTask = engine::Task<std::shared_ptr<engine::Sprite>>;
+using Picture = ArtCache::PictureTask;
 
 struct PictureTasks {
-    SpriteTask floor, cat, beads[kBeadKindCount], background, roundedBox, glowDot, disc, flash;
+    Picture floor, cat, beads[kBeadKindCount], background, roundedBox, glowDot, disc, flash;
 };
-
-template <class Paint>
-SpriteTask Later(Paint paint) {
-    return engine::WorkerPool::Shared().Submit(std::move(paint));
-}
 
 float Iridescence(BallType type) {
     return type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
@@ -48,19 +43,20 @@ float Iridescence(BallType type) {
 // Largest first, so the last picture the menu waits for is a small one.
 const PictureTasks& PicturesBeingPainted() {
     static const PictureTasks tasks = [] {
+        ArtCache& cache = ArtCache::Boot();
         PictureTasks t;
-        t.floor = Later([] { return WholeSprite(PaintFloor(1080, 280), 96.0f); });
-        t.cat = Later([] { return WholeSprite(PaintCat(256), 128.0f); });
+        t.floor = cache.Picture("floor", [] { return PaintFloor(1080, 280); });
+        t.cat = cache.Picture("cat", [] { return PaintCat(256); });
         for (const BeadKind& kind : BeadKinds())
-            t.beads[static_cast<size_t>(kind.type) - 1] = Later([kind] {
-                return WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, Iridescence(kind.type)),
-                                   128.0f);
-            });
-        t.background = Later([] { return WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f); });
-        t.roundedBox = Later([] { return WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f); });
-        t.glowDot = Later([] { return WholeSprite(PaintGlow(64), 100.0f); });
-        t.disc = Later([] { return WholeSprite(PaintDisc(64), 100.0f); });
-        t.flash = Later([] { return WholeSprite(PaintGlow(64), 64.0f); });
+            t.beads[static_cast<size_t>(kind.type) - 1] =
+                cache.Picture("bead-" + std::to_string(static_cast<int>(kind.type)), [kind] {
+                    return content::GemImage::Paint(128, kind.base, kind.highlight, Iridescence(kind.type));
+                });
+        t.background = cache.Picture("background", [] { return PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256); });
+        t.roundedBox = cache.Picture("rounded-box", [] { return PaintRoundedRect(256, 128, 60.0f); });
+        t.glowDot = cache.Picture("glow", [] { return PaintGlow(64); });
+        t.disc = cache.Picture("disc", [] { return PaintDisc(64); });
+        t.flash = cache.Picture("flash", [] { return PaintGlow(64); });
         return t;
     }();
     return tasks;
@@ -69,17 +65,17 @@ const PictureTasks& PicturesBeingPainted() {
 GameArtSet MakeArt() {
     const PictureTasks& pictures = PicturesBeingPainted();
     GameArtSet art;
-    art.background = pictures.background.Get();
-    art.roundedBox = pictures.roundedBox.Get();
-    art.glowDot = pictures.glowDot.Get();
-    art.disc = pictures.disc.Get();
-    art.flash = pictures.flash.Get();
-    art.cat = pictures.cat.Get();
-    art.floor = pictures.floor.Get();
+    art.background = WholeSprite(pictures.background.Get(), 1.0f);
+    art.roundedBox = WholeSprite(pictures.roundedBox.Get(), 100.0f);
+    art.glowDot = WholeSprite(pictures.glowDot.Get(), 100.0f);
+    art.disc = WholeSprite(pictures.disc.Get(), 100.0f);
+    art.flash = WholeSprite(pictures.flash.Get(), 64.0f);
+    art.cat = WholeSprite(pictures.cat.Get(), 128.0f);
+    art.floor = WholeSprite(pictures.floor.Get(), 96.0f);
     art.beadMesh = engine::Mesh::Sphere(1.0f, 40, 28);
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
-        art.beads[i] = pictures.beads[i].Get();
+        art.beads[i] = WholeSprite(pictures.beads[i].Get(), 128.0f);
         auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);

@@ -3,6 +3,7 @@
 #include "AppOptions.h"
 
 #include "content/Content.h"
+#include "content/art/ArtCache.h"
 #include "apps/autoplay/Autoplay.h"
 #include "apps/autoplay/BootTiming.h"
 #include "apps/autoplay/DropRecorder.h"
@@ -201,10 +202,13 @@ int main(int argc, char** argv) {
         sandbox::RegisterSandboxScene(engine.scenes());
         engine.scenes().LoadSceneNow(sandbox::kSandboxScene);
     } else {
+        // Boot's pictures as the last start painted them, when they are still good.
+        content::ArtCache::Boot().Open(settings.dataDir / "artCache.bin");
         content::RegisterScenes(engine.scenes());
         engine.scenes().LoadSceneNow(content::kBootScene);
     }
     const int exitCode = Run(engine, *options);
+    content::ArtCache::Boot().FinishSaving();  // a first start's pictures reach the cache however short the run
     // However the run ended (window closed, frames done, bot or replay finished), the quit
     // hooks run once: timers and anything saved on quit reach the data directory.
     engine.RequestQuit();

@@ -1,10 +1,12 @@
 # The app's art cache: a first start writes it, the next start reads it and draws the same
-# frame, and a damaged cache is painted over and written anew.
+# board (floor, cat, bead pictures) at the end of a one-drop replay, and a damaged cache is
+# painted over and written anew.
 string(RANDOM LENGTH 8 tag)
 set(dir "${WORK}/art-cache-${tag}")
 set(cache "${dir}/data/artCache.bin")
+file(WRITE "${dir}/one-drop.txt" "# frame, world x, bead kind\n17 0 3\n")
 function(run_app shots)
-  execute_process(COMMAND ${EMULATOR} ${APP} --headless --frames 5 --seed 3 --data ${dir}/data --screenshots ${shots}
+  execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${dir}/one-drop.txt --data ${dir}/data --screenshots ${shots}
     RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
   if(NOT rc EQUAL 0)
     file(REMOVE_RECURSE "${dir}")
@@ -26,8 +28,8 @@ file(SHA256 "${cache}" after_reading)
 if(NOT after_reading STREQUAL written)
   fail("a start that read the cache wrote it again")
 endif()
-file(SHA256 "${dir}/painted/last-frame.png" painted_frame)
-file(SHA256 "${dir}/cached/last-frame.png" cached_frame)
+file(SHA256 "${dir}/painted/replay-end.png" painted_frame)
+file(SHA256 "${dir}/cached/replay-end.png" cached_frame)
 if(NOT painted_frame STREQUAL cached_frame)
   fail("the frame drawn from the cache differs from the painted one")
 endif()
@@ -39,7 +41,7 @@ file(SHA256 "${cache}" rewritten)
 if(NOT rewritten STREQUAL written)
   fail("a damaged cache was not written anew")
 endif()
-file(SHA256 "${dir}/damaged/last-frame.png" damaged_frame)
+file(SHA256 "${dir}/damaged/replay-end.png" damaged_frame)
 if(NOT damaged_frame STREQUAL painted_frame)
   fail("the frame after a damaged cache differs from the painted one")
 endif()

@@ -90,8 +90,9 @@ size_t EntryIndexSize(const std::string& name) {
 ArtCache::ArtCache(engine::WorkerPool& pool, std::string version) : pool_(pool), version_(std::move(version)) {}
 
 ArtCache& ArtCache::Boot() {
-    static ArtCache cache(engine::WorkerPool::Shared(), CurrentVersion());
-    return cache;
+    // Never destroyed: a picture still painting when a short run exits may touch it.
+    static auto* cache = new ArtCache(engine::WorkerPool::Shared(), CurrentVersion());
+    return *cache;
 }
 
 std::string ArtCache::CurrentVersion() {

@@ -26,9 +26,7 @@ struct Board {
     BallManager* balls = nullptr;
 
     Board() {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        h.LoadScene(content::kBootScene);
+        first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
         h.LoadScene("02Game");
         h.RunFrames(2);

@@ -27,9 +27,7 @@ struct SnapshotBoard {
     BoardSnapshotter* snapshots = nullptr;
 
     SnapshotBoard() {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        h.LoadScene(content::kBootScene);
+        first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
         h.LoadScene("02Game");
         h.RunFrames(2);

@@ -24,9 +24,7 @@ using namespace VeskStudio::Frame::_02_Manager;
 
 void BM_InGamePanelFrame(benchmark::State& state) {
     engine::testing::Harness h;
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // as a game start does
     h.LoadScene("02Game");

@@ -12,9 +12,7 @@ namespace {
 
 void BM_MenuFrame(benchmark::State& state) {
     engine::testing::Harness h;
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(1.0f);
     for (auto _ : state) h.RunFrames(1);
 }

@@ -2,14 +2,16 @@
 // The boot every flow and screenshot test shares: a returning player, who accepted the
 // privacy notice, logged in and finished the first-start guide on an earlier run, so no
 // first-start panel covers the menu.
-// Call it after the harness exists and before the boot scene loads:
-//
-//   first_start::PassFirstStartPanels();
-//   h.LoadScene(content::kBootScene);
+// BootReturningPlayer(h) does all of it: the keys stored, the boot scene loaded and the
+// new-user gift taken, so nothing opens over the menu by itself.
 //
 // Tests of the first start itself leave it out and go through the panels as a player.
 
+#include "content/Content.h"
+
 #include "Frame/01_Base/GameConst.h"
+#include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/PlayerData.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "engine/platform/Prefs.h"
 
@@ -27,9 +29,27 @@ inline void PassPrivacyAndLogin() {
     engine::Prefs::SetString(GameConst::UserId, kUserId);
 }
 
+/// A player who has claimed the new-user gift, so it does not open over the menu by itself
+/// (a logged-in player is offered it). Call it once the boot scene is loaded, before the
+/// menu comes up; tests of the gift leave it out.
+inline void PassNewUserGift() {
+    if (GameDataManager::Instance && GameDataManager::Instance->PlayerData())
+        GameDataManager::Instance->PlayerData()->isGetStaterPack = true;
+}
+
 inline void PassFirstStartPanels() {
     PassPrivacyAndLogin();
     UI_FirstStartGuide::MarkAllFinished();
+}
+
+/// Boots `h` as the returning player; false when the boot scene does not load.
+template <class Harness>
+bool BootReturningPlayer(Harness& h) {
+    PassFirstStartPanels();
+    content::RegisterScenes(h.engine().scenes());
+    if (!h.LoadScene(content::kBootScene)) return false;
+    PassNewUserGift();
+    return true;
 }
 
 }  // namespace first_start

@@ -84,9 +84,10 @@ float BeadRadius(const Ball& ball) {
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
-        "unlocked {} videos {} made {} viewed {}{}",
+        "unlocked {} videos {} made {} viewed {} coins {} boosters {}/{}/{}{}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked, g.videos, g.made, g.viewed, g.resumed ? " resumed 1" : "");
+        g.braceletsUnlocked, g.videos, g.made, g.viewed, g.coins, g.boosters[0], g.boosters[1], g.boosters[2],
+        g.resumed ? " resumed 1" : "");
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -142,6 +143,7 @@ void AutoPlayer::AtMenu() {
         CollectCard(*card);
         return;
     }
+    if (economy_.HandleMenuPopups(*input_, economy)) return;
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
     // A game left open when the app was stopped is taken up first, as a player would.
@@ -164,6 +166,8 @@ void AutoPlayer::AtMenu() {
     engine::GameObject* start = FindActive(main, content::panels::kStartGameBtn);
     if (!start) return;
     if (resultPending_ && VisitWorkshop(*main)) return;
+    // The guide holds every tap but the start's: shopping waits for the next menu.
+    if (economy && !MenuGuideUp() && economy_.Shop(*input_, *main)) return;
     if (resultPending_) FinishGame();
     if (!finished()) StartGame(*start);
 }
@@ -225,6 +229,7 @@ void AutoPlayer::StartGame(engine::GameObject& startButton, bool resume) {
     doubleTries_ = 0;
     escapes_.Reset();
     TapObject(startButton);
+    economy_.StartGame();
     Enter(State::LoadingBoard);
 }
 
@@ -233,6 +238,10 @@ void AutoPlayer::FinishGame() {
         current_.braceletId = data->currentScId;
         current_.braceletsUnlocked = static_cast<int>(
             std::count_if(data->Unlocks.begin(), data->Unlocks.end(), [](const auto& s) { return s && s->Unlocked; }));
+        current_.coins = data->ballCoins;
+        current_.boosters[0] = data->booster001;
+        current_.boosters[1] = data->booster002;
+        current_.boosters[2] = data->booster003;
     }
     current_.made = WorkshopVisit::Made();
     current_.viewed = viewed_;
@@ -295,6 +304,11 @@ void AutoPlayer::BeginGame(BallManager& balls) {
     Play(balls);
 }
 
+bool AutoPlayer::MenuGuideUp() const {
+    UIManager* ui = UIManager::Instance.Get();
+    return ui && ui->layer05 && FindActive(ui->layer05.Get(), content::panels::kMainPanelGuideName);
+}
+
 /// The first-start guide's "got it" button, when a guide step waits for it.
 bool AutoPlayer::FollowGuide() {
     UIManager* ui = UIManager::Instance.Get();
@@ -315,7 +329,7 @@ void AutoPlayer::PlayOn(BallManager& balls) {
     if (over && over->elapsedTimeAboveLine >= 2.0f) Shoot("board-late", lateShot_);
     if (over && over->gameEnded)
         Enter(State::GameEnding);
-    else if (!FollowGuide())
+    else if (!FollowGuide() && !economy_.OnBoard(*input_, balls, economy))
         Play(balls);
 }
 

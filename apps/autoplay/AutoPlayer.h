@@ -9,6 +9,7 @@
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "apps/autoplay/BoardWatch.h"
+#include "apps/autoplay/EconomyBot.h"
 #include "apps/autoplay/GameWatch.h"
 #include "apps/autoplay/WorkshopVisit.h"
 
@@ -47,6 +48,8 @@ struct GameSummary {
     int made = 0;             ///< workshop bracelets made so far
     int viewed = 0;           ///< bracelets looked at in the collection since the last line
     bool resumed = false;     ///< the game was taken up again from the main panel's offer
+    int32_t coins = 0;        ///< ball coins after the shopping that follows the game
+    int32_t boosters[3] = {0, 0, 0};  ///< boosters 1..3 in stock then
 };
 
 /// One summary line, exactly as the app prints it.
@@ -71,6 +74,8 @@ public:
     bool aim = true;
     /// Every n-th game's result is taken through the doubling video; 0: never.
     int doubleEvery = 3;
+    /// Spends and earns as a player would (EconomyBot); off: only closes the reward pop-ups.
+    bool economy = true;
     /// Game seconds after which a game that still goes on is given up as too long.
     double gameLimitSeconds = 45.0 * 60.0;
     /// Seconds at the menu without reaching the start button before the bot gives up.
@@ -98,6 +103,8 @@ private:
     void BeginGame(BallManager& balls);
     void PlayOn(BallManager& balls);
     bool FollowGuide();
+    /// Whether the menu's first-start guide is up.
+    bool MenuGuideUp() const;
     void Play(BallManager& balls);
     float ChooseX(BallManager& balls) const;
     void TapObject(engine::GameObject& target);
@@ -136,6 +143,7 @@ private:
     bool workshopVisited_ = false;  ///< this game's trip was made (or not worth making)
     EscapeWatch escapes_;
     GameWatch watch_;
+    EconomyBot economy_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };
 

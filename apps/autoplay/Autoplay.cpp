@@ -22,6 +22,7 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
     bot->onScreenshotMoment = options.screenshot;
     bot->aim = options.aim;
     bot->doubleEvery = options.doubleEvery;
+    bot->economy = options.economy;
     bot->gameLimitSeconds = options.gameLimitSeconds;
     bot->stuckSeconds = options.stuckSeconds;
     bot->menuLimitSeconds = options.menuLimitSeconds;

@@ -27,6 +27,9 @@ struct AutoplayOptions {
     bool aim = true;
     /// Every n-th game's result through the doubling video; 0: never.
     int doubleEvery = 3;
+    /// Shop, take the gift and the rewards, use boosters (EconomyBot); off: the bot only
+    /// closes what covers the board, so a quick game stays quick.
+    bool economy = true;
     /// The bot's limits (AutoPlayer): a long game, a stuck board, the menu between games.
     double gameLimitSeconds = 45.0 * 60.0;
     double stuckSeconds = 120.0;

@@ -30,6 +30,7 @@
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/Managers/ShopRefreshManager.h"
 #include "Scripts/StartUpHandOff.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/core/Log.h"
@@ -43,12 +44,18 @@ using namespace VeskStudio::Frame;
 using namespace VeskStudio::Frame::_02_Manager;
 
 bool g_bootFailed = false;
+const content::ConfigData* g_config = nullptr;
 
 /// Keeps the configuration assets alive as long as the root that publishes them.
 class ConfigDataHolder : public engine::Behaviour {
 public:
     std::unique_ptr<ConfigData> data;
     LocalizationFontSO fonts;
+
+protected:
+    void OnDestroy() override {
+        if (g_config == data.get()) g_config = nullptr;
+    }
 };
 
 /// The game is Chinese only; the one font covers Latin too, so every language gets it.
@@ -78,6 +85,8 @@ void StartPainting() {
 }  // namespace
 
 bool BootFailed() { return g_bootFailed; }
+
+const ConfigData* BootConfigData() { return g_config; }
 
 void BuildBootScene(engine::Scene&) {
     StartPainting();
@@ -118,9 +127,12 @@ void BuildBootScene(engine::Scene&) {
     // when it is created (after GameRoot has initialised the managers above).
     root->AddComponent<VeskStudio::Frame::_03_System::_01_Save::DataManager>();
     root->AddComponent<GameDataManager>();
+    // The shop's free refresh comes once every four hours.
+    root->AddComponent<ShopRefreshManager>()->hours = 4;
 
     auto* holder = root->AddComponent<ConfigDataHolder>();
     holder->data = std::move(data);
+    g_config = holder->data.get();
     PublishConfig(*config, *holder->data);
     BuildSdkRoot(root);
     AuthorFonts(holder->fonts);

@@ -3,6 +3,7 @@
 
 #include "content/art/Painter.h"
 #include "content/ui/Style.h"
+#include "content/ui/VideoMark.h"
 
 #include "Scripts/UI/UI_GameOverPanel.h"
 #include "engine/render/Sprite.h"
@@ -25,33 +26,6 @@ namespace {
 namespace ui = engine::ui;
 
 constexpr const char* kResultDoublePlacement = "result_double";
-
-/// A white "play" triangle on a clear square, tinted where it is used.
-std::shared_ptr<const engine::Sprite> VideoMark() {
-    static std::shared_ptr<const engine::Sprite> sprite = [] {
-        constexpr int kSize = 64;
-        std::vector<uint8_t> rgba(kSize * kSize * 4, 0);
-        // Right-pointing triangle with soft edges: inside all three half-planes.
-        const glm::vec2 a{18, 10}, b{18, 54}, c{54, 32};
-        auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
-            glm::vec2 d = q - p;
-            glm::vec2 n = glm::normalize(glm::vec2(d.y, -d.x));
-            return glm::dot(r - p, n);
-        };
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const glm::vec2 p{x + 0.5f, y + 0.5f};
-                const float d = std::min({edge(a, b, p), edge(b, c, p), edge(c, a, p)});
-                const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-                uint8_t* px = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
-                px[0] = px[1] = px[2] = 255;
-                px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
-            }
-        auto texture = engine::Texture::FromPixels(kSize, kSize, rgba.data());
-        return std::shared_ptr<const engine::Sprite>(WholeSprite(texture, 1.0f));
-    }();
-    return sprite;
-}
 
 ui::Text* ScoreRow(engine::Transform* card, const char* name, const char* caption, float y,
                    bool accent) {
@@ -96,21 +70,7 @@ void BuildGameOverPanel(engine::GameObject& go) {
                                               {{0.5f, 0.0f}, {-215, 80}, {280, 140}});
     ui::Button* doubleBtn = style::PrimaryButton(c, panels::kDoubleBtn, "双倍领取",
                                                  {{0.5f, 0.0f}, {165, 80}, {360, 140}});
-    // Make room for the video mark before the label.
-    auto* label =
-        dynamic_cast<ui::RectTransform*>(doubleBtn->gameObject()->Find("Label")->transform());
-    label->SetAnchoredPosition({30.0f, 0.0f});
-    label->gameObject()->GetComponent<ui::Text>()->fontSize = 50.0f;
-    ui::RectTransform* mark =
-        style::Area(doubleBtn->transform(), "videoMark", {{0.0f, 0.5f}, {34, 0}, {56, 56}});
-    auto* disc = mark->gameObject()->AddComponent<ui::Image>();
-    disc->color = style::Rgb(0xFFFFFF, 0.28f);
-    disc->cornerRadius = 28.0f;
-    disc->raycastTarget = false;
-    ui::RectTransform* play = style::Area(mark, "play", {{0.5f, 0.5f}, {2, 0}, {34, 34}});
-    auto* icon = play->gameObject()->AddComponent<ui::Image>();
-    icon->SetSprite(VideoMark());
-    icon->raycastTarget = false;
+    style::AddVideoMark(doubleBtn);
     panel->doubleBtn = doubleBtn;
 }
 

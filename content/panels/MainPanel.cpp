@@ -79,6 +79,11 @@ void BuildTopBar(engine::Transform* root, UI_MainPanel& panel) {
     count->alignment = ui::TextAlignment::MiddleRight;
     count->fontSize = 54.0f;
     panel.dailyRewardCount = count;
+    // The box is the way to the shop's daily rewards.
+    daily->raycastTarget = true;
+    auto* dailyBtn = daily->gameObject()->AddComponent<ui::Button>();
+    dailyBtn->targetGraphic = daily;
+    dailyBtn->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickDailyRewardBtn));
 
     panel.newUserBtn =
         style::PrimaryButton(root, "newUserBtn", "新人礼", {{1.0f, 1.0f}, {-40, -186}, {200, 92}});

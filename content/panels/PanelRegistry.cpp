@@ -8,7 +8,11 @@
 #include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/PCPanel.h"
+#include "content/panels/FlipCardPanel.h"
+#include "content/panels/NewUserGiftPanel.h"
+#include "content/panels/ProgressBarRewardPanel.h"
 #include "content/panels/SCCardPanel.h"
+#include "content/panels/ShopPanel.h"
 #include "content/panels/SettingPanel.h"
 
 #include "Scripts/UI/UI_FirstStartGuide.h"
@@ -25,6 +29,10 @@ void RegisterPanels(UI_LogicalManager& registry) {
     registry.UI_SCCardPanel = &SCCardPanelPrefab();
     registry.UI_GFPanel = &GFPanelPrefab();
     registry.UI_PCPanel = &PCPanelPrefab();
+    registry.UI_ShopPanel = &ShopPanelPrefab();
+    registry.UI_NewUserGiftPanel = &NewUserGiftPanelPrefab();
+    registry.UI_ProgressBarRewardPanel = &ProgressBarRewardPanelPrefab();
+    registry.UI_FlipCardPanel = &FlipCardPanelPrefab();
     registry.UI_LoginPanel = &LoginPanelPrefab();
     registry.UI_SettingPanel = &SettingPanelPrefab();
 }

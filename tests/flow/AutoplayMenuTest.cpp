@@ -66,6 +66,7 @@ void EndSoon(engine::testing::Harness& h) {
 autoplay::AutoplayOptions QuickGame(engine::testing::Harness& h) {
     autoplay::AutoplayOptions options;
     options.aim = false;
+    options.economy = false;
     options.screenshot = [&h](const std::string& moment) {
         if (moment == "board-early") EndSoon(h);
     };
@@ -214,6 +215,7 @@ TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
     EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::HasSubstr(" videos 1 made 0 viewed "));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::HasSubstr(" coins 1000 boosters 0/0/0"));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
 }

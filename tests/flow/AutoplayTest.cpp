@@ -77,6 +77,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         std::vector<std::string> moments;
         autoplay::AutoplayOptions autoplay;
         autoplay.aim = false;  // random drops end a game in a couple of minutes of game time
+        autoplay.economy = false;
         autoplay.screenshot = [&](const std::string& m) { moments.push_back(m); };
         autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), autoplay);
         ASSERT_EQ(run.stopped, "");
@@ -90,7 +91,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         EXPECT_THAT(autoplay::FormatGameLine(1, game),
                     testing::MatchesRegex("game 1: score [0-9]+ merges [0-9]+ max_kind [0-9]+ beads_left [0-9]+ "
                                           "escaped 0 frames [0-9]+ game_seconds [0-9.]+ bracelet [0-9]+ "
-                                          "unlocked [0-9]+ videos 0 made 0 viewed [0-9]+"));
+                                          "unlocked [0-9]+ videos 0 made 0 viewed [0-9]+ coins 1000 boosters 0/0/0"));
         h.RunFor(2.5f);  // the score counter settles
         before = Look(h);
         EXPECT_EQ(before.best, game.score);

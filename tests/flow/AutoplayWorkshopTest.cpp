@@ -23,14 +23,13 @@ PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
 
 TEST(AutoplayWorkshopTest, AfterAGameTheBotMakesABraceletFromItsStockAndShortensIt) {
     engine::testing::Harness h;
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    ASSERT_TRUE(first_start::BootReturningPlayer(h));
     h.RunFor(0.5f);
     for (int32_t id : {0, 1, 2, 13, 14, 15}) Record().GetBallData(id, "")->currentNum = 2;
     autoplay::AutoplayOptions options;
     options.aim = false;
     options.doubleEvery = 0;
+    options.economy = false;  // coins stay where the workshop alone leaves them
     options.screenshot = [&h](const std::string& moment) {
         engine::GameObject* managers = h.Find("Board/Managers");
         if (moment == "board-early" && managers)

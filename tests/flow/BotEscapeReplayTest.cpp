@@ -32,9 +32,7 @@ TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
     auto drops = autoplay::ReadDrops(std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     engine::GameObject* host = engine::GameObject::Create("KeepPlaying");
     host->KeepAcrossScenes();

@@ -358,9 +358,7 @@ TEST(CollectionRestartTest, ThePlayersTextSurvivesARestart) {
     engine::testing::HarnessOptions options;
     options.dataDir = dir;
     auto boot = [](engine::testing::Harness& h) {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
     };
     {

@@ -17,9 +17,7 @@ TEST(DropRecorderTest, RecordsAReplayAsTheDropsItPlayed) {
     auto drops = autoplay::ParseDrops("0 -4 1\n25 2.5 3\n60 -0.75 2\n81 4.8 4\n", error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     engine::GameObject* host = engine::GameObject::Create("Recorder");
     host->KeepAcrossScenes();

@@ -41,6 +41,7 @@ struct FirstStartGuideFlowTest : testing::Test {
         first_start::PassPrivacyAndLogin();
         content::RegisterScenes(h.engine().scenes());
         ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        first_start::PassNewUserGift();  // the gift's own tests open it over the guide
         h.RunFor(0.5f);
     }
     static GuidePanel* Guide(engine::testing::Harness& h, const std::string& path) {
@@ -140,6 +141,20 @@ TEST_F(FirstStartGuideFlowTest, SkippingTheGuideEndsItForGood) {
     EXPECT_EQ(engine::Prefs::GetInt(UI_FirstStartGuide::kInGamePanelKey), 1);
     StartGame(h);
     EXPECT_EQ(h.Find(kGameGuide), nullptr);
+}
+
+TEST_F(FirstStartGuideFlowTest, TheNewUserGiftComesOverTheGuideWhichReturnsOnceItIsClosed) {
+    engine::testing::Harness h;
+    first_start::PassPrivacyAndLogin();
+    content::RegisterScenes(h.engine().scenes());
+    ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(panels::kNewUserGiftPanel) != nullptr; }, 2.0f));
+    h.RunFor(2.0f);  // it pops in
+    EXPECT_EQ(h.Find(kMainGuide), nullptr) << "a panel over the menu takes its guide down";
+    ASSERT_TRUE(h.Tap(panels::kNewUserGiftPanel + "/card/closeButton"));
+    ASSERT_EQ(h.Find(panels::kNewUserGiftPanel), nullptr);
+    h.RunFrames(2);
+    EXPECT_EQ(StepOf(h, kMainGuide), UI_FirstStartGuide::kStartGameStep);
 }
 
 }  // namespace

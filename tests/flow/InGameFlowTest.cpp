@@ -70,9 +70,7 @@ class InGameFlowTest : public testing::Test {
 
     void SetUp() override {
         content::WriteInstantAdSettings(h.dataDir());
-        first_start::PassFirstStartPanels();  // a returning player: the ad SDK starts at boot
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         record = GameDataManager::Instance->GetPlayerData();
         for (const std::string* name :

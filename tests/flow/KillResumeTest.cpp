@@ -63,10 +63,8 @@ std::string CheckStart(engine::testing::Harness& h) {
 [[noreturn]] void RunGame(const fs::path& dir, int out, uint32_t seed) {
     SaveManager::Reset();  // the records this process inherited are read again from the disk
     engine::testing::Harness h(engine::testing::HarnessOptions{.seed = seed, .dataDir = dir});
-    first_start::PassFirstStartPanels();
-    content::RegisterScenes(h.engine().scenes());
     std::string line = "fail: no menu";
-    if (h.LoadScene(content::kBootScene) && h.RunUntil([&] { return h.Find(kMain) != nullptr; }, 2.0f)) {
+    if (first_start::BootReturningPlayer(h) && h.RunUntil([&] { return h.Find(kMain) != nullptr; }, 2.0f)) {
         h.RunFrames(2);  // the panel has looked for a snapshot
         line = CheckStart(h);
     }
@@ -135,9 +133,7 @@ TEST(KillResumeTest, AGameKilledAtSeededMomentsResumesAsItsLastSnapshotHeldIt) {
     {
         // One start in this process first: what every process makes once is made here.
         engine::testing::Harness warm(engine::testing::HarnessOptions{.dataDir = dir});
-        first_start::PassFirstStartPanels();
-        content::RegisterScenes(warm.engine().scenes());
-        ASSERT_TRUE(warm.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(warm));
         warm.RunFor(0.5f);
     }
     std::mt19937 moments(24);

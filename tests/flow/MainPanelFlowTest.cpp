@@ -17,6 +17,8 @@ namespace {
 using namespace menu_flow;
 
 TEST_F(MenuPanelsTest, AFirstStartShowsTheCoinsTheDailyCountAndAnEmptyFirstBracelet) {
+    Record().isGetStaterPack = false;
+    ReopenMain();
     EXPECT_EQ(h.TextOf(kCoins), "1000");
     EXPECT_EQ(h.TextOf(kDaily), "30");
     EXPECT_EQ(Record().currentScId, "1");
@@ -108,14 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Arrows, PreviewTest,
                                          PreviewCase{"12", true, 12},
                                          PreviewCase{"12", false, 11}));
 
-TEST_F(MenuPanelsTest, PanelsNotInTheGameYetAnswerWithATipAndNothingElse) {
-    for (const char* button : {"/spBtn", "/newUserBtn"}) {
-        SCOPED_TRACE(button);
-        ASSERT_TRUE(h.Tap(kMain + button));
-        h.RunFor(0.1f);
-        EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "敬请期待");
-        EXPECT_EQ(UIManager::Instance->panelDictionary.size(), 1u) << "only the main panel";
-    }
+TEST_F(MenuPanelsTest, ASideButtonWhosePanelIsMissingAnswersWithATipAndNothingElse) {
+    Registry().UI_ShopPanel = nullptr;
+    ASSERT_TRUE(h.Tap(kMain + "/spBtn"));
+    h.RunFor(0.1f);
+    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "敬请期待");
+    EXPECT_EQ(UIManager::Instance->panelDictionary.size(), 1u) << "only the main panel";
 }
 
 TEST_F(MenuPanelsTest, ASideButtonOpensItsPanelOnceTheTemplateExists) {
@@ -145,6 +145,7 @@ TEST_F(MenuPanelsTest, ALoggedInNewPlayerGetsTheGiftPanelHalfASecondAfterTheMenu
                               }};
     Registry().UI_NewUserGiftPanel = &gift;
     engine::Prefs::SetString("LoginStatus", "LoginSuccess");
+    Record().isGetStaterPack = false;
     ReopenMain();
     h.RunFor(0.4f);
     EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_NewUserGiftPanel"), nullptr);

@@ -59,9 +59,7 @@ struct MenuPanelsTest : testing::Test {
     void SetUp() override { Boot(); }
 
     void Boot() {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
         ASSERT_NE(Panel(), nullptr);

@@ -95,9 +95,7 @@ protected:
 
 Replayed Replay(const std::vector<autoplay::Drop>& drops, Effects effects = Effects::AsAuthored) {
     engine::testing::Harness h;
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     engine::GameObject* host = engine::GameObject::Create("EffectsSwitch");
     host->KeepAcrossScenes();

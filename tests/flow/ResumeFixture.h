@@ -64,9 +64,7 @@ struct ResumeTest : testing::Test {
     void Start() {
         SaveManager::Reset();  // a new process holds no cached records
         h = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.dataDir = dir});
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h->engine().scenes());
-        ASSERT_TRUE(h->LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(*h));
         h->RunFor(0.5f);
         ASSERT_NE(h->Find(kMain), nullptr);
     }

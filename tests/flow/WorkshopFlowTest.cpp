@@ -303,9 +303,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
     {
         SaveManager::Reset();
         engine::testing::Harness h(options);
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         GameDataManager::Instance->AddBallCoinNum(60000);
         ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
@@ -319,9 +317,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
     {
         SaveManager::Reset();
         engine::testing::Harness h(options);
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
         h.RunFor(0.5f);

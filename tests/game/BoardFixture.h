@@ -50,9 +50,7 @@ protected:
     GameOverManager* gameOver = nullptr;
 
     void SetUp() override {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);  // the menu loads
         // Through the main panel's start button: the board, then the in-game panel over it.
         ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));

@@ -108,9 +108,10 @@ TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheTwentyFifth) {
     for (int i = 0; i < 24; ++i) Merge();
     h.RunFor(0.35f);
     EXPECT_NEAR(Fill(), 24.0f / 25.0f, 1e-4f);
-    // The reward panel is not registered in this build: the bar starts again regardless.
-    ASSERT_EQ(UI_LogicalManager::Instance->GetProgressBarRewardPanel(), nullptr);
+    EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr);
     Merge();
+    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr)
+        << "the reward pops up";
     EXPECT_FLOAT_EQ(Fill(), 0.0f) << "no animation";
     EXPECT_EQ(panel->currentFillCounter, 0);
     h.RunFor(0.35f);
@@ -120,6 +121,7 @@ TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheTwentyFifth) {
 TEST_F(InGamePanelTest, AFullBarOpensTheRewardPanelOnceWhileItStaysOpen) {
     int built = 0;
     engine::Prefab reward{"UI_ProgressBarRewardPanel", [&built](engine::GameObject&) { ++built; }};
+    const engine::Prefab* real = UI_LogicalManager::Instance->UI_ProgressBarRewardPanel;
     UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = &reward;
     for (int i = 0; i < 25; ++i) Merge();
     EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr);
@@ -127,7 +129,7 @@ TEST_F(InGamePanelTest, AFullBarOpensTheRewardPanelOnceWhileItStaysOpen) {
     EXPECT_EQ(built, 1) << "an open panel is not opened again";
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
     UIManager::Instance->HidePanel(&reward);
-    UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = nullptr;
+    UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = real;
 }
 
 struct BadgeCase {
@@ -168,9 +170,7 @@ TEST(InGamePanelStrip, TheBottomStripFollowsTheScreensAspect) {
                    Case{1200, 1600, 1600.0f / 1200.0f / 1.7777778f * 200.0f + 25.0f}}) {
         engine::testing::Harness h;
         engine::Screen::SetSize(c.w, c.h);
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),
                                        PanelDisplayLayer::layer02, false);

@@ -49,9 +49,7 @@ struct Board {
 
     explicit Board(int width = 1080, int height = 1920) {
         engine::Screen::SetSize(width, height);
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        h.LoadScene(content::kBootScene);
+        first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
         EXPECT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
         EXPECT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
@@ -178,9 +176,7 @@ TEST(BoardFeelScreenshot, AFullBraceletReadsAHundredPercentOnOneLine) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     PlayerData& record = *GameDataManager::Instance->PlayerData();
     record.currentScId = "2";

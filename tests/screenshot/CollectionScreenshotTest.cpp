@@ -55,9 +55,7 @@ struct CollectionScreenshot : testing::Test {
     void SetUp() override {
         // Frames between pictures are not drawn: software GL at full size is slow.
         if (auto* renderer = engine::SceneRenderer::Current()) renderer->drawOnlyForScreenshots = true;
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);
         if (engine::GameObject* standIn = h.Find("MenuCanvas")) standIn->SetActive(false);

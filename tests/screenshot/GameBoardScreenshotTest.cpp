@@ -39,9 +39,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     // Into the game as a player gets there: the start button, the loading cover, the board.
     ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::kStartGameBtn));
@@ -105,9 +103,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     h.LoadScene("02Game");
     h.RunFrames(1);

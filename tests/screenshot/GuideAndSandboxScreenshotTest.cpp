@@ -49,6 +49,7 @@ TEST_F(GuideAndSandboxScreenshot, TheGuideDimsTheMenuAndTheBoardButItsHoles) {
     first_start::PassPrivacyAndLogin();  // the privacy and login panels come before the guide
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    first_start::PassNewUserGift();
     h.RunFor(1.0f);
     ASSERT_NE(h.Find(content::panels::kMainPanelGuide), nullptr);
     PngPixels menu = Capture("guide-main-panel");

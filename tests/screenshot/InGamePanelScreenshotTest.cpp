@@ -55,9 +55,7 @@ class InGamePanelScreenshot : public testing::Test {
     }()};
 
     void StartGame() {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        h.LoadScene(content::kBootScene);
+        first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
         auto record = GameDataManager::Instance->GetPlayerData();
         record->booster001 = 3;
@@ -125,9 +123,7 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
 }
 
 TEST_F(InGamePanelScreenshot, TheShopsBoosterRowsInACard) {
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     engine::Prefab shop{
         "BoosterShopDemo", [](engine::GameObject& go) {

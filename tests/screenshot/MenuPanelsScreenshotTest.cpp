@@ -65,9 +65,7 @@ struct MenuPanelsScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);
         // The menu scene's own start line, if it still has one, is not the panel's to show.

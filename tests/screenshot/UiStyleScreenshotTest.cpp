@@ -72,9 +72,7 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     engine::testing::HarnessOptions options;
     options.renderWithGl = true;
     engine::testing::Harness h(options);
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    h.LoadScene(content::kBootScene);
+    first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind
     const engine::Prefab demo{"UI_DemoPanel", BuildDemoPanel};

@@ -67,9 +67,7 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     ScreenshotScene scene(kWidth, kHeight);
     if (!scene.hasPixels()) GTEST_SKIP() << "no GL on this machine";
     engine::testing::Harness& h = scene.harness();
-    first_start::PassFirstStartPanels();  // a returning player
-    content::RegisterScenes(h.engine().scenes());
-    ASSERT_TRUE(h.LoadScene(content::kBootScene));
+    ASSERT_TRUE(first_start::BootReturningPlayer(h));
     h.RunFor(1.0f);
     taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
     // A returning player's ad network started at boot; its first video needs its load.

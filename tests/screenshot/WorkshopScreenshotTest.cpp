@@ -55,9 +55,7 @@ struct WorkshopScreenshot : testing::Test {
     }()};
 
     void SetUp() override {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         PlayerData& record = *GameDataManager::Instance->PlayerData();
         record.isGetStaterPack = true;

@@ -29,6 +29,7 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     const engine::Prefab* UI_LoginPanel = nullptr;
     const engine::Prefab* UI_NewUserGiftPanel = nullptr;
     const engine::Prefab* UI_ProgressBarRewardPanel = nullptr;
+    const engine::Prefab* UI_FlipCardPanel = nullptr;
 
     const engine::Prefab* GetMainPanel() const { return UI_MainPanel; }
     const engine::Prefab* GetLoadingPanel() const { return UI_LoadingPanel; }
@@ -42,6 +43,7 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     const engine::Prefab* GetLoginPanel() const { return UI_LoginPanel; }
     const engine::Prefab* GetNewUserGiftPanel() const { return UI_NewUserGiftPanel; }
     const engine::Prefab* GetProgressBarRewardPanel() const { return UI_ProgressBarRewardPanel; }
+    const engine::Prefab* GetFlipCardPanel() const { return UI_FlipCardPanel; }
 
     void OnGameSceneLoaded();
     /// The main panel's local z over the menu.

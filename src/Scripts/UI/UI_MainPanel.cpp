@@ -16,6 +16,7 @@
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_ResumeOffer.h"
+#include "Scripts/UI/UI_ShopPanel.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -151,6 +152,8 @@ void UI_MainPanel::Init() {
                              engine::Bind(this, &UI_MainPanel::OnMainPanelScoreUpdate));
         subscriptions_.Add<>(*bus, ProjectConst::OnPlayerGetNewUserGift,
                              engine::Bind(this, &UI_MainPanel::OPlayerGetNewUserGift));
+        subscriptions_.Add<>(*bus, GameConst::LoginSuccess,
+                             engine::Bind(this, &UI_MainPanel::OnLoginSuccess));
     }
 
     if (!startGameBtn || !pcBtn || !gfBtn || !spBtn || !settingBtn || !newUserBtn) return;
@@ -259,6 +262,8 @@ void UI_MainPanel::SetFillValue(float value) {
 }
 
 void UI_MainPanel::ShowNewUserPanel() {
+    // Asked again when it fires: the gift may have been claimed during the half second.
+    if (!playerData || playerData->isGetStaterPack) return;
     if (engine::Prefs::GetString(GameConst::LoginStatus) != GameConst::LoginSuccess) return;
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     // Opens by itself, so a missing template stays quiet.
@@ -305,6 +310,15 @@ void UI_MainPanel::OnClickSPBtn() {
     GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
         ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02);
+}
+
+void UI_MainPanel::OnClickDailyRewardBtn() {
+    GameSounds::PlayButtonClick();
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (!registry) return;
+    if (engine::GameObject* shop =
+            ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02))
+        if (auto* panel = shop->GetComponent<UI_ShopPanel>()) panel->ShowDailyRewards();
 }
 
 void UI_MainPanel::OnClickSettingBtn() {
@@ -369,6 +383,11 @@ void UI_MainPanel::OnRewardVedioReward(std::string placementID) {
 
 void UI_MainPanel::OnMainPanelScoreUpdate() {
     UpdateScoreText();
+}
+
+void UI_MainPanel::OnLoginSuccess() {
+    // A first start logs in after the panel has opened: the gift follows the login.
+    if (playerData && !playerData->isGetStaterPack) CallLater(0.5f, [this] { ShowNewUserPanel(); });
 }
 
 void UI_MainPanel::OPlayerGetNewUserGift() {

@@ -78,6 +78,8 @@ class UI_MainPanel : public engine::Behaviour {
     void OnClickPCBtn();
     void OnClickGfBtn();
     void OnClickSPBtn();
+    /// The daily-reward box: the shop, scrolled to its daily rewards.
+    void OnClickDailyRewardBtn();
     void OnClickSettingBtn();
     void OnNewUserBtnClicked();
     void OnClickLeftPreviewBtn();
@@ -103,6 +105,7 @@ class UI_MainPanel : public engine::Behaviour {
     void OnRewardVedioReward(std::string placementID);
     void OnMainPanelScoreUpdate();
     void OPlayerGetNewUserGift();
+    void OnLoginSuccess();
     engine::Routine DoDoubleResult();
 
     void FillStep(ScUnlockStatus& status, const SCObject& bracelet);

@@ -32,9 +32,7 @@ struct UiRootTest : ::testing::Test {
     engine::testing::Harness h;
 
     void SetUp() override {
-        first_start::PassFirstStartPanels();  // a returning player
-        content::RegisterScenes(h.engine().scenes());
-        ASSERT_TRUE(h.LoadScene(content::kBootScene));
+        ASSERT_TRUE(first_start::BootReturningPlayer(h));
         ASSERT_FALSE(content::BootFailed());
     }
 

@@ -3,6 +3,7 @@
 #include "AppOptions.h"
 
 #include "content/Content.h"
+#include "content/art/ArtCache.h"
 #include "apps/autoplay/Autoplay.h"
 #include "apps/autoplay/BootTiming.h"
 #include "apps/autoplay/DropRecorder.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/EntryPoint.h"
@@ -172,6 +174,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The font lookup reads the system's font configuration: a worker does it while the
+    // engine and the boot start (the first label waits for it if it must).
+    engine::WorkerPool::Shared().Submit([] { engine::Font::Default(); });  // a missing font is reported now
     engine::EngineSettings settings;
     if (options->dataDir) settings.dataDir = *options->dataDir;
     settings.seed = options->seed;
@@ -194,15 +199,17 @@ int main(int argc, char** argv) {
     InstallBackends(engine, *options);
     // Headless runs keep the null device: their virtual clock runs faster than real time.
     if (!options->headless) engine::InstallSdlAudio(engine);
-    engine::Font::Default();  // a missing font is reported now, not at the first label
     if (options->sandbox) {
         sandbox::RegisterSandboxScene(engine.scenes());
         engine.scenes().LoadSceneNow(sandbox::kSandboxScene);
     } else {
+        // Boot's pictures as the last start painted them, when they are still good.
+        content::ArtCache::Boot().Open(settings.dataDir / "artCache.bin");
         content::RegisterScenes(engine.scenes());
         engine.scenes().LoadSceneNow(content::kBootScene);
     }
     const int exitCode = Run(engine, *options);
+    content::ArtCache::Boot().FinishSaving();  // a first start's pictures reach the cache however short the run
     // However the run ended (window closed, frames done, bot or replay finished), the quit
     // hooks run once: timers and anything saved on quit reach the data directory.
     engine.RequestQuit();

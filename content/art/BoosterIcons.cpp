@@ -1,5 +1,6 @@
 #include "content/art/BoosterIcons.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/PixelCanvas.h"
 
@@ -124,11 +125,31 @@ std::shared_ptr<engine::Texture> PaintBoosterIcon(const std::string& id, int siz
     return icon.canvas.ToTexture();
 }
 
+namespace {
+
+using IconTasks = std::array<ArtCache::PictureTask, 3>;
+
+const IconTasks& IconsBeingPainted() {
+    static const IconTasks tasks = [] {
+        IconTasks t;
+        for (int i = 0; i < 3; ++i)
+            t[i] = ArtCache::Boot().Picture(kIds[i], [i] { return PaintBoosterIcon(kIds[i]); });
+        return t;
+    }();
+    return tasks;
+}
+
+}  // namespace
+
+void StartBoosterIcons() {
+    IconsBeingPainted();
+}
+
 void RegisterBoosterIcons() {
     static const std::array<std::shared_ptr<engine::Sprite>, 3> icons = [] {
         std::array<std::shared_ptr<engine::Sprite>, 3> out;
         for (int i = 0; i < 3; ++i)
-            out[i] = std::make_shared<engine::Sprite>(PaintBoosterIcon(kIds[i]),
+            out[i] = std::make_shared<engine::Sprite>(IconsBeingPainted()[i].Get(),
                                                       static_cast<float>(kBoosterIconSize));
         return out;
     }();

@@ -22,5 +22,7 @@ std::shared_ptr<engine::Texture> PaintBoosterIcon(const std::string& id,
 
 /// "Sprites/Booster/booster001..003".
 void RegisterBoosterIcons();
+/// Starts painting the icons on the worker pool (once; registering waits for them).
+void StartBoosterIcons();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/art/BraceletArt.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/PixelCanvas.h"
 
@@ -45,14 +46,28 @@ struct BraceletSet {
     std::array<std::shared_ptr<engine::Sprite>, kBraceletCount> cards;
 };
 
+using CardTasks = std::array<ArtCache::PictureTask, kBraceletCount>;
+
+// The cards are most of boot's painting: each on the worker pool from the first call on.
+const CardTasks& CardsBeingPainted() {
+    static const CardTasks tasks = [] {
+        CardTasks t;
+        for (int id = 1; id <= kBraceletCount; ++id)
+            t[id - 1] = ArtCache::Boot().Picture("bracelet-card-" + std::to_string(id),
+                                                 [kinds = BraceletBeadKinds(id)] { return PaintBraceletCard(kinds); });
+        return t;
+    }();
+    return tasks;
+}
+
 const BraceletSet& Bracelets() {
     static const BraceletSet set = [] {
+        const CardTasks& cards = CardsBeingPainted();
         BraceletSet s;
         s.mesh = BuildBraceletMesh();
         for (int id = 1; id <= kBraceletCount; ++id) {
             s.palettes[id - 1] = PaintBraceletPalette(BraceletBeadKinds(id));
-            s.cards[id - 1] =
-                std::make_shared<engine::Sprite>(PaintBraceletCard(BraceletBeadKinds(id)), 100.0f);
+            s.cards[id - 1] = std::make_shared<engine::Sprite>(cards[id - 1].Get(), 100.0f);
         }
         return s;
     }();
@@ -157,6 +172,10 @@ std::shared_ptr<engine::Texture> PaintBraceletCard(const std::vector<int>& kinds
                                      std::lround(c.y - diameter * 0.5f)));
     }
     return canvas.ToTexture();
+}
+
+void StartBraceletArt() {
+    CardsBeingPainted();
 }
 
 void RegisterBraceletArt() {

@@ -37,6 +37,8 @@ std::shared_ptr<engine::Texture> PaintBraceletPalette(const std::vector<int>& ki
 /// The ring of 18 gems on a transparent square, the mesh's layout seen from the front.
 std::shared_ptr<engine::Texture> PaintBraceletCard(const std::vector<int>& kinds, int size = 512);
 
+/// Starts painting the cards on the worker pool (once; registering waits for them).
+void StartBraceletArt();
 /// "Meshes/Bracelet", "Textures/Bracelet/1..12", "Sprites/Bracelet/1..12".
 void RegisterBraceletArt();
 

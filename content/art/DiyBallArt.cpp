@@ -1,5 +1,6 @@
 #include "content/art/DiyBallArt.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 
 #include "content/art/GemImage.h"
@@ -58,23 +59,47 @@ void BuildDiyBall(engine::GameObject& go, int id) {
     spin->needRandom = true;
 }
 
+struct DiyBallPictures {
+    ArtCache::PictureTask pattern;  ///< none for a plain stone
+    ArtCache::PictureTask picture;
+};
+
+using PictureTasks = std::array<DiyBallPictures, kDiyBallCount>;
+
+const PictureTasks& PicturesBeingPainted() {
+    static const PictureTasks tasks = [] {
+        PictureTasks t;
+        for (int id = 0; id < kDiyBallCount; ++id) {
+            const DiyBallLook& look = DiyBallLookOf(id);
+            const std::string name = "workshop-bead-" + std::to_string(id);
+            if (look.pattern.kind != GemPatternKind::None)
+                t[Index(id)].pattern = ArtCache::Boot().Picture(name + "-pattern", [look] { return PaintGemPattern(look.pattern); });
+            t[Index(id)].picture = ArtCache::Boot().Picture(name, [look] {
+                auto pattern = PaintGemPattern(look.pattern);
+                return content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence, pattern.get());
+            });
+        }
+        return t;
+    }();
+    return tasks;
+}
+
 const DiyBallSet& Set() {
     static const DiyBallSet set = [] {
+        const PictureTasks& pictures = PicturesBeingPainted();
         DiyBallSet s;
         s.sphere = engine::Mesh::Sphere(1.0f, 40, 28);
         for (int id = 0; id < kDiyBallCount; ++id) {
             const DiyBallLook& look = DiyBallLookOf(id);
-            auto pattern = PaintGemPattern(look.pattern);
+            const DiyBallPictures& painted = pictures[Index(id)];
             auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
-            material->mainTexture = pattern;
+            if (painted.pattern.valid()) material->mainTexture = painted.pattern.Get();
             material->SetColor(look.base);
             material->SetVector(engine::Material::kHighlightColor, look.highlight);
             material->SetFloat("_Iridescence", look.iridescence);
             s.materials[Index(id)] = std::move(material);
-            s.sprites[Index(id)] = std::make_shared<engine::Sprite>(
-                content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence,
-                                        pattern.get()),
-                static_cast<float>(kPictureSize));
+            s.sprites[Index(id)] =
+                std::make_shared<engine::Sprite>(painted.picture.Get(), static_cast<float>(kPictureSize));
             s.prefabs.push_back({"DiyBall_" + std::to_string(id),
                                  [id](engine::GameObject& go) { BuildDiyBall(go, id); }});
         }
@@ -152,6 +177,10 @@ const std::shared_ptr<engine::Sprite>& DiyBallSprite(int id) {
 
 std::shared_ptr<engine::Material> DiyBallMaterial(int id) {
     return Set().materials[Index(id)];
+}
+
+void StartDiyBallArt() {
+    PicturesBeingPainted();
 }
 
 void RegisterDiyBallArt() {

@@ -38,5 +38,7 @@ std::shared_ptr<engine::Material> DiyBallMaterial(int id);
 
 /// "Sprites/DiyBall/0..15", "Prefabs/DiyBall/0..15".
 void RegisterDiyBallArt();
+/// Starts painting the pictures and patterns on the worker pool (once; the first use waits).
+void StartDiyBallArt();
 
 }  // namespace content

@@ -19,7 +19,8 @@ using ClipList = std::vector<std::shared_ptr<engine::AudioClip>>;
 
 /// Every clip, keyed by the audio configuration field that holds it ("BGMClips",
 /// "MergePopClips", "dropBallClip", "buttonClickClip", "fillScClip", "beadsMoveClip").
-/// Built on the first call (about a second of work), then kept for the run.
+/// Built on the first call, then kept for the run; the music's samples are synthesised on
+/// the worker pool and arrive a moment later (AudioClip::ready).
 const std::map<std::string, ClipList>& GameClips();
 
 /// Registers every clip in the resource registry as "Audio/" + its name.

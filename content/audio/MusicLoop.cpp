@@ -201,9 +201,22 @@ MusicStyle CalmLoopTwo() {
             2u};
 }
 
+namespace {
+float BarSeconds(const MusicStyle& style) {
+    return 4.0f * (60.0f / style.bpm);
+}
+float LoopSeconds(const MusicStyle& style) {
+    return BarSeconds(style) * static_cast<float>(style.bars);
+}
+}  // namespace
+
+int64_t MusicLoopFrames(const MusicStyle& style) {
+    return static_cast<int64_t>(SampleCount(LoopSeconds(style), R));
+}
+
 Samples RenderMusicLoop(const MusicStyle& style) {
-    const float beat = 60.0f / style.bpm, bar = 4.0f * beat, eighth = beat / 2.0f;
-    Samples mix = Silence(bar * static_cast<float>(style.bars), R);
+    const float beat = 60.0f / style.bpm, bar = BarSeconds(style), eighth = beat / 2.0f;
+    Samples mix = Silence(LoopSeconds(style), R);
     NoteCache notes(bar);
     Samples melody(mix.size(), 0.0f);
     AddMelody(style, notes, melody, eighth);

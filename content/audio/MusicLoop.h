@@ -30,5 +30,7 @@ MusicStyle CalmLoopTwo();
 
 /// Mono at kMusicRate, exactly `bars` long, normalised below full scale.
 Samples RenderMusicLoop(const MusicStyle& style);
+/// RenderMusicLoop's length in samples, known without rendering.
+int64_t MusicLoopFrames(const MusicStyle& style);
 
 }  // namespace content::audio

@@ -28,8 +28,12 @@ float Audible(float attack, float decay) {
 
 }  // namespace
 
+size_t SampleCount(float seconds, int rate) {
+    return static_cast<size_t>(std::lround(seconds * static_cast<float>(rate)));
+}
+
 Samples Silence(float seconds, int rate) {
-    return Samples(static_cast<size_t>(std::lround(seconds * static_cast<float>(rate))), 0.0f);
+    return Samples(SampleCount(seconds, rate), 0.0f);
 }
 
 // Runs at every boot, so the inner loops avoid a transcendental call per sample: the

@@ -2,6 +2,7 @@
 // Building blocks for the game's synthesised sound: decaying partials, filtered noise,
 // edge fades and level normalisation, all on plain mono sample buffers.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Partial {
     float glideTime = 0.03f;  ///< seconds
 };
 
+/// How many samples `seconds` make at `rate`, as Silence counts them.
+size_t SampleCount(float seconds, int rate);
 Samples Silence(float seconds, int rate);
 /// Adds `p` starting at `start` seconds; it stops once it is 80 dB down or at the end.
 void AddPartial(Samples& out, int rate, float start, const Partial& p);

@@ -1,11 +1,16 @@
 #include "content/boot/BootScene.h"
 #include "content/panels/PanelPaths.h"
 
+#include "content/art/ArtCache.h"
+#include "content/art/BoosterIcons.h"
+#include "content/art/BraceletArt.h"
 #include "content/art/ConfigArt.h"
+#include "content/art/DiyBallArt.h"
 #include "content/art/GemShaders.h"
 #include "content/audio/GameClips.h"
 #include "content/boot/SdkRoot.h"
 #include "content/data/ConfigData.h"
+#include "content/game/GamePrefabs.h"
 #include "content/panels/PanelRegistry.h"
 #include "content/panels/PrivacyPanel.h"
 #include "content/ui/UiRoot.h"
@@ -68,6 +73,15 @@ void PublishConfig(ConfigManager& config, ConfigData& data) {
     config.BoosterConfig = &data.boosters;
 }
 
+// Every picture boot and the menu show, on the worker pool at once, in the order they are
+// waited for: the configuration's art while the boot goes on, the menu's by its first frame.
+void StartPainting() {
+    StartBraceletArt();
+    StartDiyBallArt();
+    StartBoosterIcons();
+    StartGameArt();
+}
+
 }  // namespace
 
 bool BootFailed() { return g_bootFailed; }
@@ -75,7 +89,9 @@ bool BootFailed() { return g_bootFailed; }
 const ConfigData* BootConfigData() { return g_config; }
 
 void BuildBootScene(engine::Scene&) {
-    audio::RegisterAudioClips();  // the data names them
+    StartPainting();
+    ArtCache::Boot().SaveWhenPainted();  // when the app keeps a cache and a picture was not in it
+    audio::RegisterAudioClips();  // the data names them; the music follows the art on the workers
     GemShaders::Register();
     RegisterConfigArt();
     std::unique_ptr<ConfigData> data = LoadConfigData();

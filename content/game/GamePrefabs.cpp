@@ -1,5 +1,6 @@
 #include "content/game/GamePrefabs.h"
 
+#include "content/art/ArtCache.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/GemImage.h"
 #include "content/art/GemShaders.h"
@@ -42,24 +43,56 @@ std::shared_ptr<engine::Mesh> BeadMesh() {
     return full;
 }
 
+using Picture = ArtCache::PictureTask;
+
+struct PictureTasks {
+    Picture floor, cat, beads[kBeadKindCount], background, roundedBox, glowDot, disc, flash;
+};
+
+float Iridescence(BallType type) {
+    return type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
+}
+
+// Largest first, so the last picture the menu waits for is a small one.
+const PictureTasks& PicturesBeingPainted() {
+    static const PictureTasks tasks = [] {
+        ArtCache& cache = ArtCache::Boot();
+        PictureTasks t;
+        t.floor = cache.Picture("floor", [] { return PaintFloor(1080, 280); });
+        t.cat = cache.Picture("cat", [] { return PaintCat(256); });
+        for (const BeadKind& kind : BeadKinds())
+            t.beads[static_cast<size_t>(kind.type) - 1] =
+                cache.Picture("bead-" + std::to_string(static_cast<int>(kind.type)), [kind] {
+                    return content::GemImage::Paint(128, kind.base, kind.highlight, Iridescence(kind.type));
+                });
+        t.background = cache.Picture("background", [] { return PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256); });
+        t.roundedBox = cache.Picture("rounded-box", [] { return PaintRoundedRect(256, 128, 60.0f); });
+        t.glowDot = cache.Picture("glow", [] { return PaintGlow(64); });
+        t.disc = cache.Picture("disc", [] { return PaintDisc(64); });
+        t.flash = cache.Picture("flash", [] { return PaintGlow(64); });
+        return t;
+    }();
+    return tasks;
+}
+
 GameArtSet MakeArt() {
+    const PictureTasks& pictures = PicturesBeingPainted();
     GameArtSet art;
-    art.background = WholeSprite(PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256), 1.0f);
-    art.roundedBox = WholeSprite(PaintRoundedRect(256, 128, 60.0f), 100.0f);
-    art.glowDot = WholeSprite(PaintGlow(64), 100.0f);
-    art.disc = WholeSprite(PaintDisc(64), 100.0f);
-    art.flash = WholeSprite(PaintGlow(64), 64.0f);
-    art.cat = WholeSprite(PaintCat(256), 128.0f);
-    art.floor = WholeSprite(PaintFloor(1080, 280), 96.0f);
+    art.background = WholeSprite(pictures.background.Get(), 1.0f);
+    art.roundedBox = WholeSprite(pictures.roundedBox.Get(), 100.0f);
+    art.glowDot = WholeSprite(pictures.glowDot.Get(), 100.0f);
+    art.disc = WholeSprite(pictures.disc.Get(), 100.0f);
+    art.flash = WholeSprite(pictures.flash.Get(), 64.0f);
+    art.cat = WholeSprite(pictures.cat.Get(), 128.0f);
+    art.floor = WholeSprite(pictures.floor.Get(), 96.0f);
     art.beadMesh = BeadMesh();
     for (const BeadKind& kind : BeadKinds()) {
         size_t i = static_cast<size_t>(kind.type) - 1;
-        float iridescence = kind.type == BallType::DANBAISHI ? 1.0f : 0.0f;  // the opal shimmers
-        art.beads[i] = WholeSprite(content::GemImage::Paint(128, kind.base, kind.highlight, iridescence), 128.0f);
+        art.beads[i] = WholeSprite(pictures.beads[i].Get(), 128.0f);
         auto material = std::make_shared<engine::Material>(content::GemShaders::SoftGem());
         material->SetColor(kind.base);
         material->SetVector(engine::Material::kHighlightColor, kind.highlight);
-        material->SetFloat("_Iridescence", iridescence);
+        material->SetFloat("_Iridescence", Iridescence(kind.type));
         art.beadMaterials[i] = std::move(material);
     }
     return art;
@@ -111,6 +144,10 @@ const std::vector<engine::Prefab>& BallPrefabs() {
 }
 
 }  // namespace
+
+void StartGameArt() {
+    PicturesBeingPainted();
+}
 
 const GameArtSet& GameArt() {
     static const GameArtSet art = MakeArt();

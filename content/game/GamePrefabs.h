@@ -39,6 +39,8 @@ struct GameArtSet {
 };
 
 const GameArtSet& GameArt();
+/// Starts painting GameArt's pictures on the worker pool (once; GameArt waits for them).
+void StartGameArt();
 /// Friction 0.4, restitution 0.05: beads settle without bouncing.
 engine::PhysicsMaterial BeadMaterial();
 

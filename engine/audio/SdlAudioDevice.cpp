@@ -69,7 +69,7 @@ void SdlAudioDevice::ReadFeedback() {
         AudioSource* source = slot.source.Get();
         const VoiceFeedback& voice = feedback.voices[i];
         // After a restart or seek the mixer's old position means nothing.
-        if (!source || !source->playing_ || voice.token != slot.voiceToken ||
+        if (!source || !source->playing_ || slot.voiceToken == 0 || voice.token != slot.voiceToken ||
             slot.sourceToken != source->playToken_)
             continue;
         source->time_ = voice.frame / source->clip_->sampleRate();
@@ -105,7 +105,8 @@ void SdlAudioDevice::PublishSnapshot() {
         Slot& slot = slots_[i];
         AudioSource* source = slot.source.Get();
         MixVoice& voice = snapshot.voices[i];
-        if (!source) {
+        // Music still being synthesised stays silent and keeps its place: it starts when ready.
+        if (!source || !source->clip_->ready()) {
             voice = {};
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -25,6 +26,12 @@ std::vector<LogCapture*>& Captures() {
     return captures;
 }
 
+// Workers log too (the art cache, the font lookup): captures are filled under one lock.
+std::mutex& CaptureMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return spdlog::level::debug;
@@ -38,25 +45,39 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    for (LogCapture* capture : Captures()) capture->records_.push_back({level, std::string(message)});
+    {
+        std::lock_guard lock(CaptureMutex());
+        for (LogCapture* capture : Captures()) capture->records_.push_back({level, std::string(message)});
+    }
     Console().log(ToSpd(level), "{}", message);
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(CaptureMutex());
+    records_.clear();
 }
 
 void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    std::lock_guard lock(CaptureMutex());
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
+    std::lock_guard lock(CaptureMutex());
     auto& all = Captures();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(CaptureMutex());
     return std::any_of(records_.begin(), records_.end(),
                        [&](const LogRecord& r) { return r.message.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(std::string_view text) const {
+    std::lock_guard lock(CaptureMutex());
     return static_cast<int>(std::count_if(records_.begin(), records_.end(),
                                           [&](const LogRecord& r) { return r.message == text; }));
 }

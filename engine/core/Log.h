@@ -50,12 +50,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    /// For reading once no other thread can be logging; Contains and Count are safe any time.
     const std::vector<LogRecord>& Records() const { return records_; }
     /// True when some message contains `text`.
     bool Contains(std::string_view text) const;
     /// How many messages are exactly `text`.
     int Count(std::string_view text) const;
-    void Clear() { records_.clear(); }
+    void Clear();
 
 private:
     friend class Log;

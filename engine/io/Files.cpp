@@ -306,6 +306,32 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
     return bytes;
 }
 
+std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
+                                                  uint64_t size, IoStatus* status) {
+    auto fail = [&](std::string why) -> std::optional<std::vector<uint8_t>> {
+        if (status) *status = IoStatus::Fail(std::move(why));
+        return std::nullopt;
+    };
+    IoStatus opened;
+    std::optional<RegularFile> file = OpenRegularFile(path, &opened);
+    if (!file) return fail(std::move(opened.message));
+    if (offset > file->size || size > file->size - offset)
+        return fail(fmt::format("{} is {} bytes: no {} bytes at {}", path.string(), file->size, size, offset));
+
+    const int fd = file->descriptor.get();
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(Errno("cannot read", path));
+        if (n == 0) return fail(fmt::format("{} shrank while it was read", path.string()));
+        done += static_cast<size_t>(n);
+    }
+    if (status) *status = IoStatus::Ok();
+    return bytes;
+}
+
 std::optional<std::string> ReadFileText(const std::filesystem::path& path, IoStatus* status,
                                         uint64_t maxBytes) {
     auto bytes = ReadFileBytes(path, status, maxBytes);

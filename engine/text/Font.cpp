@@ -67,19 +67,18 @@ void Font::RefillFullAtlases() {
 }
 
 std::shared_ptr<Font> Font::Default() {
-    static bool tried = false;
-    static std::shared_ptr<Font> font;
-    if (tried) return font;
-    tried = true;
-    std::optional<FontFile> file = DefaultFontFile();
-    if (!file) {
-        Log::Error(
-            "font: '{}' is not installed (Debian package fonts-wqy-microhei); text will not be "
-            "drawn",
-            kDefaultFamily);
-        return nullptr;
-    }
-    font = Load(*file);
+    // Looked up once, safely from any thread: the app starts the lookup on a worker at launch.
+    static const std::shared_ptr<Font> font = [] () -> std::shared_ptr<Font> {
+        std::optional<FontFile> file = DefaultFontFile();
+        if (!file) {
+            Log::Error(
+                "font: '{}' is not installed (Debian package fonts-wqy-microhei); text will not be "
+                "drawn",
+                kDefaultFamily);
+            return nullptr;
+        }
+        return Load(*file);
+    }();
     return font;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -89,6 +90,68 @@ TEST(SdlAudioDevice, NoDeviceMeansOneWarningAndTheNullDevice) {
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(h.log().Contains("audio: no output device"));
     EXPECT_NE(dynamic_cast<engine::NullAudioDevice*>(&h.engine().audio()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Samples still being made (music at boot): the length is known at once, reading waits for
+// them, and samples of the wrong length are reported and heard as silence.
+TEST(LateAudioClip, KnowsItsLengthAtOnceAndItsSamplesWhenTheyArrive) {
+    engine::WorkerPool pool(1);
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    auto clip = engine::AudioClip::CreateLater("late", 4, 1, 1000, pool.Submit([gate] {
+        gate.wait();
+        return std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f};
+    }));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->sampleCount(), 4);
+    EXPECT_FLOAT_EQ(clip->length(), 0.004f);
+    EXPECT_FALSE(clip->ready());
+    go.set_value();
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_TRUE(clip->ready());
+
+    Harness h;
+    auto wrong = engine::AudioClip::CreateLater("short", 4, 1, 1000, pool.Submit([] { return std::vector<float>(3, 1.0f); }));
+    EXPECT_EQ(wrong->data(), std::vector<float>(4, 0.0f));
+    EXPECT_TRUE(h.log().Contains("3 samples arrived for 4 frames"));
+}
+
+TEST(LateAudioClip, PlaysThroughTheCallbackThreadOnceItsSamplesAreThere) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Harness h;
+    ASSERT_TRUE(engine::InstallSdlAudio(h.engine()));
+    engine::WorkerPool pool(1);
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    auto clip = engine::AudioClip::CreateLater("late", 4800, 1, 48000, pool.Submit([gate] {
+        gate.wait();
+        return std::vector<float>(4800, 0.25f);
+    }));
+    auto* s = engine::GameObject::Create("speaker")->AddComponent<AudioSource>();
+    s->playOnAwake = false;
+    s->SetClip(clip.get());
+    s->Play();
+    for (int i = 0; i < 10; ++i) {
+        h.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->time(), 0.0f) << "silent and in place while the samples are being made";
+    go.set_value();
+    bool ended = false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < deadline && !ended) {
+        h.RunFrames(1);
+        ended = !s->isPlaying();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(ended) << "played to its end once ready";
+    s->SetClip(nullptr);
+    h.RunFrames(2);
 }
 
 }  // namespace

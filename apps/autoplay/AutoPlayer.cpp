@@ -55,15 +55,6 @@ std::string Duration(double seconds) {
     return seconds < 120.0 ? fmt::format("{:.0f} s", seconds) : fmt::format("{:g} minutes", seconds / 60.0);
 }
 
-/// The first active object named `name` at or under `root`, depth first.
-engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
-    if (!root || !root->activeInHierarchy()) return nullptr;
-    if (root->name == name) return root;
-    for (const auto& child : root->children())
-        if (engine::GameObject* found = FindActive(child.get(), name)) return found;
-    return nullptr;
-}
-
 engine::GameObject* FindFillButton(engine::GameObject* mainPanel) {
     UI_FillSC* fill = mainPanel->GetComponentInChildren<UI_FillSC>();
     return fill ? fill->gameObject() : nullptr;

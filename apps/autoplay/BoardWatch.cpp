@@ -29,6 +29,14 @@ engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter
     return ui->GetPanelShowed((panels->*getter)());
 }
 
+engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    if (root->name == name) return root;
+    for (const auto& child : root->children())
+        if (engine::GameObject* found = FindActive(child.get(), name)) return found;
+    return nullptr;
+}
+
 BallManager* FindBallManager(engine::Engine& engine) {
     for (const auto& root : engine.scenes().active().rootObjects())
         if (root->name == "Board")

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -30,6 +31,9 @@ BallManager* FindBallManager(engine::Engine& engine);
 /// The open instance of the panel registry's template, or null:
 /// ShownPanel(&UI_LogicalManager::GetMainPanel).
 engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const);
+
+/// The first active object named `name` at or under `root`, depth first.
+engine::GameObject* FindActive(engine::GameObject* root, std::string_view name);
 
 /// One frame of 1/60 s: on the headless virtual clock, sleeping is what advances time.
 void StepFrame(engine::Engine& engine);

@@ -23,17 +23,9 @@ constexpr int kSwipes = 3;
 /// Seconds the bot waits for something to appear before it gives the visit up.
 constexpr float kPatience = 3.0f;
 
-engine::GameObject* FindActiveNamed(engine::GameObject* root, std::string_view name) {
-    if (!root || !root->activeInHierarchy()) return nullptr;
-    if (root->name == name) return root;
-    for (const auto& child : root->children())
-        if (engine::GameObject* found = FindActiveNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
 engine::GameObject* Collection() { return ShownPanel(&UI_LogicalManager::GetPCPanel); }
 
-engine::GameObject* InCollection(std::string_view name) { return FindActiveNamed(Collection(), name); }
+engine::GameObject* InCollection(std::string_view name) { return FindActive(Collection(), name); }
 
 glm::vec2 CentreOf(engine::GameObject* go) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(go->transform());
@@ -65,7 +57,7 @@ engine::Routine VisitCollection(engine::InputSimulator* input, std::function<voi
         return engine::Until{[shown, until] { return shown() || engine::Time::unscaledTime() > until; }};
     };
 
-    tap(FindActiveNamed(ShownPanel(&UI_LogicalManager::GetMainPanel), content::panels::kPcBtn));
+    tap(FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), content::panels::kPcBtn));
     co_await waitFor([] { return Collection() != nullptr; });
     co_await engine::Seconds{1.5f};  // the cards come one by one
     engine::GameObject* card = NewestCard();

@@ -50,14 +50,6 @@ constexpr double kBoosterEvery = 8.0;
 
 double Now() { return engine::Engine::Current().time().unscaledTime; }
 
-engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
-    if (!root || !root->activeInHierarchy()) return nullptr;
-    if (root->name == name) return root;
-    for (const auto& child : root->children())
-        if (engine::GameObject* found = FindActive(child.get(), name)) return found;
-    return nullptr;
-}
-
 /// A button a finger can reach now: shown, clickable, its middle on the screen.
 bool Tappable(engine::GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;

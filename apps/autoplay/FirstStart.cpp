@@ -21,14 +21,6 @@ using VeskStudio::Frame::_02_Manager::UIManager;
 constexpr int kBootFrames = 600;
 constexpr int kPanelFrames = 300;
 
-engine::GameObject* FindNamed(engine::GameObject* root, std::string_view name) {
-    if (!root || !root->activeInHierarchy()) return nullptr;
-    if (root->name == name) return root;
-    for (const auto& child : root->children())
-        if (engine::GameObject* found = FindNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
 engine::GameObject* PrivacyPanel() {
     UIManager* ui = UIManager::Instance.Get();
     return ui ? ui->GetPanelShowed(ui->UIPrivacyPanelPrefab()) : nullptr;
@@ -39,7 +31,7 @@ engine::GameObject* PrivacyPanel() {
 template <class PanelOf>
 bool TapThrough(engine::Engine& engine, engine::InputSimulator& input, PanelOf panel,
                 std::string_view button) {
-    engine::GameObject* target = FindNamed(panel(), button);
+    engine::GameObject* target = FindActive(panel(), button);
     auto* rect = target ? dynamic_cast<engine::ui::RectTransform*>(target->transform()) : nullptr;
     if (!rect) return panel() == nullptr;
     input.Tap(rect->ScreenRect().center());

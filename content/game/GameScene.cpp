@@ -38,9 +38,9 @@ GameObject* Sprite(const char* name, std::shared_ptr<engine::Sprite> sprite, glm
     return go;
 }
 
-engine::Camera* BuildCamera() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
+/// An orthographic camera looking down the board's axis, as both board cameras do.
+engine::Camera* BoardCamera(const char* name) {
+    GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition({0.0f, 0.0f, L::kCameraZ});
     auto* camera = go->AddComponent<engine::Camera>();
     camera->projection = engine::Camera::Projection::Orthographic;
@@ -48,6 +48,13 @@ engine::Camera* BuildCamera() {
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 100.0f;
     camera->clearColor = GameArt().clearColor;
+    return camera;
+}
+
+engine::Camera* BuildCamera() {
+    engine::Camera* camera = BoardCamera("Main Camera");
+    GameObject* go = camera->gameObject();
+    go->tag = "MainCamera";
     camera->clearColorBuffer = false;  // over the backdrop camera's picture
     camera->cullingMask = ~(1u << L::kBackdropLayer);
     go->AddComponent<CameraShake>()->target = camera;
@@ -57,14 +64,7 @@ engine::Camera* BuildCamera() {
 /// The background before anything else: the beads' soft outlines blend over it. Drawn by
 /// the main camera it would come after them and stop at their edges' depth.
 void BuildBackdropCamera() {
-    GameObject* go = GameObject::Create("Backdrop Camera");
-    go->transform()->SetPosition({0.0f, 0.0f, L::kCameraZ});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->projection = engine::Camera::Projection::Orthographic;
-    camera->orthographicSize = L::kCameraSize;
-    camera->nearClipPlane = 0.1f;
-    camera->farClipPlane = 100.0f;
-    camera->clearColor = GameArt().clearColor;
+    engine::Camera* camera = BoardCamera("Backdrop Camera");
     camera->depth = -1;
     camera->cullingMask = 1u << L::kBackdropLayer;
 }

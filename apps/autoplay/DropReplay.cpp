@@ -13,6 +13,7 @@
 #include "Scripts/UI/UI_MainPanel.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -119,13 +120,34 @@ void PlayDrop(BallManager& balls, engine::InputSimulator& input, const Drop& d) 
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void Summarise(std::vector<double>& frameMs, ReplayResult& result) {
-    if (frameMs.empty()) return;
+/// Milliseconds of each timed frame, whole and the part inside the simulation's step.
+struct FrameTimes {
+    std::vector<double> whole;
+    std::vector<double> physics;
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<long>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void Summarise(const FrameTimes& times, ReplayResult& result) {
+    if (times.whole.empty()) return;
     double sum = 0;
-    for (double ms : frameMs) sum += ms;
-    result.frameMsMean = sum / static_cast<double>(frameMs.size());
-    std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<long>(frameMs.size() / 2), frameMs.end());
-    result.frameMsMedian = frameMs[frameMs.size() / 2];
+    for (double ms : times.whole) sum += ms;
+    result.frameMsMean = sum / static_cast<double>(times.whole.size());
+    result.frameMsMedian = Median(times.whole);
+    result.physicsMsMedian = Median(times.physics);
+    std::vector<double> beyond(times.whole.size());
+    for (size_t i = 0; i < beyond.size(); ++i) beyond[i] = times.whole[i] - times.physics[i];
+    result.beyondPhysicsMsMedian = Median(std::move(beyond));
+}
+
+double TakeSimulationMs() {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    return world ? world->TakeSimulationSeconds() * 1000.0 : 0.0;
 }
 
 }  // namespace
@@ -145,12 +167,14 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
         return result;
     }
     StepFrame(engine);  // the board's first frame: its managers start
+    TakeSimulationMs();
 
-    std::vector<double> frameMs;
+    FrameTimes times;
     EscapeWatch escaped;
     // One frame, timed; false once the game is over (the board is gone or going).
     auto frame = [&] {
-        frameMs.push_back(TimedBoardFrame(engine));
+        times.whole.push_back(TimedBoardFrame(engine));
+        times.physics.push_back(TakeSimulationMs());
         BallManager* board = balls.Get();
         auto* over = board ? board->gameObject()->GetComponent<GameOverManager>() : nullptr;
         if (!board || !over || over->gameEnded) {
@@ -181,15 +205,16 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
 
     result.frames = f;
     result.escaped = escaped.count();
-    Summarise(frameMs, result);
+    Summarise(times, result);
     return result;
 }
 
 std::string FormatReplayLine(const ReplayResult& r) {
     return fmt::format(
         "replay: frames {} drops {} merges {} beads_end {} escaped {} frame_ms_median {:.3f} frame_ms_mean {:.3f} "
-        "game_over {}",
-        r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean, r.gameOver ? 1 : 0);
+        "physics_ms_median {:.3f} beyond_physics_ms_median {:.3f} game_over {}",
+        r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean, r.physicsMsMedian,
+        r.beyondPhysicsMsMedian, r.gameOver ? 1 : 0);
 }
 
 }  // namespace autoplay

@@ -36,6 +36,9 @@ struct ReplayResult {
     int escaped = 0;
     double frameMsMedian = 0.0;
     double frameMsMean = 0.0;
+    /// The same frames split: the simulation's own step, and everything else the frame did.
+    double physicsMsMedian = 0.0;
+    double beyondPhysicsMsMedian = 0.0;
     bool gameOver = false;  ///< the game ended before the drops did; the replay stopped there
 };
 

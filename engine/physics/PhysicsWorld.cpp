@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -206,7 +207,9 @@ void PhysicsWorld::Step(float dt) {
     if (colliders_.empty() && contacts_.idle()) return;
     contacts_.BeginStep();
     PushTransforms();
+    const auto start = std::chrono::steady_clock::now();
     bullet_->world.stepSimulation(dt, 0);
+    simulationSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     PullTransforms();
     contacts_.DeliverPendingExits();
     contacts_.Collect(bullet_->dispatcher);

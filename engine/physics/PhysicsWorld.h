@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class btCollisionObject;
@@ -51,6 +52,10 @@ class PhysicsWorld final : public PhysicsSystem {
                                       uint32_t layerMask);
 
     size_t bodyCount() const { return colliders_.size(); }
+    /// Wall time spent inside the simulation's own step (transform sync and contact
+    /// delivery excluded) since the last call, then starts again from zero: lets a profile
+    /// tell the physics apart from everything else a frame does.
+    double TakeSimulationSeconds() { return std::exchange(simulationSeconds_, 0.0); }
     size_t contactPairCount() const { return contacts_.pairCount(); }
 
     // Called by colliders.
@@ -77,6 +82,7 @@ class PhysicsWorld final : public PhysicsSystem {
     ContactTracker contacts_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, 32> collisionMatrix_;
+    double simulationSeconds_ = 0.0;
 };
 
 }  // namespace engine

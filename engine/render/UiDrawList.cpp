@@ -46,6 +46,7 @@ void UiDrawList::Clear() {
     batches_.clear();
     clipStack_.clear();
     record_ = nullptr;
+    recordOnly_ = false;
     ++version_;
 }
 
@@ -89,7 +90,13 @@ UiBatch& UiDrawList::BatchFor(const Texture* texture, const Texture* atlas) {
 
 void UiDrawList::RecordInto(std::vector<UiQuadRecord>* sink) {
     record_ = sink;
+    recordOnly_ = false;
     if (sink) sink->clear();
+}
+
+void UiDrawList::RecordOnlyInto(std::vector<UiQuadRecord>* sink) {
+    RecordInto(sink);
+    recordOnly_ = sink != nullptr;
 }
 
 void UiDrawList::AddRecorded(const std::vector<UiQuadRecord>& quads) {
@@ -99,9 +106,24 @@ void UiDrawList::AddRecorded(const std::vector<UiQuadRecord>& quads) {
     record_ = recording;
 }
 
+bool UiDrawList::ReplaceRecorded(size_t firstVertex, const std::vector<UiQuadRecord>& before,
+                                 const std::vector<UiQuadRecord>& after) {
+    if (before.size() != after.size() || firstVertex + 4 * after.size() > vertices_.size())
+        return false;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (before[i].texture != after[i].texture || before[i].atlas != after[i].atlas) return false;
+    UiVertex* at = vertices_.data() + firstVertex;
+    for (const UiQuadRecord& q : after) at = std::copy(q.vertices.begin(), q.vertices.end(), at);
+    ++version_;
+    return true;
+}
+
 void UiDrawList::AddVertexQuad(const std::array<UiVertex, 4>& quad, const Texture* texture,
                                const Texture* atlas) {
-    if (record_) record_->push_back({quad, texture, atlas});
+    if (record_) {
+        record_->push_back({quad, texture, atlas});
+        if (recordOnly_) return;
+    }
     UiBatch& batch = BatchFor(texture, atlas);
     auto base = static_cast<uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), quad.begin(), quad.end());

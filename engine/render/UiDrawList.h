@@ -149,8 +149,15 @@ class UiDrawList {
     /// Until the next call, every quad added is also appended to `sink` (cleared first);
     /// null stops. What a graphic drew can so be added again without drawing it again.
     void RecordInto(std::vector<UiQuadRecord>* sink);
+    /// Like RecordInto, but the quads only go to `sink`: the list itself is left as it is.
+    void RecordOnlyInto(std::vector<UiQuadRecord>* sink);
     /// Adds recorded quads again, batched and clipped as if they were drawn now.
     void AddRecorded(const std::vector<UiQuadRecord>& quads);
+    /// Puts `after` over the quads `before` added from vertex `firstVertex` on, when the two
+    /// have the same count and textures quad for quad (so the batches stay as they are).
+    /// False, and nothing changed, otherwise.
+    bool ReplaceRecorded(size_t firstVertex, const std::vector<UiQuadRecord>& before,
+                         const std::vector<UiQuadRecord>& after);
 
     /// Clips every later draw to `rect` (x, y, width, height) intersected with the current
     /// clip, until the matching PopClipRect. Scroll views use it as their mask.
@@ -179,6 +186,7 @@ class UiDrawList {
     std::vector<UiBatch> batches_;
     std::vector<glm::vec4> clipStack_;
     std::vector<UiQuadRecord>* record_ = nullptr;
+    bool recordOnly_ = false;
     uint32_t version_ = 0;
 };
 

@@ -16,10 +16,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/DrawKey.h"
+#include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
 
 namespace engine::ui {
 
@@ -51,9 +57,25 @@ class Canvas final : public Behaviour {
     void UpdateRootPlacement(glm::vec2 screenSize);
 
     UiDrawList& drawList() { return drawList_; }
+    /// One graphic of the draw list as last built, and the clip it was under (screen
+    /// pixels). Compared as bytes, so it has no padding.
+    struct DrawnItem {
+        const void* graphic = nullptr;
+        Rect clip;
+        uint64_t clipped = 0;
+    };
+    /// What the draw list was last built from besides each graphic's own inputs.
+    struct DrawnFrom {
+        glm::ivec2 screen{-1};
+        const Camera* camera = nullptr;
+        glm::mat4 view{0.0f};
+        glm::mat4 projection{0.0f};
+        glm::vec4 pixelRect{0.0f};
+        std::vector<DrawnItem> items;
+    };
     /// What the draw list was last built from, and the list's version right after: the
     /// UI phase keeps the list while both still hold.
-    DrawKey& drawnFrom() { return drawnFrom_; }
+    DrawnFrom& drawnFrom() { return drawnFrom_; }
     uint32_t drawnVersion() const { return drawnVersion_; }
     void SetDrawnVersion(uint32_t version) { drawnVersion_ = version; }
     /// Creation order among canvases, to break sortingOrder ties.
@@ -71,7 +93,7 @@ class Canvas final : public Behaviour {
     void PlaceInFrontOf(const Camera& camera, glm::vec2 canvasSize);
 
     UiDrawList drawList_;
-    DrawKey drawnFrom_;
+    DrawnFrom drawnFrom_;
     uint32_t drawnVersion_ = 0;
     float scaleFactor_ = 1.0f;
     uint64_t enableOrder_ = 0;

@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -16,13 +15,19 @@ glm::vec4 Graphic::DrawColor(float groupAlpha) const {
     return c;
 }
 
-void Graphic::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
-    key.Add(static_cast<const void*>(context.canvas));
-    key.Add(DrawColor(context.groupAlpha));
-    key.Add(context.localToWorld);
+bool Graphic::DrawsAsBefore(const DrawContext& context) {
+    static_assert(sizeof(Placement) == sizeof(void*) + 16 + 64 + 16 + 8, "no padding");
     const RectTransform* rt = rectTransform();
-    key.Add(rt != nullptr);
-    if (rt) key.Add(rt->rect());
+    Placement now;
+    now.canvas = context.canvas;
+    now.color = DrawColor(context.groupAlpha);
+    now.localToWorld = context.localToWorld;
+    if (rt) now.rect = rt->rect();
+    now.drawn = 1;
+    now.hasRect = rt != nullptr;
+    if (SameBytes(now, drawnPlacement_)) return true;
+    drawnPlacement_ = now;
+    return false;
 }
 
 bool Graphic::HitTest(glm::vec2 local) const {

@@ -8,13 +8,15 @@
 #include "engine/core/ColorTarget.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/DrawKey.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <cstring>
 
 namespace engine::ui {
 
@@ -48,27 +50,48 @@ class Graphic : public Behaviour, public ColorTarget {
     virtual bool HitTest(glm::vec2 local) const;
     /// Appends this graphic's draws; screen-space positions come from the canvas.
     virtual void Emit(UiDrawList& list, const DrawContext& context) = 0;
-    /// Writes down everything Emit reads besides the canvas: while it stays the same,
-    /// Emit would draw the same. Overrides add their own fields to the base's.
-    virtual void WriteDrawKey(DrawKey& key, const DrawContext& context) const;
+    /// True when everything Emit reads besides the canvas is as it was at the last call,
+    /// so Emit would draw the same; otherwise remembers it for the next call. Overrides
+    /// check their own fields besides the base's (always calling it, so it remembers too).
+    virtual bool DrawsAsBefore(const DrawContext& context);
 
-    /// The UI phase's memory of the last draws: what they were made from, and the quads.
-    DrawKey& drawnFrom() { return drawnFrom_; }
+    /// The UI phase's memory of the last draws: the quads.
     std::vector<UiQuadRecord>& drawnQuads() { return drawnQuads_; }
+    /// Where those quads start in the canvas's list (a vertex index); kNotDrawn before any.
+    static constexpr size_t kNotDrawn = static_cast<size_t>(-1);
+    size_t drawnAt() const { return drawnAt_; }
+    void SetDrawnAt(size_t vertex) { drawnAt_ = vertex; }
 
     Object* tweenOwner() override { return this; }
     glm::vec4 tweenColor() const override { return color; }
     void SetTweenColor(const glm::vec4& rgba) override { color = rgba; }
 
   protected:
+    /// Byte-wise equality of two padding-free records of what was drawn.
+    template <class T>
+    static bool SameBytes(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     /// A local point of the rectangle in screen pixels.
     glm::vec2 ToScreen(const DrawContext& context, glm::vec2 local) const;
     /// The screen rectangle (x, y, width, height) of an axis-aligned, unrotated graphic.
     glm::vec4 ScreenBox(const DrawContext& context) const;
 
   private:
-    DrawKey drawnFrom_;
+    /// Where and in which colour it was last drawn. Compared as bytes, like the quads it
+    /// made, so it has no padding.
+    struct Placement {
+        const Canvas* canvas = nullptr;
+        glm::vec4 color{0.0f};
+        glm::mat4 localToWorld{0.0f};
+        Rect rect;
+        uint32_t drawn = 0;
+        uint32_t hasRect = 0;
+    };
+
+    Placement drawnPlacement_;
     std::vector<UiQuadRecord> drawnQuads_;
+    size_t drawnAt_ = kNotDrawn;
 };
 
 }  // namespace engine::ui

@@ -3,7 +3,6 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -43,21 +42,26 @@ void Image::Emit(UiDrawList& list, const DrawContext& context) {
     }
 }
 
-void Image::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
-    Graphic::WriteDrawKey(key, context);
+bool Image::DrawsAsBefore(const DrawContext& context) {
+    static_assert(sizeof(Look) == sizeof(void*) + 8 * 4 + 16 + 16 + 8, "no padding");
+    const bool placed = Graphic::DrawsAsBefore(context);
+    Look now;
+    now.sprite = sprite.get();
+    now.type = type;
+    now.fillMethod = fillMethod;
+    now.fillOrigin = fillOrigin;
+    now.fillClockwise = fillClockwise;
+    now.fillAmount = fillAmount_;
+    now.cornerRadius = cornerRadius;
+    now.shadow = shadow;
+    now.hasMaterial = material != nullptr;
+    now.border = border;
+    now.shadowColor = shadowColor;
+    now.shadowOffset = shadowOffset;
+    const bool same = SameBytes(now, drawnLook_);
+    if (!same) drawnLook_ = now;
     // A hole mask reads its material's named values, which nothing here can watch.
-    if (material) key.MarkUnkeyable();
-    key.Add(static_cast<const void*>(sprite.get()));  // a sprite never changes once made
-    key.Add(static_cast<int>(type));
-    key.Add(static_cast<int>(fillMethod));
-    key.Add(static_cast<int>(fillOrigin));
-    key.Add(fillClockwise);
-    key.Add(fillAmount_);
-    key.Add(border);
-    key.Add(cornerRadius);
-    key.Add(shadow);
-    key.Add(shadowColor);
-    key.Add(shadowOffset);
+    return placed && same && !material;
 }
 
 bool Image::EmitHoleMask(UiDrawList& list, const DrawContext& context, glm::vec4 color) {

@@ -51,7 +51,7 @@ class Image final : public Graphic, public FillTarget {
     void SetTweenFill(float amount) override { SetFillAmount(amount); }
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
-    void WriteDrawKey(DrawKey& key, const DrawContext& context) const override;
+    bool DrawsAsBefore(const DrawContext& context) override;
 
   private:
     /// True when `material` is a hole mask and the mask was drawn.
@@ -64,7 +64,24 @@ class Image final : public Graphic, public FillTarget {
     void EmitNormalizedQuad(UiDrawList& list, const DrawContext& context, const FillQuad& quad,
                             const FillQuad& uvQuad, glm::vec4 color);
 
+    /// The fields of its own that its last draws were made from, without padding.
+    struct Look {
+        const Sprite* sprite = nullptr;  // a sprite never changes once made
+        Type type = Type::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        FillOrigin fillOrigin = 0;
+        uint32_t fillClockwise = 0;
+        float fillAmount = 0.0f;
+        float cornerRadius = 0.0f;
+        float shadow = 0.0f;
+        uint32_t hasMaterial = 0;
+        glm::vec4 border{0.0f};
+        glm::vec4 shadowColor{0.0f};
+        glm::vec2 shadowOffset{0.0f};
+    };
+
     float fillAmount_ = 1.0f;
+    Look drawnLook_;
 };
 
 }  // namespace engine::ui

@@ -101,13 +101,14 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.PointAt(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
-glm::vec2 RectTransform::LayoutPosition() const {
-    return AnchorReference(parentRect()) + anchoredPosition_;
-}
-
 void RectTransform::ApplyLayout() {
     if (!gameObject()) return;
-    const glm::vec2 xy = LayoutPosition();
+    ApplyLayoutIn(parentRect());
+}
+
+void RectTransform::ApplyLayoutIn(const Rect& parent) {
+    if (!gameObject()) return;
+    const glm::vec2 xy = AnchorReference(parent) + anchoredPosition_;
     const glm::vec3& now = localPosition();
     if (now.x == xy.x && now.y == xy.y) return;
     applying_ = true;

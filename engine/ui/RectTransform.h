@@ -72,6 +72,8 @@ class RectTransform final : public Transform {
 
     /// Puts the local position where the anchors and parent size say (the UI phase calls it).
     void ApplyLayout();
+    /// The same with the parent's rectangle already known (empty when it is no rectangle).
+    void ApplyLayoutIn(const Rect& parent);
     /// ApplyLayout on every rectangle from the root down to this one, so positions asked
     /// for before this frame's UI phase (a rectangle built this frame) are already right.
     void SettleLayout() const;
@@ -81,7 +83,6 @@ class RectTransform final : public Transform {
 
   private:
     glm::vec2 AnchorReference(const Rect& parent) const;
-    glm::vec2 LayoutPosition() const;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawKey.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -27,18 +26,21 @@ void Text::Emit(UiDrawList& list, const DrawContext& context) {
     EmitGlyphs(list, context, c);
 }
 
-void Text::WriteDrawKey(DrawKey& key, const DrawContext& context) const {
-    Graphic::WriteDrawKey(key, context);
-    key.Add(revision_);
-    const Font* font = ResolveFont();
-    key.Add(static_cast<const void*>(font));
-    key.Add(font ? font->generation() : 0u);  // a refilled atlas moves every glyph
-    key.Add(fontSize);
-    key.Add(static_cast<int>(alignment));
-    key.Add(wrap);
-    key.Add(richText);
-    key.Add(lineSpacing);
-    key.Add(bold);
+bool Text::DrawsAsBefore(const DrawContext& context) {
+    static_assert(sizeof(Look) == 8 + sizeof(void*) + 16, "no padding");
+    const bool placed = Graphic::DrawsAsBefore(context);
+    const Font* f = ResolveFont();
+    Look now;
+    now.revision = revision_;
+    now.fontGeneration = f ? f->generation() : 0u;
+    now.font = f;
+    now.fontSize = fontSize;
+    now.alignment = alignment;
+    now.lineSpacing = lineSpacing;
+    now.flags = (wrap ? 1u : 0u) | (richText ? 2u : 0u) | (bold ? 4u : 0u);
+    if (SameBytes(now, drawnLook_)) return placed;
+    drawnLook_ = now;
+    return false;
 }
 
 namespace {

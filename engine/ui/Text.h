@@ -57,7 +57,7 @@ class Text final : public Graphic, public TextTarget {
     void SetTweenText(std::string value) override;
 
     void Emit(UiDrawList& list, const DrawContext& context) override;
-    void WriteDrawKey(DrawKey& key, const DrawContext& context) const override;
+    bool DrawsAsBefore(const DrawContext& context) override;
     /// Bumped by every change of the text.
     uint32_t revision() const { return revision_; }
     /// The size the text wants in canvas units: one line, or wrapped at the rectangle's width.
@@ -92,8 +92,20 @@ class Text final : public Graphic, public TextTarget {
     TextStyle StyleFor(float pixelsPerUnit) const;
     Font* ResolveFont() const;
 
+    /// The fields of its own that its last draws were made from, without padding.
+    struct Look {
+        uint32_t revision = 0;
+        uint32_t fontGeneration = 0;  // a refilled atlas moves every glyph
+        const Font* font = nullptr;
+        float fontSize = 0.0f;
+        TextAlignment alignment = TextAlignment::UpperLeft;
+        float lineSpacing = 0.0f;
+        uint32_t flags = 0;  ///< wrap, richText, bold
+    };
+
     std::string text_;
     uint32_t revision_ = 0;
+    Look drawnLook_;
     TextLayout layout_;
     std::optional<LayoutKey> layoutKey_;
 };

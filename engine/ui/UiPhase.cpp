@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::ui {
 
@@ -26,79 +27,158 @@ UiPhase* UiPhase::Current() {
 uint64_t UiPhase::Register(Canvas* canvas) {
     Unregister(canvas);
     canvases_.emplace_back(canvas);
+    ++registrations_;
     ConnectInput();
     return nextEnableOrder_++;
 }
 
 void UiPhase::Unregister(Canvas* canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+    ++registrations_;
 }
 
-std::vector<Canvas*> UiPhase::CanvasesTopFirst() const {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& UiPhase::CanvasesTopFirst() const {
+    if (!CanvasOrderHolds()) SortCanvases();
+    return topFirst_;
+}
+
+bool UiPhase::CanvasOrderHolds() const {
+    if (sortedRegistrations_ != registrations_ || sortedParentVersion_ != Transform::parentVersion() ||
+        sortedFrom_.size() != canvases_.size())
+        return false;
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        const Canvas* c = canvases_[i].Get();
+        const CanvasOrder& was = sortedFrom_[i];
+        if (!c) return was.canvas == nullptr;
+        CanvasOrder now{c, c->isActiveAndEnabled(), c->isOverlay(), c->sortingOrder, was.root};
+        // A canvas only leaves the roots by a new canvas above it or a new parent, both
+        // seen above; one inside another is asked again, as the one above may have gone.
+        if (now.shown && !was.root) now.root = Canvas::RootCanvasOf(c->gameObject()) == c;
+        if (!(now == was)) return false;
+    }
+    return true;
+}
+
+void UiPhase::SortCanvases() const {
+    sortedFrom_.clear();
+    topFirst_.clear();
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.Get();
-        // A canvas inside another canvas is part of it.
-        if (c && c->isActiveAndEnabled() && Canvas::RootCanvasOf(c->gameObject()) == c)
-            out.push_back(c);
+        CanvasOrder order;
+        if (c) {
+            // A canvas inside another canvas is part of it.
+            order = {c, c->isActiveAndEnabled(), c->isOverlay(), c->sortingOrder,
+                     Canvas::RootCanvasOf(c->gameObject()) == c};
+            if (order.shown && order.root) topFirst_.push_back(c);
+        }
+        sortedFrom_.push_back(order);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    std::stable_sort(topFirst_.begin(), topFirst_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->isOverlay() != b->isOverlay()) return a->isOverlay();
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
         return a->enableOrder() > b->enableOrder();
     });
-    return out;
+    sortedRegistrations_ = registrations_;
+    sortedParentVersion_ = Transform::parentVersion();
 }
 
 // ---- the walk -----------------------------------------------------------------------------
 
-std::vector<UiPhase::DrawItem> UiPhase::Collect(Canvas& canvas) const {
-    std::vector<DrawItem> items;
-    CollectFrom(canvas.gameObject(), canvas, WalkState{}, items);
-    return items;
+void UiPhase::Collect(Canvas& canvas, std::vector<DrawItem>& out) const {
+    out.clear();
+    CollectFrom(canvas.gameObject(), nullptr, WalkState{}, out);
 }
 
-void UiPhase::CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
+UiPhase::Role UiPhase::WorkOutRole(Component& component) {
+    if (!component.As<Behaviour>()) return Role::None;
+    if (component.As<Graphic>()) return Role::Graphic;
+    if (component.As<CanvasGroup>()) return Role::Group;
+    if (component.As<Button>()) return Role::Button;
+    if (component.As<RectMask>()) return Role::Mask;
+    return Role::None;
+}
+
+UiPhase::Role UiPhase::RoleOf(Component& component) const {
+    const ComponentType* type = component.type();
+    if (!type) return WorkOutRole(component);
+    RoleSlot& slot = roles_[(reinterpret_cast<uintptr_t>(type) >> 4) % roles_.size()];
+    if (slot.type != type) slot = {type, WorkOutRole(component)};
+    return slot.role;
+}
+
+void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkState& inherited,
                           std::vector<DrawItem>& out) const {
     if (!go->activeInHierarchy() || go->isBeingDestroyed()) return;
     auto* rect = go->transform()->As<RectTransform>();
-    if (rect) rect->ApplyLayout();
-    // One pass over the components: groups first affect this object's own graphics.
-    const RectMask* mask = nullptr;
+    if (rect) {
+        if (parentRect) {
+            rect->ApplyLayoutIn(*parentRect);
+        } else {
+            rect->ApplyLayout();
+        }
+    }
+    // One pass over the components: groups first affect this object's own graphics. The
+    // state is copied only by an object that changes it.
+    WalkState changed;
+    const WalkState* state = &inherited;
+    auto change = [&]() -> WalkState& {
+        if (state != &changed) {
+            changed = inherited;
+            state = &changed;
+        }
+        return changed;
+    };
+    bool masks = false;
     const size_t firstItem = out.size();
     const size_t firstButton = buttons_.size();
-    for (const auto& component : go->components()) {
-        auto* b = component->As<Behaviour>();
-        if (!b || !b->enabled()) continue;
-        if (auto* g = component->As<Graphic>()) {
-            if (g->isActiveAndEnabled())
-                out.push_back(DrawItem{Ref<Graphic>(g), state.clip, 1.0f, true});
-        } else if (auto* group = component->As<CanvasGroup>()) {
-            if (group->ignoreParentGroups) state = WalkState{1.0f, true, state.clip, true};
-            state.alpha *= group->alpha;
-            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-            state.interactable = state.interactable && group->interactable;
-        } else if (auto* button = component->As<Button>()) {
-            buttons_.push_back(button);
-        } else if (auto* m = component->As<RectMask>()) {
-            mask = m;
+    for (const auto& owned : go->components()) {
+        Component* component = owned.get();
+        const Role role = RoleOf(*component);
+        if (role == Role::None || !static_cast<Behaviour*>(component)->enabled()) continue;
+        switch (role) {
+            case Role::Graphic: {
+                auto* g = static_cast<Graphic*>(component);
+                if (g->isActiveAndEnabled())
+                    out.push_back(DrawItem{Ref<Graphic>(g), state->clip, 1.0f, true});
+                break;
+            }
+            case Role::Group: {
+                const auto* group = static_cast<const CanvasGroup*>(component);
+                WalkState& s = change();
+                if (group->ignoreParentGroups) s = WalkState{1.0f, true, s.clip, true};
+                s.alpha *= group->alpha;
+                s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
+                s.interactable = s.interactable && group->interactable;
+                break;
+            }
+            case Role::Button:
+                buttons_.push_back(static_cast<Button*>(component));
+                break;
+            case Role::Mask:
+                masks = true;
+                break;
+            case Role::None:
+                break;
         }
     }
     for (size_t i = firstItem; i < out.size(); ++i) {
-        out[i].alpha = state.alpha;
-        out[i].blocksRaycasts = state.blocksRaycasts;
+        out[i].alpha = state->alpha;
+        out[i].blocksRaycasts = state->blocksRaycasts;
     }
     // The walk knows the groups over each button, so buttons tint here instead of each
     // looking up its groups every frame.
-    for (size_t i = firstButton; i < buttons_.size(); ++i) buttons_[i]->RefreshTint(state.interactable);
+    for (size_t i = firstButton; i < buttons_.size(); ++i) buttons_[i]->RefreshTint(state->interactable);
     buttons_.resize(firstButton);
-    if (mask && rect) {
+    if (masks && rect) {
         const Rect area = rect->ScreenRect();
-        state.clip = state.clip ? state.clip->Intersect(area) : area;
+        WalkState& s = change();
+        s.clip = s.clip ? s.clip->Intersect(area) : area;
     }
     // Index loop: children are not added or removed during the walk, but stay safe.
     const auto& children = go->children();
-    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), canvas, state, out);
+    if (children.empty()) return;
+    const Rect own = rect ? rect->rect() : Rect{};
+    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), &own, *state, out);
 }
 
 // ---- hit tests ----------------------------------------------------------------------------
@@ -116,11 +196,13 @@ bool UiPhase::Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas)
 }
 
 Graphic* UiPhase::RaycastGraphic(glm::vec2 screen) const {
-    for (Canvas* canvas : CanvasesTopFirst()) {
+    // Indexed: a filter's code could change the canvases while this runs.
+    for (size_t i = 0; i < CanvasesTopFirst().size(); ++i) {
+        Canvas* canvas = CanvasesTopFirst()[i];
         // Laid out first: the question may come before this frame's UI phase.
-        const std::vector<DrawItem> items = Collect(*canvas);
-        for (auto it = items.rbegin(); it != items.rend(); ++it)
-            if (Hits(*it, screen, *canvas)) return it->graphic.Get();
+        Collect(*canvas, hitItems_);
+        for (size_t k = hitItems_.size(); k-- > 0;)
+            if (Hits(hitItems_[k], screen, *canvas)) return hitItems_[k].graphic.Get();
     }
     return nullptr;
 }
@@ -137,20 +219,21 @@ void UiPhase::Layout() {
     Font::RefillFullAtlases();
     const glm::vec2 screen(static_cast<float>(Screen::width()),
                            static_cast<float>(Screen::height()));
-    std::vector<Canvas*> canvases = CanvasesTopFirst();
-    std::vector<Ref<Canvas>> refs(canvases.begin(), canvases.end());
-    std::vector<std::vector<DrawItem>> walked;
-    walked.reserve(canvases.size());
-    for (Canvas* c : canvases) {
+    const std::vector<Canvas*>& canvases = CanvasesTopFirst();
+    frameCanvases_.assign(canvases.begin(), canvases.end());
+    if (walked_.size() < frameCanvases_.size()) walked_.resize(frameCanvases_.size());
+    for (size_t i = 0; i < frameCanvases_.size(); ++i) {
+        Canvas* c = frameCanvases_[i].Get();
         c->UpdateRootPlacement(screen);
-        walked.push_back(Collect(*c));
+        Collect(*c, walked_[i]);
     }
     // Pointers and text may change the tree (a tap opens a panel): only then walk again.
     const bool delivered = DeliverPointers() | DeliverText();
-    for (size_t i = 0; i < refs.size(); ++i) {
-        Canvas* c = refs[i].Get();
+    for (size_t i = 0; i < frameCanvases_.size(); ++i) {
+        Canvas* c = frameCanvases_[i].Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        Emit(*c, delivered ? Collect(*c) : walked[i]);
+        if (delivered) Collect(*c, walked_[i]);
+        Emit(*c, walked_[i]);
     }
 }
 
@@ -201,31 +284,38 @@ void UiPhase::Unfocus(InputField* field) {
     if (focused_.Get() == field) focused_.Reset();
 }
 
-void UiPhase::WriteCanvasKey(Canvas& canvas, const std::vector<DrawItem>& items, DrawKey& key) {
-    key.Clear();
-    key.Add(Screen::width());
-    key.Add(Screen::height());
-    Camera* camera = canvas.eventCamera();
-    key.Add(static_cast<const void*>(camera));
+bool UiPhase::CanvasDrawsAsBefore(Canvas& canvas, const std::vector<DrawItem>& items) {
+    static_assert(sizeof(Canvas::DrawnItem) == sizeof(void*) + 16 + 8, "no padding");
+    Canvas::DrawnFrom& was = canvas.drawnFrom();
+    bool same = true;
+    auto keep = [&same](auto& kept, const auto& now) {
+        if (std::memcmp(&kept, &now, sizeof now) == 0) return;
+        kept = now;
+        same = false;
+    };
+    keep(was.screen, glm::ivec2(Screen::width(), Screen::height()));
+    const Camera* camera = canvas.eventCamera();
+    keep(was.camera, camera);
     if (camera) {
-        key.Add(camera->viewMatrix());
-        key.Add(camera->projectionMatrix());
-        key.Add(camera->pixelRect());
+        keep(was.view, camera->viewMatrix());
+        keep(was.projection, camera->projectionMatrix());
+        keep(was.pixelRect, camera->pixelRect());
     }
     // Which graphics, in which order and under which clips.
-    for (const DrawItem& item : items) {
-        key.Add(static_cast<const void*>(item.graphic.Get()));
-        key.Add(item.clip.has_value());
-        if (item.clip) key.Add(*item.clip);
+    drawnItems_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Canvas::DrawnItem& d = drawnItems_[i];
+        d.graphic = items[i].graphic.Get();
+        d.clip = items[i].clip.value_or(Rect{});
+        d.clipped = items[i].clip.has_value();
     }
-}
-
-bool UiPhase::DrawsAsBefore(Graphic& g, const DrawContext& context) {
-    key_.Clear();
-    g.WriteDrawKey(key_, context);
-    if (key_.Matches(g.drawnFrom())) return true;
-    g.drawnFrom().Swap(key_);
-    return false;
+    if (drawnItems_.size() != was.items.size() ||
+        (!items.empty() && std::memcmp(drawnItems_.data(), was.items.data(),
+                                       items.size() * sizeof(Canvas::DrawnItem)) != 0)) {
+        was.items.swap(drawnItems_);
+        same = false;
+    }
+    return same;
 }
 
 void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
@@ -233,27 +323,46 @@ void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
     list.sortingOrder = canvas.sortingOrder;
     list.camera = canvas.eventCamera();
     // Most frames change nothing a canvas draws: then last frame's list still holds. When
-    // something did change, only the graphics that changed draw afresh; the others add
-    // the quads they drew before.
-    WriteCanvasKey(canvas, items, key_);
-    const bool sameCanvas = list.version() == canvas.drawnVersion() && key_.Matches(canvas.drawnFrom());
-    if (!sameCanvas) canvas.drawnFrom().Swap(key_);
+    // something did change, only the graphics that changed draw afresh, each into quads of
+    // its own; those go over the old ones in place when they fit, else the list is built
+    // again from every graphic's quads.
+    const bool sameInputs = CanvasDrawsAsBefore(canvas, items);
+    const bool sameCanvas = sameInputs && list.version() == canvas.drawnVersion();
     DrawContext context{&canvas, 1.0f};
-    redraw_.assign(items.size(), 1);
-    bool anyRedraw = false;
-    for (size_t i = 0; i < items.size(); ++i) {
-        Graphic* g = items[i].graphic.Get();
+    changed_.clear();
+    for (const DrawItem& item : items) {
+        Graphic* g = item.graphic.Get();
         if (!g) continue;
-        context.groupAlpha = items[i].alpha;
+        context.groupAlpha = item.alpha;
         context.localToWorld = g->transform()->localToWorldMatrix();
-        redraw_[i] = !DrawsAsBefore(*g, context) || !sameCanvas;
-        anyRedraw = anyRedraw || redraw_[i];
+        if (g->DrawsAsBefore(context) && sameCanvas) continue;
+        if (fresh_.size() <= changed_.size()) fresh_.emplace_back();
+        list.RecordOnlyInto(&fresh_[changed_.size()]);
+        g->Emit(list, context);
+        list.RecordOnlyInto(nullptr);
+        changed_.push_back(g);
     }
-    if (sameCanvas && !anyRedraw) return;
+    if (changed_.empty() && sameCanvas) return;
+    const bool patched = sameCanvas && Patch(list);
+    for (size_t i = 0; i < changed_.size(); ++i) changed_[i]->drawnQuads().swap(fresh_[i]);
+    if (!patched) Rebuild(list, items);
+    canvas.SetDrawnVersion(list.version());
+}
+
+bool UiPhase::Patch(UiDrawList& list) {
+    for (size_t i = 0; i < changed_.size(); ++i) {
+        Graphic& g = *changed_[i];
+        if (g.drawnAt() == Graphic::kNotDrawn ||
+            !list.ReplaceRecorded(g.drawnAt(), g.drawnQuads(), fresh_[i]))
+            return false;
+    }
+    return true;
+}
+
+void UiPhase::Rebuild(UiDrawList& list, const std::vector<DrawItem>& items) {
     list.Clear();
     std::optional<Rect> clip;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
+    for (const DrawItem& item : items) {
         Graphic* g = item.graphic.Get();
         if (!g) continue;
         if (item.clip != clip) {
@@ -261,18 +370,10 @@ void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
             clip = item.clip;
             if (clip) list.PushClipRect({clip->min.x, clip->min.y, clip->width(), clip->height()});
         }
-        if (!redraw_[i]) {
-            list.AddRecorded(g->drawnQuads());
-            continue;
-        }
-        context.groupAlpha = item.alpha;
-        context.localToWorld = g->transform()->localToWorldMatrix();
-        list.RecordInto(&g->drawnQuads());
-        g->Emit(list, context);
-        list.RecordInto(nullptr);
+        g->SetDrawnAt(list.vertices().size());
+        list.AddRecorded(g->drawnQuads());
     }
     if (clip) list.PopClipRect();
-    canvas.SetDrawnVersion(list.version());
 }
 
 }  // namespace engine::ui

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Systems.h"
-#include "engine/ui/DrawKey.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventSystem.h"
@@ -17,6 +17,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +43,9 @@ class UiPhase final : public UiSystem {
     /// Canvas bookkeeping (Canvas calls these). Register returns the canvas's enable order.
     uint64_t Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
-    /// Enabled root canvases, topmost first.
-    std::vector<Canvas*> CanvasesTopFirst() const;
+    /// Enabled root canvases, topmost first. Sorted again only when a canvas comes or goes,
+    /// is shown or hidden, or changes its sorting order, overlay mode or parent.
+    const std::vector<Canvas*>& CanvasesTopFirst() const;
 
     /// The topmost raycast target under a screen pixel, or null.
     Graphic* RaycastGraphic(glm::vec2 screen) const;
@@ -73,20 +75,43 @@ class UiPhase final : public UiSystem {
         std::optional<Rect> clip;
         bool interactable = true;
     };
+    /// What the walk does with a component, which depends on its class alone.
+    enum class Role : uint8_t { None, Graphic, Group, Button, Mask };
+    struct RoleSlot {
+        const ComponentType* type = nullptr;
+        Role role = Role::None;
+    };
+    /// What a canvas's place among the others was worked out from.
+    struct CanvasOrder {
+        const Canvas* canvas = nullptr;
+        bool shown = false;
+        bool overlay = false;
+        int sortingOrder = 0;
+        bool root = true;  ///< not inside another canvas
+        bool operator==(const CanvasOrder&) const = default;
+    };
 
-    /// Walks a canvas in hierarchy order, placing its rectangles on the way.
-    std::vector<DrawItem> Collect(Canvas& canvas) const;
-    void CollectFrom(GameObject* go, Canvas& canvas, WalkState state,
+    /// Walks a canvas in hierarchy order into `out`, placing its rectangles on the way.
+    void Collect(Canvas& canvas, std::vector<DrawItem>& out) const;
+    /// `parentRect`: the rectangle of go's parent, known to the walk (null at the canvas).
+    void CollectFrom(GameObject* go, const Rect* parentRect, const WalkState& state,
                      std::vector<DrawItem>& out) const;
+    Role RoleOf(Component& component) const;
+    static Role WorkOutRole(Component& component);
+    bool CanvasOrderHolds() const;
+    void SortCanvases() const;
     static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
     /// Each says whether anything was delivered.
     bool DeliverPointers();
     bool DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);
-    /// What every draw of `canvas` depends on besides each graphic's own inputs.
-    static void WriteCanvasKey(Canvas& canvas, const std::vector<DrawItem>& items, DrawKey& key);
-    /// True when `g` would draw what it drew last time; otherwise its key is updated.
-    bool DrawsAsBefore(Graphic& g, const DrawContext& context);
+    /// Puts the changed graphics' fresh quads over their old ones; false when they do not fit.
+    bool Patch(UiDrawList& list);
+    /// The canvas's list again, from every graphic's quads.
+    static void Rebuild(UiDrawList& list, const std::vector<DrawItem>& items);
+    /// True when what every draw of `canvas` depends on besides each graphic's own inputs
+    /// is as when its list was built; otherwise remembers it.
+    bool CanvasDrawsAsBefore(Canvas& canvas, const std::vector<DrawItem>& items);
     /// Installs the pointer-over-UI test on the input module's backend.
     void ConnectInput();
     /// This frame's touches from the input module, as pointer samples.
@@ -96,6 +121,18 @@ class UiPhase final : public UiSystem {
 
     std::vector<Ref<Canvas>> canvases_;
     uint64_t nextEnableOrder_ = 1;
+    uint64_t registrations_ = 0;  ///< bumped by every Register and Unregister
+    /// CanvasesTopFirst's answer, and what it was worked out from (one per registered canvas).
+    mutable std::vector<Canvas*> topFirst_;
+    mutable std::vector<CanvasOrder> sortedFrom_;
+    mutable uint64_t sortedRegistrations_ = 0;
+    mutable uint64_t sortedParentVersion_ = 0;
+    /// Component classes met by the walk, direct-mapped by their type.
+    mutable std::array<RoleSlot, 64> roles_{};
+    /// This frame's canvases and their walks, kept to reuse their memory.
+    std::vector<Ref<Canvas>> frameCanvases_;
+    std::vector<std::vector<DrawItem>> walked_;
+    mutable std::vector<DrawItem> hitItems_;
     PointerEventSystem events_;
     std::vector<PointerSample> queued_;
     std::vector<std::string> queuedText_;
@@ -103,10 +140,11 @@ class UiPhase final : public UiSystem {
     const InputBackend* connectedBackend_ = nullptr;
     /// Buttons met on the current object of the walk (reused between objects).
     mutable std::vector<Button*> buttons_;
-    /// This frame's keys, reused between canvases and graphics.
-    DrawKey key_;
-    /// Per draw item of the canvas being emitted: whether it must draw afresh.
-    std::vector<uint8_t> redraw_;
+    /// The items of the canvas being emitted as its list remembers them (memory reused).
+    std::vector<Canvas::DrawnItem> drawnItems_;
+    /// The graphics of the canvas being emitted that drew afresh, and what each drew.
+    std::vector<Graphic*> changed_;
+    std::vector<std::vector<UiQuadRecord>> fresh_;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/core/Delegate.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerDownHandler.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,41 @@ TEST_F(UiEvents, AHigherSortingOrderCanvasIsOnTopWhateverTheCreationOrder) {
     TapAt(kCentre);
     EXPECT_EQ(first->clicks, 1);
     EXPECT_EQ(later->clicks, 0);
+}
+
+TEST_F(UiEvents, TheCanvasOrderFollowsEachChangeOfWhatItDependsOn) {
+    RectTransform* otherRoot = RectTransform::Create("Other");
+    Canvas* other = otherRoot->gameObject()->AddComponent<Canvas>();
+    RectTransform* thirdRoot = RectTransform::Create("Third");
+    Canvas* third = thirdRoot->gameObject()->AddComponent<Canvas>();
+    auto* eye = GameObject::Create("MainCamera")->AddComponent<Camera>();
+    h.RunFrames(1);
+    using Order = std::vector<Canvas*>;
+    EXPECT_EQ(ui().CanvasesTopFirst(), (Order{third, other, canvas})) << "the last enabled on top";
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Order expected;
+    };
+    const Case cases[] = {
+        {"a higher sorting order", [&] { canvas->sortingOrder = 5; }, {canvas, third, other}},
+        {"a hidden canvas", [&] { third->SetEnabled(false); }, {canvas, other}},
+        {"a shown canvas", [&] { third->SetEnabled(true); }, {canvas, third, other}},
+        {"a canvas under a camera", [&] {
+             canvas->renderMode = RenderMode::ScreenCamera;
+             canvas->worldCamera = eye;
+         }, {third, other, canvas}},
+        {"a canvas inside another", [&] { thirdRoot->SetParent(otherRoot); }, {other, canvas}},
+        {"the canvas above it hidden", [&] { other->SetEnabled(false); }, {canvas}},
+        {"the hidden canvas above it gone", [&] { DestroyImmediate(other); }, {third, canvas}},
+        {"an inactive object", [&] { otherRoot->gameObject()->SetActive(false); }, {canvas}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        h.RunFrames(1);
+        EXPECT_EQ(ui().CanvasesTopFirst(), c.expected);
+    }
 }
 
 TEST_F(UiEvents, PointerDownBubblesToTheNearestHandlerAndClickNeedsTheSameTarget) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
@@ -162,7 +163,17 @@ TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) 
          [&] { EXPECT_EQ(list.vertices()[4].position, glm::vec2(540, 910)); }},
         {"a scale", [&] { front->transform()->SetLocalScale({2, 2, 1}); },
          [&] { EXPECT_EQ(list.vertices()[4].position, glm::vec2(490, 860)); }},
+        {"a tint", [&] { front->tint = {0.5f, 0.5f, 0.5f, 1}; },
+         [&] { EXPECT_EQ(list.vertices()[4].color, glm::vec4(0, 0, 0.5f, 1)); }},
+        {"a group's alpha", [&] { front->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f; },
+         [&] { EXPECT_EQ(list.vertices()[4].color, glm::vec4(0, 0, 0.5f, 0.5f)); }},
+        {"a rounded corner", [&] { front->cornerRadius = 10.0f; },
+         [&] { EXPECT_EQ(list.vertices()[4].shape.z, 20.0f) << "at the scale above"; }},
+        {"a text's colour", [&] { label->color = {1, 0, 0, 1}; },
+         [&] { EXPECT_EQ(list.vertices()[8].color, glm::vec4(1, 0, 0, 1)); }},
         {"a text", [&] { label->SetText("123"); },
+         [&] { EXPECT_EQ(list.vertices().size(), 4u + 4u + 12u); }},
+        {"a text as long", [&] { label->SetText("456"); },
          [&] { EXPECT_EQ(list.vertices().size(), 4u + 4u + 12u); }},
         {"a fill", [&] { back->type = Image::Type::Filled; back->SetFillAmount(0.5f); },
          [&] { EXPECT_EQ(list.vertices()[1].position, glm::vec2(540, 910)); }},
@@ -182,8 +193,10 @@ TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) 
         }
         expectKept(c.change);
     }
-    // What was kept and what was drawn again add up to what a fresh drawing makes.
+    // What was kept, drawn over in place and drawn again add up to what a fresh drawing makes.
     const std::vector<UiVertex> kept = list.vertices();
+    const std::vector<uint32_t> keptIndices = list.indices();
+    const size_t keptBatches = list.batches().size();
     canvas->SetEnabled(false);
     canvas->SetEnabled(true);
     h.RunFrames(1);
@@ -192,7 +205,11 @@ TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) 
         EXPECT_EQ(list.vertices()[i].position, kept[i].position) << i;
         EXPECT_EQ(list.vertices()[i].uv, kept[i].uv) << i;
         EXPECT_EQ(list.vertices()[i].color, kept[i].color) << i;
+        EXPECT_EQ(list.vertices()[i].shape, kept[i].shape) << i;
+        EXPECT_EQ(list.vertices()[i].mode, kept[i].mode) << i;
     }
+    EXPECT_EQ(list.indices(), keptIndices);
+    EXPECT_EQ(list.batches().size(), keptBatches);
 }
 
 TEST_F(UiLayout, ACameraCanvasFillsTheCamerasViewAndTapsHitThroughIt) {

@@ -4,7 +4,9 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -133,12 +135,11 @@ void Collider::FollowBody(const ParentFrame& frame) {
     glm::vec3 origin = ToGlm(pose.getOrigin()) - rotation * (center_ * shapeScale_);
     Transform* t = transform();
     if (!frame.parent) {
-        t->SetLocalPosition(origin);
-        t->SetLocalRotation(rotation);
+        t->SetLocalPositionAndRotation(origin, rotation);
         return;
     }
-    t->SetLocalPosition(glm::vec3(frame.worldToLocal * glm::vec4(origin, 1.0f)));
-    t->SetLocalRotation(frame.inverseRotation * rotation);
+    t->SetLocalPositionAndRotation(glm::vec3(frame.worldToLocal * glm::vec4(origin, 1.0f)),
+                                   frame.inverseRotation * rotation);
 }
 
 ParentFrame ParentFrame::Of(const Transform* parent) {
@@ -163,14 +164,18 @@ const std::vector<Ref<Behaviour>>& Collider::ContactListeners(uint64_t step) {
     listenerCheckStep_ = step;
     const auto& components = gameObject()->components();
     const uint32_t lastId = components.empty() ? 0 : components.back()->Id();
-    if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_)
+    const uint32_t learnt = ComponentType::QuietHooksLearnt();
+    if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_ && learnt == listenerCheckLearnt_)
         return listeners_;
     listenerCheckSize_ = components.size();
     listenerCheckLastId_ = lastId;
+    listenerCheckLearnt_ = learnt;
     listeners_.clear();
+    // A class known to leave every contact hook empty is left out: a bead's renderers and
+    // effects would otherwise be called for each of its contacts in every step.
     for (const auto& c : components) {
         auto* b = c->As<Behaviour>();
-        if (b && !c->As<Collider>() && !c->As<Rigidbody>())
+        if (b && !c->As<Collider>() && !c->As<Rigidbody>() && Lifecycle::HearsContacts(*b))
             listeners_.emplace_back(b);
     }
     return listeners_;

@@ -99,6 +99,7 @@ class Collider : public Behaviour {
     uint64_t listenerCheckStep_ = ~0ull;
     size_t listenerCheckSize_ = 0;
     uint32_t listenerCheckLastId_ = 0;
+    uint32_t listenerCheckLearnt_ = 0;  ///< ComponentType::QuietHooksLearnt() then
 };
 
 }  // namespace engine

@@ -43,15 +43,37 @@ struct PhysicsWorld::Bullet {
 
 namespace {
 
-// Changes whenever the transform or an ancestor moves, or the chain of parents changes.
-uint64_t TransformStamp(const Transform* t) {
-    uint64_t h = 1469598103934665603ull;
-    for (; t; t = t->parent()) {
-        h = (h ^ t->Id()) * 1099511628211ull;
-        h = (h ^ t->changeCount()) * 1099511628211ull;
-    }
-    return h;
+// A transform's stamp is its own part mixed over its parent's, so a stamp changes whenever
+// the transform or an ancestor moves, or the chain of parents changes; and siblings' stamps
+// come from one look at their parent's.
+uint64_t StampOver(uint64_t parentStamp, const Transform* t) {
+    const uint64_t h = (parentStamp ^ t->Id()) * 1099511628211ull;
+    return (h ^ t->changeCount()) * 1099511628211ull;
 }
+
+uint64_t TransformStamp(const Transform* t) {
+    return t ? StampOver(TransformStamp(t->parent()), t) : 1469598103934665603ull;
+}
+
+/// The stamp of the last parent asked about: beads share one. Forgotten when a transform
+/// that may be an ancestor moves.
+class ParentStamps {
+  public:
+    uint64_t Of(const Transform* parent) {
+        if (!known_ || parent != parent_) {
+            parent_ = parent;
+            stamp_ = TransformStamp(parent);
+            known_ = true;
+        }
+        return stamp_;
+    }
+    void Forget() { known_ = false; }
+
+  private:
+    const Transform* parent_ = nullptr;
+    uint64_t stamp_ = 0;
+    bool known_ = false;
+};
 
 constexpr float kLongestRay = 1.0e6f;  // Bullet's ray test needs finite ends
 // Bullet's 10 do not converge under a heavy pile (masses 1 to 40): the light bodies at its
@@ -217,6 +239,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::PushTransforms() {
+    ParentStamps parents;  // nothing here moves a transform
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         if (c.gameObject()->layer() != c.layer_) {
@@ -224,7 +247,8 @@ void PhysicsWorld::PushTransforms() {
             --i;
             continue;
         }
-        const uint64_t stamp = TransformStamp(c.transform());
+        const Transform* t = c.transform();
+        const uint64_t stamp = StampOver(parents.Of(t->parent()), t);
         if (stamp == c.transformStamp_) continue;
         c.transformStamp_ = stamp;
         if (c.transform()->lossyScale() != c.shapeScale_) {
@@ -246,16 +270,21 @@ void PhysicsWorld::PullTransforms() {
     // can be another's parent).
     ParentFrame frame;
     uint64_t frameStamp = 0;
+    bool framed = false;
+    ParentStamps parents;
     for (Collider* c : colliders_) {
         if (c->kind_ != Collider::Kind::Dynamic || !c->body_->isActive()) continue;
-        const Transform* parent = c->transform()->parent();
-        const uint64_t parentStamp = parent ? TransformStamp(parent) : 0;
-        if (parent != frame.parent || parentStamp != frameStamp) {
+        Transform* t = c->transform();
+        const Transform* parent = t->parent();
+        const uint64_t parentStamp = parents.Of(parent);
+        if (!framed || parent != frame.parent || parentStamp != frameStamp) {
             frame = ParentFrame::Of(parent);
             frameStamp = parentStamp;
+            framed = true;
         }
         c->FollowBody(frame);
-        c->transformStamp_ = TransformStamp(c->transform());
+        c->transformStamp_ = StampOver(parentStamp, t);
+        if (!c->gameObject()->children().empty()) parents.Forget();  // it moved what hangs below it
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ContactPhase.h"
 
 #include <functional>
 
@@ -41,14 +42,14 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    // The base's per-frame hooks tell the class's type that it has none of its own, so the
-    // frame stops calling them on every bead of a pile.
+    // The base's per-frame and contact hooks tell the class's type that it has none of its
+    // own, so the frame stops calling them on every bead of a pile.
     virtual void OnUpdate() { NoteQuietHook(FrameHook::Update); }
     virtual void OnLateUpdate() { NoteQuietHook(FrameHook::LateUpdate); }
     virtual void OnPhysicsStep() { NoteQuietHook(FrameHook::PhysicsStep); }
-    virtual void OnContactEnter(const Contact&) {}
-    virtual void OnContactStay(const Contact&) {}
-    virtual void OnContactExit(const Contact&) {}
+    virtual void OnContactEnter(const Contact&) { NoteQuietContact(ContactPhase::Enter); }
+    virtual void OnContactStay(const Contact&) { NoteQuietContact(ContactPhase::Stay); }
+    virtual void OnContactExit(const Contact&) { NoteQuietContact(ContactPhase::Exit); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -62,6 +63,15 @@ private:
         if (type()) type()->NoteQuietHook(QuietBit(hook));
     }
     bool IsQuietHook(FrameHook hook) const { return type() && type()->IsQuietHook(QuietBit(hook)); }
+    static uint32_t QuietBit(ContactPhase phase) { return 1u << (kFrameHooks + static_cast<int>(phase)); }
+    void NoteQuietContact(ContactPhase phase) const {
+        if (type()) type()->NoteQuietHook(QuietBit(phase));
+    }
+    /// True once the class is known to have no contact hook of its own, in any phase.
+    bool DeafToContacts() const {
+        return type() && type()->IsQuietHook(QuietBit(ContactPhase::Enter) | QuietBit(ContactPhase::Stay) |
+                                             QuietBit(ContactPhase::Exit));
+    }
 
     friend class Lifecycle;
     friend class GameObject;

@@ -46,10 +46,17 @@ public:
         return Resolve(component, slot, cast);
     }
 
-    /// Per-frame hooks this class leaves as the base's empty ones, learnt when the base's
-    /// runs (a bit per hook, numbered by the hooks' owner): the frame skips them from then on.
-    void NoteQuietHook(uint32_t bit) const { quietHooks_ |= bit; }
-    bool IsQuietHook(uint32_t bit) const { return (quietHooks_ & bit) != 0; }
+    /// Hooks this class leaves as the base's empty ones, learnt when the base's runs (a bit
+    /// per hook, numbered by the hooks' owner): the frame skips them from then on.
+    void NoteQuietHook(uint32_t bit) const {
+        if ((quietHooks_ & bit) == bit) return;
+        quietHooks_ |= bit;
+        ++quietHooksLearnt_;
+    }
+    bool IsQuietHook(uint32_t bit) const { return (quietHooks_ & bit) == bit; }
+    /// Changes whenever any class learns a quiet hook: lists built from what was known keep
+    /// until then.
+    static uint32_t QuietHooksLearnt() { return quietHooksLearnt_; }
 
     /// Records an answer known without a cast: `component` of this class seen as the type
     /// of `slot` is `as` (null: it is not one). AddComponent tells it the scene's own bases.
@@ -64,6 +71,7 @@ private:
     /// Offset from the Component subobject, by query slot.
     mutable std::vector<std::ptrdiff_t> offsets_;
     mutable uint32_t quietHooks_ = 0;
+    inline static uint32_t quietHooksLearnt_ = 0;  // main thread only, like the hooks
 };
 
 /// The one ComponentType of class T.

@@ -205,6 +205,8 @@ void Lifecycle::DeliverQuit() {
     ForLiveStarted(behaviours_, [](Behaviour* b) { b->OnApplicationQuit(); });
 }
 
+bool Lifecycle::HearsContacts(const Behaviour& b) { return !b.DeafToContacts(); }
+
 void Lifecycle::CallContactHook(Behaviour& b, ContactPhase phase, const Contact& contact) {
     switch (phase) {
         case ContactPhase::Enter: b.OnContactEnter(contact); break;

@@ -5,6 +5,7 @@
 // free functions Destroy / DestroyImmediate.
 
 #include "engine/core/Object.h"
+#include "engine/scene/ContactPhase.h"
 
 #include <vector>
 
@@ -15,8 +16,6 @@ class Component;
 class GameObject;
 class Scene;
 struct Contact;
-
-enum class ContactPhase { Enter, Stay, Exit };
 
 /// Destroys at the end of the frame: OnDisable (if live) then OnDestroy on every
 /// behaviour, children first; routines stop. Refs read null from then on.
@@ -46,6 +45,8 @@ public:
     /// One behaviour's contact hook, for dispatchers that keep their own listener lists
     /// (the physics world); the caller checks that the behaviour is live.
     static void CallContactHook(Behaviour& behaviour, ContactPhase phase, const Contact& contact);
+    /// False once the behaviour's class has shown it has no contact hook of its own.
+    static bool HearsContacts(const Behaviour& behaviour);
 
     void RequestDestroy(Object* object);
     void DestroyNow(Object* object);

@@ -21,6 +21,11 @@ public:
     const glm::vec3& localScale() const { return localScale_; }
     void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Touch(); }
     void SetLocalRotation(const glm::quat& r) { localRotation_ = r; Touch(); }
+    void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+        localPosition_ = p;
+        localRotation_ = r;
+        Touch();
+    }
     void SetLocalScale(const glm::vec3& s) { localScale_ = s; Touch(); }
     /// Degrees, applied z then x then y.
     glm::vec3 localEulerAngles() const;

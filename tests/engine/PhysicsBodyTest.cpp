@@ -178,6 +178,14 @@ TEST(PhysicsBody, GameCodeMovesReachTheWorld) {
     h.RunFrames(10);
     EXPECT_NEAR(bead->transform()->localPosition().x, 0.0f, 1e-4f);
     EXPECT_LT(bead->transform()->position().y, 3.0f);
+
+    // Moving the shared parent again carries every bead under it, the second as the first.
+    GameObject* second = MakeBead({12, 3, 0}, {}, parent->transform());
+    h.RunFrames(2);
+    parent->transform()->SetPosition({20, 0, 0});
+    h.RunFrames(1);
+    EXPECT_NEAR(bead->transform()->position().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(second->transform()->position().x, 22.0f, 1e-3f);
 }
 
 TEST(PhysicsBody, DeactivationTakesTheBodyOutAndReactivationPutsItBack) {

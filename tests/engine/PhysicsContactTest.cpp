@@ -43,6 +43,41 @@ TEST(PhysicsContact, EnterOnceThenStayEveryStepThenExit) {
     EXPECT_EQ(Phases(*floorLog), Phases(*log));
 }
 
+// Classes learn which contact hooks they leave empty; only a class with none of its own is
+// left out of the deliveries, so one that overrides a single hook keeps hearing it.
+struct StayCounter : Behaviour {
+    int stays = 0;
+
+  protected:
+    void OnContactStay(const Contact&) override { ++stays; }
+};
+struct NoContactHooks : Behaviour {};
+
+TEST(PhysicsContact, OnlyBehavioursWithoutAnyContactHookAreLeftOut) {
+    Harness h(OneStepPerFrame());
+    Physics::SetGravity({0, -30, 0});
+    MakeBox("floor", {0, -1, 0}, {10, 2, 4});
+    GameObject* bead = MakeBead({0, 0.6f, 0});
+    bead->AddComponent<NoContactHooks>();
+    auto* stays = bead->AddComponent<StayCounter>();
+    auto* log = bead->AddComponent<ContactLog>();
+    // Two landings, each lifted off again: every base hook has run once before the second.
+    for (int landing = 0; landing < 2; ++landing) {
+        const int staysBefore = stays->stays;
+        const size_t entriesBefore = log->entries.size();
+        bead->transform()->SetPosition({0, 0.6f, 0});
+        h.RunFrames(20);
+        bead->transform()->SetPosition({0, 5, 0});
+        h.RunFrames(2);
+        EXPECT_GT(stays->stays, staysBefore) << "landing " << landing;
+        ASSERT_GT(log->entries.size(), entriesBefore + 2) << "landing " << landing;
+        EXPECT_EQ(log->entries[entriesBefore].phase, ContactPhase::Enter);
+        EXPECT_EQ(log->entries.back().phase, ContactPhase::Exit);
+        EXPECT_EQ(static_cast<size_t>(stays->stays - staysBefore), log->entries.size() - entriesBefore - 2)
+            << "the Stay-only behaviour heard every Stay the log did";
+    }
+}
+
 TEST(PhysicsContact, CarriesTheOtherSideNormalsAndVelocity) {
     Harness h(OneStepPerFrame());
     Physics::SetGravity({0, -30, 0});

@@ -128,16 +128,20 @@ bool EconomyBot::HandleMenuPopups(engine::InputSimulator& input, bool take) {
     auto* panel = gift->GetComponent<UI_NewUserGiftPanel>();
     engine::GameObject* claim = panel->getRewardButton ? panel->getRewardButton->gameObject() : nullptr;
     if (!Tappable(claim)) return true;  // popping in, or paying out
-    if (take && !popupTapped_ && VideoReady(panel->newUserGiftPlacementId)) {
+    AnswerRewardPopup(input, take, claim, panel->newUserGiftPlacementId, panel->closeButton.Get());  // else maybe next start
+    return true;
+}
+
+void EconomyBot::AnswerRewardPopup(engine::InputSimulator& input, bool take, engine::GameObject* claim,
+                                   const std::optional<std::string>& placementId, engine::ui::Button* close) {
+    if (take && !popupTapped_ && claim && VideoReady(placementId)) {
         TapIfTappable(input, claim);
         popupTapped_ = true;
         lastActionAt_ = Now();
-    } else if ((!take || !Wait(kVideoPatience)) && panel->closeButton) {
-        // No video in time: maybe next start.
-        TapIfTappable(input, panel->closeButton->gameObject());
+    } else if ((!take || !Wait(kVideoPatience)) && close) {
+        TapIfTappable(input, close->gameObject());
         lastActionAt_ = Now();
     }
-    return true;
 }
 
 bool EconomyBot::Shop(engine::InputSimulator& input, engine::GameObject& mainPanel) {
@@ -224,14 +228,8 @@ bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject
     }
     if (Wait(kStepSeconds)) return true;  // it pops up
     auto* panel = reward.GetComponent<UI_ProgressBarReward>();
-    if (take && !popupTapped_ && VideoReady(panel->adplacementID) && panel->getRewardButton) {
-        TapIfTappable(input, panel->getRewardButton->gameObject());
-        popupTapped_ = true;
-        lastActionAt_ = Now();
-    } else if ((!take || !Wait(kVideoPatience)) && panel->closeButton) {
-        TapIfTappable(input, panel->closeButton->gameObject());
-        lastActionAt_ = Now();
-    }
+    engine::GameObject* claim = panel->getRewardButton ? panel->getRewardButton->gameObject() : nullptr;
+    AnswerRewardPopup(input, take, claim, panel->adplacementID, panel->closeButton.Get());
     return true;
 }
 

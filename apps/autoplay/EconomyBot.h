@@ -11,6 +11,9 @@
 namespace engine {
 class GameObject;
 class InputSimulator;
+namespace ui {
+class Button;
+}  // namespace ui
 }  // namespace engine
 class BallManager;
 
@@ -37,6 +40,10 @@ private:
     bool ClaimDaily(engine::InputSimulator& input, engine::GameObject& shop);
     void Leave(engine::InputSimulator& input, engine::GameObject& shop, Step next);
     bool TakeBarReward(engine::InputSimulator& input, engine::GameObject& panel, bool take);
+    /// A reward pop-up: its video claimed once when `take` and the video is ready; closed
+    /// when not taking, or once the video has not come in time.
+    void AnswerRewardPopup(engine::InputSimulator& input, bool take, engine::GameObject* claim,
+                           const std::optional<std::string>& placementId, engine::ui::Button* close);
     void UseBooster(engine::InputSimulator& input, BallManager& balls);
 
     Step step_ = Step::Boosters;

@@ -278,6 +278,22 @@ ScopedFileFaults::~ScopedFileFaults() {
     Faults() = std::move(previous_);
 }
 
+namespace {
+/// Fills `bytes` from `offset` on, stopping early where the file ends; how many were read,
+/// or nullopt on an error (errno says which).
+std::optional<size_t> ReadAt(int fd, uint64_t offset, std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+}  // namespace
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   IoStatus* status, uint64_t maxBytes) {
     auto fail = [&](std::string why) -> std::optional<std::vector<uint8_t>> {
@@ -291,17 +307,10 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
         return fail(fmt::format("{} is {} bytes, more than the {} allowed", path.string(),
                                 file->size, maxBytes));
 
-    const int fd = file->descriptor.get();
     std::vector<uint8_t> bytes(static_cast<size_t>(file->size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(Errno("cannot read", path));
-        if (n == 0) break;  // the file shrank meanwhile
-        done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
+    const std::optional<size_t> done = ReadAt(file->descriptor.get(), 0, bytes);
+    if (!done) return fail(Errno("cannot read", path));
+    bytes.resize(*done);  // the file may have shrunk meanwhile
     if (status) *status = IoStatus::Ok();
     return bytes;
 }
@@ -318,16 +327,10 @@ std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& p
     if (offset > file->size || size > file->size - offset)
         return fail(fmt::format("{} is {} bytes: no {} bytes at {}", path.string(), file->size, size, offset));
 
-    const int fd = file->descriptor.get();
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(Errno("cannot read", path));
-        if (n == 0) return fail(fmt::format("{} shrank while it was read", path.string()));
-        done += static_cast<size_t>(n);
-    }
+    const std::optional<size_t> done = ReadAt(file->descriptor.get(), offset, bytes);
+    if (!done) return fail(Errno("cannot read", path));
+    if (*done < bytes.size()) return fail(fmt::format("{} shrank while it was read", path.string()));
     if (status) *status = IoStatus::Ok();
     return bytes;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -73,6 +74,17 @@ void Harness::RunFrames(int n) {
 void Harness::RunFor(float seconds) {
     int frames = static_cast<int>(std::ceil(seconds * static_cast<float>(options_.framesPerSecond) - 1e-3f));
     RunFrames(frames < 1 ? 1 : frames);
+}
+
+void Harness::RunInLongFrames(float seconds, float frame) {
+    float& longest = engine_->time().maximumDeltaTime;
+    const float before = longest;
+    longest = std::max(frame, before);
+    for (float left = seconds; left > 1e-4f; left -= frame) {
+        clock_->Advance(std::min(left, frame));
+        engine_->Frame();
+    }
+    longest = before;
 }
 
 GameObject* Harness::Find(std::string_view path) {

@@ -61,6 +61,9 @@ public:
     void RunFrames(int n);
     /// Runs as many frames as `seconds` takes at the frame rate (at least one).
     void RunFor(float seconds);
+    /// Runs `seconds` in frames of `frame` seconds each (the last one shorter), letting a
+    /// frame count that long for this call only: cool-downs and animations in a few frames.
+    void RunInLongFrames(float seconds, float frame);
     /// Runs frames until `done()` is true or `maxSeconds` passed; returns done().
     template <class F>
     bool RunUntil(F&& done, float maxSeconds = 10.0f) {

@@ -99,16 +99,7 @@ struct ShopTest : MenuPanelsTest {
     }
     /// Menu time in long frames (ten seconds each unless told; a frame may count that long
     /// here only), so a cool-down runs out or an animation plays without thousands of frames.
-    void Skip(float seconds, float frame = 10.0f) {
-        float& longest = h.engine().time().maximumDeltaTime;
-        const float before = longest;
-        longest = std::max(frame, before);
-        for (float left = seconds; left > 1e-4f; left -= frame) {
-            h.clock().Advance(std::min(left, frame));
-            h.engine().Frame();
-        }
-        longest = before;
-    }
+    void Skip(float seconds, float frame = 10.0f) { h.RunInLongFrames(seconds, frame); }
 };
 
 }  // namespace shop_flow

@@ -50,16 +50,7 @@ struct EconomyScreenshot : testing::Test {
         ASSERT_NE(UIManager::Instance->ShowPanel(panel, layer, false), nullptr);
     }
     /// Every frame is drawn here, so animations run in a few long frames rather than at 60 fps.
-    void Run(float seconds, float frame = 0.25f) {
-        float& longest = h.engine().time().maximumDeltaTime;
-        const float before = longest;
-        longest = std::max(frame, before);
-        for (float left = seconds; left > 1e-4f; left -= frame) {
-            h.clock().Advance(std::min(left, frame));
-            h.engine().Frame();
-        }
-        longest = before;
-    }
+    void Run(float seconds, float frame = 0.25f) { h.RunInLongFrames(seconds, frame); }
     PngPixels Capture(const std::string& name) {
         const std::filesystem::path file =
             std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");

@@ -50,12 +50,15 @@ struct Board {
         // Spaced for the biggest droppable kind, so no two start overlapping.
         const float biggest = content::BeadRadius(BallType::KONGQUESHI);
         const float spacing = 2.0f * biggest + 0.1f;
-        const int perRow = static_cast<int>((2.0f * content::BoardLayout::kJarHalfWidth - 0.4f) / spacing);
+        const int perRow =
+            static_cast<int>((2.0f * content::BoardLayout::kJarHalfWidth - 0.4f) / spacing);
         for (int i = 0; i < count; ++i) {
             int row = i / perRow, col = i % perRow;
             auto kind = static_cast<BallType>(1 + (i * 7 + row) % 5);
-            const float x = -content::BoardLayout::kJarHalfWidth + biggest + 0.05f + col * spacing + (row % 2) * 0.3f;
-            Ball* b = Place(kind, {x, content::BoardLayout::kFloorTop + biggest + 0.05f + row * spacing, 0.0f});
+            const float x = -content::BoardLayout::kJarHalfWidth + biggest + 0.05f + col * spacing +
+                            (row % 2) * 0.3f;
+            Ball* b = Place(
+                kind, {x, content::BoardLayout::kFloorTop + biggest + 0.05f + row * spacing, 0.0f});
             b->ballType = static_cast<BallType>(100 + i);
         }
         h.RunFor(8.0f);
@@ -105,7 +108,8 @@ void BM_MergeBurst(benchmark::State& state) {
         state.PauseTiming();
         for (engine::GameObject* go : [&] {
                  std::vector<engine::GameObject*> all;
-                 for (const auto& c : board.balls->ballParent->gameObject()->children()) all.push_back(c.get());
+                 for (const auto& c : board.balls->ballParent->gameObject()->children())
+                     all.push_back(c.get());
                  return all;
              }())
             PoolManager::Instance->PushGameObject(go);

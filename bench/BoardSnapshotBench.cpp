@@ -42,7 +42,8 @@ struct SnapshotBoard {
         snapshots->SetEnabled(false);  // only the benchmark writes
         for (int i = 0; i < kBeads; ++i) {
             const int row = i / 8, col = i % 8;
-            Ball* b = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::ZISHIYING));
+            Ball* b = PoolManager::Instance->GetGameObject<Ball>(
+                content::BallPrefab(BallType::ZISHIYING));
             b->transform()->SetParent(balls->ballParent.Get());
             b->MoveTo({-4.9f + col * 1.4f + (row % 2) * 0.3f, -6.6f + row * 1.4f, 0.0f});
             b->EnablePhysics();
@@ -81,15 +82,18 @@ void BM_BoardSnapshotHandOff(benchmark::State& state) {
     const uint64_t writesBefore = writer.writesDone();
     for (auto _ : state) BoardSnapshotStore::Post(s.Capture());
     BoardSnapshotStore::Flush();
-    state.counters["written"] = benchmark::Counter(static_cast<double>(writer.writesDone() - writesBefore) /
-                                                   static_cast<double>(state.iterations()));
+    state.counters["written"] =
+        benchmark::Counter(static_cast<double>(writer.writesDone() - writesBefore) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BoardSnapshotHandOff)->Unit(benchmark::kMicrosecond);
 
 /// The writer's own work for one snapshot: the synced atomic write of its text.
 void BM_BoardSnapshotDiskWrite(benchmark::State& state) {
-    const std::string text = EncodeBoardSnapshot(Board().snapshots->Capture(), BoardSnapshotStore::AppVersion());
-    for (auto _ : state) benchmark::DoNotOptimize(engine::WriteFileAtomically(BoardSnapshotStore::Path(), text));
+    const std::string text =
+        EncodeBoardSnapshot(Board().snapshots->Capture(), BoardSnapshotStore::AppVersion());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::WriteFileAtomically(BoardSnapshotStore::Path(), text));
 }
 BENCHMARK(BM_BoardSnapshotDiskWrite)->Unit(benchmark::kMicrosecond);
 

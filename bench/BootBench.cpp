@@ -33,21 +33,24 @@ using Painting = std::pair<std::string, content::ArtCache::Paint>;
 std::vector<Painting> BootPaintings() {
     std::vector<Painting> out;
     for (int id = 1; id <= content::kBraceletCount; ++id)
-        out.emplace_back("card" + std::to_string(id),
-                         [kinds = content::BraceletBeadKinds(id)] { return content::PaintBraceletCard(kinds); });
+        out.emplace_back("card" + std::to_string(id), [kinds = content::BraceletBeadKinds(id)] {
+            return content::PaintBraceletCard(kinds);
+        });
     for (int id = 0; id < content::kDiyBallCount; ++id)
         out.emplace_back("workshop" + std::to_string(id), [id] {
             const content::DiyBallLook& look = content::DiyBallLookOf(id);
             auto pattern = content::PaintGemPattern(look.pattern);
-            return content::GemImage::Paint(128, look.base, look.highlight, look.iridescence, pattern.get());
+            return content::GemImage::Paint(128, look.base, look.highlight, look.iridescence,
+                                            pattern.get());
         });
     for (const char* id : {"booster001", "booster002", "booster003"})
         out.emplace_back(id, [id] { return content::PaintBoosterIcon(id); });
     out.emplace_back("floor", [] { return content::PaintFloor(1080, 280); });
     out.emplace_back("cat", [] { return content::PaintCat(256); });
     for (const content::BeadKind& kind : content::BeadKinds())
-        out.emplace_back("bead" + std::to_string(static_cast<int>(kind.type)),
-                         [kind] { return content::GemImage::Paint(128, kind.base, kind.highlight); });
+        out.emplace_back("bead" + std::to_string(static_cast<int>(kind.type)), [kind] {
+            return content::GemImage::Paint(128, kind.base, kind.highlight);
+        });
     return out;
 }
 
@@ -60,10 +63,18 @@ void BM_PaintBootArt(benchmark::State& state) {
         for (const Picture& p : pictures) benchmark::DoNotOptimize(p.Get());
     }
 }
-BENCHMARK(BM_PaintBootArt)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Arg(14)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintBootArt)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(7)
+    ->Arg(14)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// Opens `file` and asks for every boot picture; returns how many had to be painted.
-int ThroughTheCache(engine::WorkerPool& pool, const std::filesystem::path& file, const std::vector<Painting>& paintings) {
+int ThroughTheCache(engine::WorkerPool& pool, const std::filesystem::path& file,
+                    const std::vector<Painting>& paintings) {
     content::ArtCache cache(pool, "bench");
     cache.Open(file);
     std::vector<Picture> pictures;
@@ -78,7 +89,8 @@ void BM_ReadBootArtFromCache(benchmark::State& state) {
     engine::WorkerPool pool(static_cast<int>(state.range(0)));
     const std::vector<Painting> paintings = BootPaintings();
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("beadmerge-bench-art-" + std::to_string(state.range(0)) + ".bin");
+        std::filesystem::temp_directory_path() /
+        ("beadmerge-bench-art-" + std::to_string(state.range(0)) + ".bin");
     std::filesystem::remove(file);
     ThroughTheCache(pool, file, paintings);  // a first start writes it
     int painted = 0;
@@ -86,6 +98,13 @@ void BM_ReadBootArtFromCache(benchmark::State& state) {
     std::filesystem::remove(file);
     if (painted) state.SkipWithError("the cache was not read");
 }
-BENCHMARK(BM_ReadBootArtFromCache)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Arg(14)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadBootArtFromCache)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(7)
+    ->Arg(14)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

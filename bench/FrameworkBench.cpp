@@ -36,7 +36,8 @@ void BM_PoolTakeReturn1kPerFrame(benchmark::State& state) {
     auto* pools = root->AddComponent<PoolManager>();
     pools->PoolRoot = engine::GameObject::Create("PoolRoot", root->transform());
     pools->Init();
-    engine::Prefab bead{"Ball", [](engine::GameObject& go) { engine::GameObject::Create("mesh", go.transform()); }};
+    engine::Prefab bead{
+        "Ball", [](engine::GameObject& go) { engine::GameObject::Create("mesh", go.transform()); }};
     std::vector<engine::GameObject*> taken(1000);
     for (auto& go : taken) go = pools->GetGameObject(bead);
     for (auto* go : taken) pools->PushGameObject(go);

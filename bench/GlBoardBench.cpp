@@ -1,12 +1,12 @@
 // What the GPU pays for the late board at 1080x1920: the board reached through the start
-// button, a pile of 50 beads of mixed kinds left to settle (none merge) and a held bead, drawn on the GL
-// device of SDL's offscreen driver (on a machine without a GPU, the software renderer).
-// One iteration draws the frame, resolves the screen as showing it would and waits for the
-// GPU. Arguments: lod, the beads' detail levels by size on screen (0: every bead in full);
-// soft, the beads' soft outlines over the backdrop camera's background (0: the plain gem, the
-// background after the beads); msaa, the samples per pixel (0: none). lod:0/soft:0/msaa:4 is
-// the board as it was drawn before either, lod:1/soft:1/msaa:0 the phone's default.
-// BEADMERGE_BOARD_SHOTS=DIR also writes each configuration's frame as DIR/board-lodL-softS-msaaM.png.
+// button, a pile of 50 beads of mixed kinds left to settle (none merge) and a held bead, drawn on
+// the GL device of SDL's offscreen driver (on a machine without a GPU, the software renderer). One
+// iteration draws the frame, resolves the screen as showing it would and waits for the GPU.
+// Arguments: lod, the beads' detail levels by size on screen (0: every bead in full); soft, the
+// beads' soft outlines over the backdrop camera's background (0: the plain gem, the background
+// after the beads); msaa, the samples per pixel (0: none). lod:0/soft:0/msaa:4 is the board as it
+// was drawn before either, lod:1/soft:1/msaa:0 the phone's default. BEADMERGE_BOARD_SHOTS=DIR also
+// writes each configuration's frame as DIR/board-lodL-softS-msaaM.png.
 
 #include "content/Content.h"
 #include "content/art/BeadKinds.h"
@@ -37,8 +37,9 @@ namespace {
 using VeskStudio::Frame::_02_Manager::PoolManager;
 
 /// Bigger kinds low down, the small ones of the last drops on top: 50 beads.
-constexpr int kLatePile[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2, 5, 3, 1, 4, 2, 3, 1, 2, 5, 1, 3,
-                             2, 4, 1, 3, 2, 1, 4, 2, 3, 1, 2, 1, 3, 2, 4, 1, 2, 3, 1, 2, 1, 3, 2, 1, 2};
+constexpr int kLatePile[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2, 5, 3, 1,
+                             4, 2, 3, 1, 2,  5, 1, 3, 2, 4, 1, 3, 2, 1, 4, 2, 3,
+                             1, 2, 1, 3, 2,  4, 1, 2, 3, 1, 2, 1, 3, 2, 1, 2};
 
 class GlBoard {
   public:
@@ -47,7 +48,8 @@ class GlBoard {
         engine::GlesSettings gl;
         gl.window.visible = false;
         gl.samples = samples;
-        auto renderer = std::make_unique<engine::SceneRenderer>(engine::SceneRenderer::CreateDevice(gl));
+        auto renderer =
+            std::make_unique<engine::SceneRenderer>(engine::SceneRenderer::CreateDevice(gl));
         renderer_ = renderer.get();
         renderer_->drawOnlyForScreenshots = true;  // the setup's frames need no pixels
         h_.engine().Install(std::move(renderer));
@@ -55,8 +57,9 @@ class GlBoard {
         content::RegisterScenes(h_.engine().scenes());
         h_.LoadScene(content::kBootScene);
         h_.RunFor(0.5f);
-        ready_ = h_.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn) &&
-                 h_.RunUntil([&] { return h_.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f);
+        ready_ =
+            h_.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn) &&
+            h_.RunUntil([&] { return h_.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f);
         if (!ready_) return;
         engine::GameObject* managers = h_.Find("Board/Managers");
         managers->GetComponent<GameOverManager>()->SetEnabled(false);  // a full pile stays a pile
@@ -67,13 +70,15 @@ class GlBoard {
     }
 
     ~GlBoard() {
-        for (const auto& material : content::GameArt().beadMaterials) material->shader = content::GemShaders::SoftGem();
+        for (const auto& material : content::GameArt().beadMaterials)
+            material->shader = content::GemShaders::SoftGem();
     }
 
     /// The board as it was drawn before soft outlines: the plain gem look, and the background
     /// drawn by the main camera after the beads instead of by the backdrop camera before them.
     void DrawHardEdges() {
-        for (const auto& material : content::GameArt().beadMaterials) material->shader = content::GemShaders::Gem();
+        for (const auto& material : content::GameArt().beadMaterials)
+            material->shader = content::GemShaders::Gem();
         h_.Find("Backdrop Camera")->GetComponent<engine::Camera>()->SetEnabled(false);
         engine::Camera* main = engine::Camera::Main();
         main->clearColorBuffer = true;
@@ -132,8 +137,8 @@ void BM_GlBoardFrame(benchmark::State& state) {
         return;
     }
     board.DrawFrame();  // uploads and compiles outside the timing
-    board.WriteShot("board-lod" + std::to_string(lod ? 1 : 0) + "-soft" + std::to_string(soft ? 1 : 0) + "-msaa" +
-                    std::to_string(samples));
+    board.WriteShot("board-lod" + std::to_string(lod ? 1 : 0) + "-soft" +
+                    std::to_string(soft ? 1 : 0) + "-msaa" + std::to_string(samples));
     for (auto _ : state) board.DrawFrame();
     const engine::FrameStats& s = board.renderer().stats();
     state.counters["draw_calls"] = s.drawCalls;

@@ -26,7 +26,8 @@ void BM_InGamePanelFrame(benchmark::State& state) {
     engine::testing::Harness h;
     first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
-    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // as a game start does
+    UIManager::Instance->HidePanel(
+        UI_LogicalManager::Instance->GetMainPanel());  // as a game start does
     h.LoadScene("02Game");
     h.RunFrames(2);
     engine::GameObject* managers = h.Find("Board/Managers");

@@ -45,7 +45,8 @@ class BoardFrame {
             GameObject* bead = GameObject::Create("Ball");
             bead->transform()->SetPosition(
                 {-5.0f + (i % 15) * 0.7f, -7.0f + (i / 15) * 0.7f, 0.0f});
-            bead->transform()->SetLocalScale(glm::vec3(content::BeadRadius(static_cast<BallType>(1 + i % 5))));
+            bead->transform()->SetLocalScale(
+                glm::vec3(content::BeadRadius(static_cast<BallType>(1 + i % 5))));
             bead->AddComponent<MeshFilter>(sphere);
             bead->AddComponent<MeshRenderer>(kinds_[i % 12]);
         }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/Font.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPhase.h"
-#include "engine/text/Font.h"
 
 #include <benchmark/benchmark.h>
 
@@ -206,7 +206,6 @@ void BM_UiFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-
 // ---- text links ---------------------------------------------------------------------------
 
 /// A notice-sized paragraph (about 300 characters); with `links`, eight of its words are
@@ -215,7 +214,8 @@ std::string NoticeParagraph(bool links) {
     std::string out;
     for (int i = 0; i < 8; ++i) {
         out += "我们非常重视你的个人信息和隐私保护，请仔细阅读";
-        out += links ? "<link=\"doc\"><color=#C8414F><u>《用户协议》</u></color></link>" : "《用户协议》";
+        out += links ? "<link=\"doc\"><color=#C8414F><u>《用户协议》</u></color></link>"
+                     : "《用户协议》";
     }
     return out;
 }

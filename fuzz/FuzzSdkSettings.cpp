@@ -44,7 +44,9 @@ size_t DepthOf(const Json& root) {
     return deepest;
 }
 
-bool InRange(float value, float min, float max) { return value >= min && value <= max; }
+bool InRange(float value, float min, float max) {
+    return value >= min && value <= max;
+}
 
 }  // namespace
 

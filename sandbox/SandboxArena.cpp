@@ -22,8 +22,10 @@ using _02_Manager::WaveTiming;
 
 void SandboxArena::OnStart() {
     if (EventManager* bus = EventManager::Instance.Get()) {
-        subscriptions_.Add(*bus, _01_Base::GameConst::OnObjSpawn_WaveManager, engine::Bind(this, &SandboxArena::OnSpawn));
-        subscriptions_.Add(*bus, _01_Base::GameConst::OnWaveTimginUpdate_WaveManager, engine::Bind(this, &SandboxArena::OnTiming));
+        subscriptions_.Add(*bus, _01_Base::GameConst::OnObjSpawn_WaveManager,
+                           engine::Bind(this, &SandboxArena::OnSpawn));
+        subscriptions_.Add(*bus, _01_Base::GameConst::OnWaveTimginUpdate_WaveManager,
+                           engine::Bind(this, &SandboxArena::OnTiming));
         subscriptions_.Add(*bus, _01_Base::GameConst::OnAllWaveComplete_WaveManager,
                            engine::Bind(this, &SandboxArena::OnAllWavesComplete));
     }
@@ -70,9 +72,10 @@ void SandboxArena::ShowCoins(glm::vec2 from) {
 
 void SandboxArena::OnTiming(WaveTiming timing) {
     if (!waveText || allWavesDone) return;
-    waveText->SetText(timing.CurrentWave == 0 ? "准备…"
-                                              : fmt::format("第 {}/{} 波  剩余 {} 秒", timing.CurrentWave,
-                                                            timing.TotalWaves, timing.RemainingSeconds));
+    waveText->SetText(timing.CurrentWave == 0
+                          ? "准备…"
+                          : fmt::format("第 {}/{} 波  剩余 {} 秒", timing.CurrentWave,
+                                        timing.TotalWaves, timing.RemainingSeconds));
 }
 
 void SandboxArena::OnAllWavesComplete() {
@@ -94,7 +97,8 @@ void SandboxArena::OnUpdate() {
         skillText->SetText("剑气");
     if (!buffText || !hero || !hero->buffs || !hero->rage) return;
     const auto* rage = hero->buffs->GetBuff(hero->rage);
-    buffText->SetText(rage ? fmt::format("狂怒 ×{}  {:.1f} 秒", rage->layer(), rage->destroyTimer()) : "");
+    buffText->SetText(rage ? fmt::format("狂怒 ×{}  {:.1f} 秒", rage->layer(), rage->destroyTimer())
+                           : "");
 }
 
 }  // namespace sandbox

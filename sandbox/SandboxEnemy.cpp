@@ -22,14 +22,16 @@ void SandboxEnemy::OnUpdate() {
     if (!target || defeated_) return;
     const glm::vec3 to = target->transform()->position() - transform()->position();
     const float d = glm::length(to);
-    if (d > 1.1f) transform()->Translate(to / d * std::min(speed * engine::Time::deltaTime(), d - 1.1f));
+    if (d > 1.1f)
+        transform()->Translate(to / d * std::min(speed * engine::Time::deltaTime(), d - 1.1f));
 }
 
-void SandboxEnemy::TakeHit(const _03_System::_03_Stat::CharacterStat& attacker, float ratio, bool guaranteedCrit) {
+void SandboxEnemy::TakeHit(const _03_System::_03_Stat::CharacterStat& attacker, float ratio,
+                           bool guaranteedCrit) {
     if (defeated_ || !stat) return;
     int32_t damage = 0;
-    const bool critical =
-        CharacterStatCaculator::CalculateDamage(attacker, stat->Defence.TotalValue(), ratio, damage, guaranteedCrit);
+    const bool critical = CharacterStatCaculator::CalculateDamage(
+        attacker, stat->Defence.TotalValue(), ratio, damage, guaranteedCrit);
     stat->CurrentHP = std::max(0.0f, stat->CurrentHP - static_cast<float>(damage));
     DamageArgs args;
     args.damage = static_cast<float>(damage);

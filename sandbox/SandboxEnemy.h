@@ -19,8 +19,8 @@ class SandboxEnemy : public engine::Behaviour {
     /// Told once, when the enemy falls.
     std::function<void(SandboxEnemy&)> onDefeated;
 
-    void TakeHit(const VeskStudio::Frame::_03_System::_03_Stat::CharacterStat& attacker, float ratio,
-                 bool guaranteedCrit);
+    void TakeHit(const VeskStudio::Frame::_03_System::_03_Stat::CharacterStat& attacker,
+                 float ratio, bool guaranteedCrit);
     bool Defeated() const { return defeated_; }
 
   protected:

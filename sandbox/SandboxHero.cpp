@@ -14,7 +14,8 @@ using VeskStudio::Frame::_01_Base::StateMachine;
 using VeskStudio::Frame::_02_Manager::PoolManager;
 
 void SandboxHero::OnStart() {
-    machine_ = PoolManager::Instance ? PoolManager::Instance->GetObject<StateMachine>() : std::make_unique<StateMachine>();
+    machine_ = PoolManager::Instance ? PoolManager::Instance->GetObject<StateMachine>()
+                                     : std::make_unique<StateMachine>();
     machine_->Init(this);
     machine_->ChangeState<HeroIdleState>(kIdle);
 }

@@ -14,7 +14,9 @@ namespace sandbox {
 using VeskStudio::Frame::_01_Base::StateMachine;
 
 namespace {
-bool Steered(const SandboxHero& hero) { return glm::length(hero.Steering()) > 0.05f; }
+bool Steered(const SandboxHero& hero) {
+    return glm::length(hero.Steering()) > 0.05f;
+}
 }  // namespace
 
 void HeroState::Init(VeskStudio::Frame::_01_Base::IStateMachineOwner* owner, int32_t stateType,
@@ -36,7 +38,8 @@ void HeroMoveState::Update() {
         stateMachine->ChangeState<HeroIdleState>(SandboxHero::kIdle);
         return;
     }
-    glm::vec3 p = hero->transform()->position() + glm::vec3(steer, 0.0f) * hero->moveSpeed * engine::Time::deltaTime();
+    glm::vec3 p = hero->transform()->position() +
+                  glm::vec3(steer, 0.0f) * hero->moveSpeed * engine::Time::deltaTime();
     p.x = std::clamp(p.x, -5.0f, 5.0f);
     p.y = std::clamp(p.y, -7.0f, 7.0f);
     hero->transform()->SetPosition(p);

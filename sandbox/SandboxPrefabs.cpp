@@ -39,8 +39,8 @@ ui::RectTransform* WorldCanvas(engine::GameObject& go, glm::vec2 size) {
 }
 
 void BuildHealthBar(engine::GameObject& enemy) {
-    ui::RectTransform* rect = WorldCanvas(*ui::RectTransform::Create("HealthBar", enemy.transform())->gameObject(),
-                                          {140.0f, 30.0f});
+    ui::RectTransform* rect = WorldCanvas(
+        *ui::RectTransform::Create("HealthBar", enemy.transform())->gameObject(), {140.0f, 30.0f});
     auto* back = ui::RectTransform::Create("Back", rect);
     back->Stretch();
     back->gameObject()->AddComponent<ui::Image>()->color = glm::vec4(0.1f, 0.1f, 0.12f, 0.85f);
@@ -83,8 +83,11 @@ std::shared_ptr<engine::AnimationClip> DamageClip() {
     clip->AddCurve("Label", engine::AnimatedProperty::AnchoredPosition,
                    {{0.0f, {0, 0, 0, 0}, engine::Ease::OutQuad}, {0.8f, {0, 90, 0, 0}}});
     clip->AddCurve("Label", engine::AnimatedProperty::LocalScale,
-                   {{0.0f, {0.6f, 0.6f, 1, 0}, engine::Ease::OutBack}, {0.15f, {1.2f, 1.2f, 1, 0}}, {0.8f, {1, 1, 1, 0}}});
-    clip->AddCurve("Label", engine::AnimatedProperty::Alpha, {{0.0f, {1, 0, 0, 0}}, {0.55f, {1, 0, 0, 0}}, {0.8f, {0, 0, 0, 0}}});
+                   {{0.0f, {0.6f, 0.6f, 1, 0}, engine::Ease::OutBack},
+                    {0.15f, {1.2f, 1.2f, 1, 0}},
+                    {0.8f, {1, 1, 1, 0}}});
+    clip->AddCurve("Label", engine::AnimatedProperty::Alpha,
+                   {{0.0f, {1, 0, 0, 0}}, {0.55f, {1, 0, 0, 0}}, {0.8f, {0, 0, 0, 0}}});
     clip->AddEvent(0.8f, "BackToPool");
     return clip;
 }

@@ -49,8 +49,8 @@ _03_System::_05_Buff::BuffConfig& RageBuff() {
     return rage;
 }
 
-ui::Text* Label(engine::Transform* parent, const char* name, const char* text, glm::vec2 anchor, glm::vec2 at,
-                glm::vec2 size, float fontSize) {
+ui::Text* Label(engine::Transform* parent, const char* name, const char* text, glm::vec2 anchor,
+                glm::vec2 at, glm::vec2 size, float fontSize) {
     auto* rect = ui::RectTransform::Create(name, parent);
     rect->Place(anchor, at, size);
     auto* label = rect->gameObject()->AddComponent<ui::Text>();
@@ -61,8 +61,8 @@ ui::Text* Label(engine::Transform* parent, const char* name, const char* text, g
     return label;
 }
 
-ui::Image* Box(engine::Transform* parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-               glm::vec4 color, float radius) {
+ui::Image* Box(engine::Transform* parent, const char* name, glm::vec2 anchor, glm::vec2 at,
+               glm::vec2 size, glm::vec4 color, float radius) {
     auto* rect = ui::RectTransform::Create(name, parent);
     rect->Place(anchor, at, size);
     auto* image = rect->gameObject()->AddComponent<ui::Image>();
@@ -77,8 +77,8 @@ void BuildCanvas(GameObject* root, UIManager& manager) {
     auto* scaler = canvas->gameObject()->AddComponent<ui::CanvasScaler>();
     scaler->referenceResolution = {1080.0f, 1920.0f};
     manager._canvas = canvas->gameObject();
-    engine::Ref<GameObject>* layers[] = {&manager.layer01, &manager.layer02, &manager.layer03, &manager.layer04,
-                                         &manager.layer05};
+    engine::Ref<GameObject>* layers[] = {&manager.layer01, &manager.layer02, &manager.layer03,
+                                         &manager.layer04, &manager.layer05};
     for (int i = 0; i < 5; ++i) {
         auto* layer = ui::RectTransform::Create("layer0" + std::to_string(i + 1), canvas);
         layer->Stretch();
@@ -100,13 +100,14 @@ void BuildCanvas(GameObject* root, UIManager& manager) {
 void BuildJoystick(engine::Transform* layer, SandboxHero& hero) {
     // The lower part of the screen is the stick's zone: a press anywhere there puts it down.
     // Unseen, but it catches presses all the same.
-    ui::Image* zone = Box(layer, "JoystickZone", {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 900.0f}, glm::vec4(0.0f), 0);
-    ui::Image* outline = Box(zone->transform(), "Outline", {0.0f, 0.0f}, {0.0f, 0.0f}, {300.0f, 300.0f},
-                             glm::vec4(1, 1, 1, 0.25f), 150.0f);
+    ui::Image* zone = Box(layer, "JoystickZone", {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 900.0f},
+                          glm::vec4(0.0f), 0);
+    ui::Image* outline = Box(zone->transform(), "Outline", {0.0f, 0.0f}, {0.0f, 0.0f},
+                             {300.0f, 300.0f}, glm::vec4(1, 1, 1, 0.25f), 150.0f);
     outline->raycastTarget = false;
     outline->rectTransform()->SetPivot({0.5f, 0.5f});  // put down centred on the finger
-    ui::Image* handle = Box(zone->transform(), "Handle", {0.0f, 0.0f}, {0.0f, 0.0f}, {130.0f, 130.0f},
-                            glm::vec4(1, 1, 1, 0.7f), 65.0f);
+    ui::Image* handle = Box(zone->transform(), "Handle", {0.0f, 0.0f}, {0.0f, 0.0f},
+                            {130.0f, 130.0f}, glm::vec4(1, 1, 1, 0.7f), 65.0f);
     handle->raycastTarget = false;
     // The handle moves over the outline but is not part of it, so it hides with it below.
     handle->transform()->SetParent(outline->transform(), false);
@@ -120,26 +121,33 @@ void BuildJoystick(engine::Transform* layer, SandboxHero& hero) {
 
 void BuildHud(engine::Transform* canvas, engine::Transform* layer, SandboxArena& arena) {
     const glm::vec4 panel(0.08f, 0.09f, 0.14f, 0.75f);
-    ui::Image* top = Box(layer, "TopBar", {0.5f, 1.0f}, {0.0f, -30.0f}, {1020.0f, 120.0f}, panel, 30.0f);
+    ui::Image* top =
+        Box(layer, "TopBar", {0.5f, 1.0f}, {0.0f, -30.0f}, {1020.0f, 120.0f}, panel, 30.0f);
     top->raycastTarget = false;
-    arena.waveText = Label(top->transform(), "waveText", "准备…", {0.0f, 0.5f}, {30.0f, 0.0f}, {620.0f, 100.0f}, 48.0f);
+    arena.waveText = Label(top->transform(), "waveText", "准备…", {0.0f, 0.5f}, {30.0f, 0.0f},
+                           {620.0f, 100.0f}, 48.0f);
     // The coin counter sits on the canvas itself: the flying coins are its siblings.
     ui::Image* counter = Box(canvas, "CoinCounter", {0.5f, 0.5f}, {370.0f, 870.0f}, {230.0f, 96.0f},
                              glm::vec4(0.3f, 0.24f, 0.08f, 0.9f), 48.0f);
     counter->raycastTarget = false;
     static const auto coinLook = Disc({1.0f, 0.8f, 0.2f, 1.0f});
-    ui::Image* icon = Box(counter->transform(), "icon", {0.0f, 0.5f}, {48.0f, 0.0f}, {64.0f, 64.0f}, glm::vec4(1), 0);
+    ui::Image* icon = Box(counter->transform(), "icon", {0.0f, 0.5f}, {48.0f, 0.0f}, {64.0f, 64.0f},
+                          glm::vec4(1), 0);
     icon->SetSprite(coinLook);
-    arena.coinText = Label(counter->transform(), "coinText", "0", {0.0f, 0.5f}, {150.0f, 0.0f}, {120.0f, 80.0f}, 52.0f);
+    arena.coinText = Label(counter->transform(), "coinText", "0", {0.0f, 0.5f}, {150.0f, 0.0f},
+                           {120.0f, 80.0f}, 52.0f);
     arena.coinCounter = counter->gameObject();
-    arena.buffText = Label(layer, "buffText", "", {0.5f, 1.0f}, {0.0f, -190.0f}, {700.0f, 70.0f}, 44.0f);
+    arena.buffText =
+        Label(layer, "buffText", "", {0.5f, 1.0f}, {0.0f, -190.0f}, {700.0f, 70.0f}, 44.0f);
     arena.buffText->color = {1.0f, 0.55f, 0.35f, 1.0f};
     ui::Image* button = Box(layer, "skillBtn", {1.0f, 0.0f}, {-60.0f, 140.0f}, {220.0f, 220.0f},
                             glm::vec4(0.95f, 0.72f, 0.25f, 0.95f), 110.0f);
     arena.skillBtn = button->gameObject()->AddComponent<ui::Button>();
-    arena.skillText = Label(button->transform(), "skillText", "剑气", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 90.0f}, 52.0f);
+    arena.skillText = Label(button->transform(), "skillText", "剑气", {0.5f, 0.5f}, {0.0f, 0.0f},
+                            {200.0f, 90.0f}, 52.0f);
     arena.skillText->color = {0.25f, 0.12f, 0.05f, 1.0f};
-    arena.doneText = Label(layer, "doneText", "全部波次完成！", {0.5f, 0.5f}, {0.0f, 200.0f}, {900.0f, 140.0f}, 90.0f);
+    arena.doneText = Label(layer, "doneText", "全部波次完成！", {0.5f, 0.5f}, {0.0f, 200.0f},
+                           {900.0f, 140.0f}, 90.0f);
     arena.doneText->gameObject()->SetActive(false);
 }
 
@@ -178,7 +186,8 @@ void BuildWorld() {
     camera->farClipPlane = 100.0f;
     camera->clearColor = {0.13f, 0.2f, 0.16f, 1.0f};
     GameObject* ground = GameObject::Create("Ground");
-    static const auto floor = std::make_shared<engine::Sprite>(engine::Texture::Solid({0.2f, 0.32f, 0.24f, 1.0f}), 1.0f);
+    static const auto floor =
+        std::make_shared<engine::Sprite>(engine::Texture::Solid({0.2f, 0.32f, 0.24f, 1.0f}), 1.0f);
     ground->AddComponent<engine::SpriteRenderer>(floor)->sortingOrder = -10;
     ground->transform()->SetPosition({0.0f, 0.0f, 5.0f});
     ground->transform()->SetLocalScale({11.5f, 15.5f, 1.0f});

@@ -15,8 +15,9 @@ class SandboxSwordSkill : public VeskStudio::Frame::_03_System::_04_Skill::Skill
 /// Health effects heal the buff's source by a fixed amount plus a share of its most.
 class SandboxBuffResolver : public VeskStudio::Frame::_03_System::_05_Buff::BuffEffectResolverBase {
   public:
-    void Resolve(VeskStudio::Frame::_03_System::_05_Buff::Buff& buff,
-                 const VeskStudio::Frame::_03_System::_05_Buff::BuffEffectDataBase& effectData) override;
+    void Resolve(
+        VeskStudio::Frame::_03_System::_05_Buff::Buff& buff,
+        const VeskStudio::Frame::_03_System::_05_Buff::BuffEffectDataBase& effectData) override;
 };
 
 }  // namespace sandbox

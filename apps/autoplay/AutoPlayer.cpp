@@ -49,10 +49,13 @@ constexpr int kDoubleTries = 2;
 constexpr double kSceneLimitSeconds = 60.0;
 
 /// The bot's own waits run on unscaled time: a video may hold game time still.
-double Now() { return engine::Engine::Current().time().unscaledTime; }
+double Now() {
+    return engine::Engine::Current().time().unscaledTime;
+}
 
 std::string Duration(double seconds) {
-    return seconds < 120.0 ? fmt::format("{:.0f} s", seconds) : fmt::format("{:g} minutes", seconds / 60.0);
+    return seconds < 120.0 ? fmt::format("{:.0f} s", seconds)
+                           : fmt::format("{:g} minutes", seconds / 60.0);
 }
 
 engine::GameObject* FindFillButton(engine::GameObject* mainPanel) {
@@ -74,11 +77,12 @@ float BeadRadius(const Ball& ball) {
 
 std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
-        "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds {:.1f} bracelet {} "
+        "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds "
+        "{:.1f} bracelet {} "
         "unlocked {} videos {} made {} viewed {} coins {} boosters {}/{}/{}{}",
-        index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds, g.braceletId,
-        g.braceletsUnlocked, g.videos, g.made, g.viewed, g.coins, g.boosters[0], g.boosters[1], g.boosters[2],
-        g.resumed ? " resumed 1" : "");
+        index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds,
+        g.braceletId, g.braceletsUnlocked, g.videos, g.made, g.viewed, g.coins, g.boosters[0],
+        g.boosters[1], g.boosters[2], g.resumed ? " resumed 1" : "");
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -89,16 +93,20 @@ std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
         escaped += g.escaped;
     }
     double mean = games.empty() ? 0.0 : sum / static_cast<double>(games.size());
-    return fmt::format("autoplay: {} games, mean score {:.1f}, escaped {}", games.size(), mean, escaped);
+    return fmt::format("autoplay: {} games, mean score {:.1f}, escaped {}", games.size(), mean,
+                       escaped);
 }
 
 void AutoPlayer::OnStart() {
     EventManager* bus = EventManager::Instance.Get();
     if (!bus) return;
-    subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &AutoPlayer::OnMerge));
-    subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview, engine::Bind(this, &AutoPlayer::OnDrop));
+    subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge,
+                       engine::Bind(this, &AutoPlayer::OnMerge));
+    subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview,
+                       engine::Bind(this, &AutoPlayer::OnDrop));
     subscriptions_.Add(*bus, ProjectConst::OnGameOver, engine::Bind(this, &AutoPlayer::OnGameOver));
-    subscriptions_.Add(*bus, SDKConst::OnRewardVedioReward, engine::Bind(this, &AutoPlayer::OnVideoReward));
+    subscriptions_.Add(*bus, SDKConst::OnRewardVedioReward,
+                       engine::Bind(this, &AutoPlayer::OnVideoReward));
     stateSince_ = Now();
 }
 
@@ -108,14 +116,17 @@ void AutoPlayer::OnDestroy() {
 
 void AutoPlayer::OnUpdate() {
     switch (state_) {
-        case State::AtMenu: AtMenu(); break;
+        case State::AtMenu:
+            AtMenu();
+            break;
         case State::LoadingBoard:
             if (BallManager* balls = FindBallManager(engine::Engine::Current())) BeginGame(*balls);
             break;
         case State::Playing:
             if (BallManager* balls = FindBallManager(engine::Engine::Current())) PlayOn(*balls);
             break;
-        case State::GameEnding: break;  // until "OnGameOver"
+        case State::GameEnding:
+            break;  // until "OnGameOver"
     }
 }
 
@@ -138,7 +149,8 @@ void AutoPlayer::AtMenu() {
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
     // A game left open when the app was stopped is taken up first, as a player would.
-    if (engine::GameObject* resume = FindActive(main, content::panels::kResumeGameBtn); resume && !finished()) {
+    if (engine::GameObject* resume = FindActive(main, content::panels::kResumeGameBtn);
+        resume && !finished()) {
         Release();
         if (resultPending_) FinishGame();
         StartGame(*resume, true);
@@ -176,7 +188,8 @@ void AutoPlayer::TakeResult(engine::GameObject& panel) {
     const bool wantDouble = resultPending_ && doubleEvery > 0 &&
                             static_cast<int>(games_.size() + 1) % doubleEvery == 0 &&
                             doubleTries_ < kDoubleTries && current_.videos == 0;
-    if (engine::GameObject* button = FindActive(&panel, wantDouble ? content::panels::kDoubleBtn : content::panels::kNormalBtn)) {
+    if (engine::GameObject* button = FindActive(
+            &panel, wantDouble ? content::panels::kDoubleBtn : content::panels::kNormalBtn)) {
         TapObject(*button);
         if (wantDouble) ++doubleTries_;
     }
@@ -186,7 +199,8 @@ void AutoPlayer::TakeResult(engine::GameObject& panel) {
 void AutoPlayer::CollectCard(engine::GameObject& card) {
     Release();
     Shoot("unlock-card", cardShot_);
-    if (engine::GameObject* collect = FindActive(&card, content::panels::kCollectBtn)) TapObject(*collect);
+    if (engine::GameObject* collect = FindActive(&card, content::panels::kCollectBtn))
+        TapObject(*collect);
     visitPending_ = true;
 }
 
@@ -194,10 +208,12 @@ void AutoPlayer::VisitNewestBracelet() {
     Release();
     visitPending_ = false;
     visiting_ = true;
-    StartRoutine(VisitCollection(input_, [this] { Shoot("collection-view", collectionShot_); }, [this](bool viewed) {
-        visiting_ = false;
-        if (viewed) ++viewed_;
-    }));
+    StartRoutine(VisitCollection(
+        input_, [this] { Shoot("collection-view", collectionShot_); },
+        [this](bool viewed) {
+            visiting_ = false;
+            if (viewed) ++viewed_;
+        }));
 }
 
 void AutoPlayer::Hold(engine::GameObject& button) {
@@ -227,8 +243,9 @@ void AutoPlayer::StartGame(engine::GameObject& startButton, bool resume) {
 void AutoPlayer::FinishGame() {
     if (auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr) {
         current_.braceletId = data->currentScId;
-        current_.braceletsUnlocked = static_cast<int>(
-            std::count_if(data->Unlocks.begin(), data->Unlocks.end(), [](const auto& s) { return s && s->Unlocked; }));
+        current_.braceletsUnlocked =
+            static_cast<int>(std::count_if(data->Unlocks.begin(), data->Unlocks.end(),
+                                           [](const auto& s) { return s && s->Unlocked; }));
         current_.coins = data->ballCoins;
         current_.boosters[0] = data->booster001;
         current_.boosters[1] = data->booster002;
@@ -244,12 +261,14 @@ void AutoPlayer::FinishGame() {
 }
 
 std::string AutoPlayer::MenuTrouble() const {
-    if (engine::Engine::Current().scenes().active().name() != "03Menu") return "the menu scene never came up";
+    if (engine::Engine::Current().scenes().active().name() != "03Menu")
+        return "the menu scene never came up";
     if (ShownPanel(&UI_LogicalManager::GetGameOverPanel)) return "the result panel stayed open";
     if (ShownPanel(&UI_LogicalManager::GetSCCardPanel)) return "the unlock card stayed open";
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return "no main panel on the screen";
-    if (FindActive(main, content::panels::kStartGameBtn)) return "the start button did not start a game";
+    if (FindActive(main, content::panels::kStartGameBtn))
+        return "the start button did not start a game";
     auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr;
     return fmt::format("no start button on the main panel (fill button {}, {} left to spend)",
                        FindFillButton(main) ? "held" : "hidden", data ? data->lastPlayScore : 0);
@@ -262,23 +281,27 @@ std::optional<std::string> AutoPlayer::Stalled() const {
     switch (state_) {
         case State::AtMenu:
             if (waited < menuLimitSeconds) return std::nullopt;
-            return fmt::format("{} game {}: {} after {} at the menu", resultPending_ ? "after" : "before", game,
-                               MenuTrouble(), Duration(menuLimitSeconds));
+            return fmt::format("{} game {}: {} after {} at the menu",
+                               resultPending_ ? "after" : "before", game, MenuTrouble(),
+                               Duration(menuLimitSeconds));
         case State::LoadingBoard:
             if (waited < kSceneLimitSeconds) return std::nullopt;
-            return fmt::format("game {}: the board did not load within {:.0f} s of the start button", game,
-                               kSceneLimitSeconds);
+            return fmt::format(
+                "game {}: the board did not load within {:.0f} s of the start button", game,
+                kSceneLimitSeconds);
         case State::Playing: {
             const double now = engine::Time::timeAsDouble();
-            if (auto lock = watch_.SoftLock(now)) return fmt::format("game {} can never end: {}", game, *lock);
+            if (auto lock = watch_.SoftLock(now))
+                return fmt::format("game {} can never end: {}", game, *lock);
             if (now - startTime_ < gameLimitSeconds) return std::nullopt;
-            return fmt::format("game {} lasted over {} and was still going ({}): a long game, not a stuck one", game,
-                               Duration(gameLimitSeconds), watch_.Describe(now));
+            return fmt::format(
+                "game {} lasted over {} and was still going ({}): a long game, not a stuck one",
+                game, Duration(gameLimitSeconds), watch_.Describe(now));
         }
         case State::GameEnding:
             if (waited < kSceneLimitSeconds) return std::nullopt;
-            return fmt::format("game {} ended, but the menu did not come back within {:.0f} s", game,
-                               kSceneLimitSeconds);
+            return fmt::format("game {} ended, but the menu did not come back within {:.0f} s",
+                               game, kSceneLimitSeconds);
     }
     return std::nullopt;
 }
@@ -324,7 +347,9 @@ void AutoPlayer::PlayOn(BallManager& balls) {
         Play(balls);
 }
 
-void AutoPlayer::TapObject(engine::GameObject& target) { input_->Tap(ScreenCentre(&target)); }
+void AutoPlayer::TapObject(engine::GameObject& target) {
+    input_->Tap(ScreenCentre(&target));
+}
 
 void AutoPlayer::Release() {
     if (!holding_) return;
@@ -345,13 +370,16 @@ void AutoPlayer::Shoot(const char* moment, bool& taken) {
 }
 
 void AutoPlayer::Play(BallManager& balls) {
-    if (engine::Time::timeAsDouble() < nextDropAt_ || !balls.playerCanInput || balls.isControlling || input_->busy())
+    if (engine::Time::timeAsDouble() < nextDropAt_ || !balls.playerCanInput ||
+        balls.isControlling || input_->busy())
         return;
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     float x = ChooseX(balls);
-    float startX = std::clamp(x + engine::Engine::Current().random().Range(-1.5f, 1.5f), -5.0f, 5.0f);
-    float screenY = camera->WorldToScreenPoint({0.0f, content::BoardLayout::kSpawnY - 1.0f, 0.0f}).y;
+    float startX =
+        std::clamp(x + engine::Engine::Current().random().Range(-1.5f, 1.5f), -5.0f, 5.0f);
+    float screenY =
+        camera->WorldToScreenPoint({0.0f, content::BoardLayout::kSpawnY - 1.0f, 0.0f}).y;
     glm::vec2 from{camera->WorldToScreenPoint({startX, 0.0f, 0.0f}).x, screenY};
     glm::vec2 to{camera->WorldToScreenPoint({x, 0.0f, 0.0f}).x, screenY};
     input_->Drag(from, to, kDragFrames);
@@ -365,12 +393,14 @@ float AutoPlayer::ChooseX(BallManager& balls) const {
     BallType kind = balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballType;
     std::vector<const Ball*> settled;
     for (const auto& child : balls.ballParent->gameObject()->children())
-        if (const Ball* b = child->GetComponent<Ball>(); b && b->HasCollided()) settled.push_back(b);
+        if (const Ball* b = child->GetComponent<Ball>(); b && b->HasCollided())
+            settled.push_back(b);
 
     // Above the highest bead of the same kind, when there is one.
     const Ball* match = nullptr;
     for (const Ball* b : settled)
-        if (b->ballType == kind && (!match || b->transform()->position().y > match->transform()->position().y))
+        if (b->ballType == kind &&
+            (!match || b->transform()->position().y > match->transform()->position().y))
             match = b;
     if (match) return std::clamp(match->transform()->position().x, -5.0f, 5.0f);
 
@@ -415,6 +445,8 @@ void AutoPlayer::OnGameOver(int32_t score) {
     Enter(State::AtMenu);
 }
 
-void AutoPlayer::OnVideoReward(std::string) { ++current_.videos; }
+void AutoPlayer::OnVideoReward(std::string) {
+    ++current_.videos;
+}
 
 }  // namespace autoplay

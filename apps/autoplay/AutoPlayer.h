@@ -42,13 +42,13 @@ struct GameSummary {
     int escaped = 0;
     uint64_t frames = 0;
     double gameSeconds = 0.0;
-    std::string braceletId;   ///< the bracelet being filled once the score is spent
+    std::string braceletId;  ///< the bracelet being filled once the score is spent
     int braceletsUnlocked = 0;
-    int videos = 0;           ///< rewarded videos watched to the end for this game
-    int made = 0;             ///< workshop bracelets made so far
-    int viewed = 0;           ///< bracelets looked at in the collection since the last line
-    bool resumed = false;     ///< the game was taken up again from the main panel's offer
-    int32_t coins = 0;        ///< ball coins after the shopping that follows the game
+    int videos = 0;                   ///< rewarded videos watched to the end for this game
+    int made = 0;                     ///< workshop bracelets made so far
+    int viewed = 0;                   ///< bracelets looked at in the collection since the last line
+    bool resumed = false;             ///< the game was taken up again from the main panel's offer
+    int32_t coins = 0;                ///< ball coins after the shopping that follows the game
     int32_t boosters[3] = {0, 0, 0};  ///< boosters 1..3 in stock then
 };
 
@@ -57,7 +57,7 @@ std::string FormatGameLine(int index, const GameSummary& game);
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games);
 
 class AutoPlayer : public engine::Behaviour {
-public:
+  public:
     AutoPlayer(engine::InputSimulator* input, int games) : input_(input), gamesWanted_(games) {}
 
     bool finished() const { return static_cast<int>(games_.size()) >= gamesWanted_; }
@@ -83,12 +83,12 @@ public:
     /// Game seconds without a drop, or with beads above the line, that mean a stuck board.
     double stuckSeconds = 120.0;
 
-protected:
+  protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     enum class State { AtMenu, LoadingBoard, Playing, GameEnding };
 
     void AtMenu();
@@ -122,13 +122,13 @@ private:
     std::vector<GameSummary> games_;
     GameSummary current_;
     State state_ = State::AtMenu;
-    double stateSince_ = 0.0;           ///< unscaled seconds
-    bool resultPending_ = false;        ///< a game of the bot's ended; its summary waits for the fill
+    double stateSince_ = 0.0;     ///< unscaled seconds
+    bool resultPending_ = false;  ///< a game of the bot's ended; its summary waits for the fill
     std::optional<double> resultSeenAt_;
     double resultTapAt_ = 0.0;
     int doubleTries_ = 0;
     bool holding_ = false;
-    bool visitPending_ = false;         ///< a bracelet was unlocked: the collection comes next
+    bool visitPending_ = false;  ///< a bracelet was unlocked: the collection comes next
     bool visiting_ = false;
     int viewed_ = 0;
     bool cardShot_ = false;
@@ -137,7 +137,7 @@ private:
     bool lateShot_ = false;
     bool earlyShot_ = false;
     uint64_t startFrame_ = 0;
-    double startTime_ = 0.0;            ///< game seconds
+    double startTime_ = 0.0;  ///< game seconds
     double nextDropAt_ = 0.0;
     WorkshopVisit workshop_;
     bool workshopVisited_ = false;  ///< this game's trip was made (or not worth making)

@@ -13,9 +13,11 @@
 
 namespace autoplay {
 
-AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options) {
-    taku::AdNetwork::Configure(taku::StandInSettings::Instant());  // the bot never waits for a video
-    PassFirstStartPanels(engine, input);  // agrees and logs in as a player does
+AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input,
+                        const AutoplayOptions& options) {
+    taku::AdNetwork::Configure(
+        taku::StandInSettings::Instant());  // the bot never waits for a video
+    PassFirstStartPanels(engine, input);    // agrees and logs in as a player does
     engine::GameObject* host = engine::GameObject::Create("AutoPlayer");
     host->KeepAcrossScenes();
     auto* bot = host->AddComponent<AutoPlayer>(&input, options.games);
@@ -29,13 +31,15 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, c
     engine::Ref<AutoPlayer> ref(bot);
 
     AutoplayRun run;
-    engine::Ref<DropRecorder> recorder(options.recordDrops ? host->AddComponent<DropRecorder>() : nullptr);
+    engine::Ref<DropRecorder> recorder(options.recordDrops ? host->AddComponent<DropRecorder>()
+                                                           : nullptr);
     size_t reported = 0;
     while (ref && !ref->finished() && !engine.quitRequested()) {
         StepFrame(engine);
         if (!ref) break;
         for (; reported < ref->games().size(); ++reported)
-            if (options.onGame) options.onGame(static_cast<int>(reported) + 1, ref->games()[reported]);
+            if (options.onGame)
+                options.onGame(static_cast<int>(reported) + 1, ref->games()[reported]);
         if (auto why = ref->Stalled()) {
             engine::Log::Error("autoplay: {}; stopping", *why);
             run.stopped = *why;

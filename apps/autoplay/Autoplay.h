@@ -44,6 +44,7 @@ struct AutoplayOptions {
 
 /// Plays whole games from the booted menu, whatever it shows: a score left to spend, a
 /// result or an unlock card are dealt with first.
-AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input, const AutoplayOptions& options);
+AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input,
+                        const AutoplayOptions& options);
 
 }  // namespace autoplay

@@ -16,11 +16,14 @@ namespace autoplay {
 
 namespace {
 // Inner faces at the screen edges of the reference layout.
-constexpr float kWallFace =
-    content::BoardLayout::kCameraSize * content::style::kReferenceResolution.x / content::style::kReferenceResolution.y;
-}
+constexpr float kWallFace = content::BoardLayout::kCameraSize *
+                            content::style::kReferenceResolution.x /
+                            content::style::kReferenceResolution.y;
+}  // namespace
 
-bool OutsideContainer(const glm::vec3& p) { return std::abs(p.x) > kWallFace || p.y < content::BoardLayout::kFloorTop; }
+bool OutsideContainer(const glm::vec3& p) {
+    return std::abs(p.x) > kWallFace || p.y < content::BoardLayout::kFloorTop;
+}
 
 engine::GameObject* ShownPanel(const engine::Prefab* (UI_LogicalManager::*getter)() const) {
     UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
@@ -40,7 +43,8 @@ engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) 
 BallManager* FindBallManager(engine::Engine& engine) {
     for (const auto& root : engine.scenes().active().rootObjects())
         if (root->name == "Board")
-            if (engine::GameObject* managers = root->Find("Managers")) return managers->GetComponent<BallManager>();
+            if (engine::GameObject* managers = root->Find("Managers"))
+                return managers->GetComponent<BallManager>();
     return nullptr;
 }
 
@@ -52,7 +56,8 @@ void StepFrame(engine::Engine& engine) {
 void EscapeWatch::Check(BallManager& balls) {
     for (const auto& child : balls.ballParent->gameObject()->children()) {
         const Ball* b = child->GetComponent<Ball>();
-        if (b && b->CanBeMerged() && OutsideContainer(child->transform()->position())) escaped_.insert(child->Id());
+        if (b && b->CanBeMerged() && OutsideContainer(child->transform()->position()))
+            escaped_.insert(child->Id());
     }
 }
 

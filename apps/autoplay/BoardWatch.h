@@ -41,12 +41,12 @@ void StepFrame(engine::Engine& engine);
 /// Counts beads in play (released or merged, not held or parked) that were ever outside
 /// the container, each bead once; call it after every frame.
 class EscapeWatch {
-public:
+  public:
     void Check(BallManager& balls);
     int count() const { return static_cast<int>(escaped_.size()); }
     void Reset() { escaped_.clear(); }
 
-private:
+  private:
     std::set<uint32_t> escaped_;
 };
 

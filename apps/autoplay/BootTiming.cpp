@@ -25,7 +25,8 @@ bool StartButtonTakesATap() {
     return hit && hit->transform()->IsChildOf(go->transform());
 }
 
-BootTiming TimeBoot(engine::Engine& engine, std::chrono::steady_clock::time_point processStart, int maxFrames) {
+BootTiming TimeBoot(engine::Engine& engine, std::chrono::steady_clock::time_point processStart,
+                    int maxFrames) {
     BootTiming timing;
     for (int frame = 1; frame <= maxFrames; ++frame) {
         StepFrame(engine);
@@ -34,13 +35,16 @@ BootTiming TimeBoot(engine::Engine& engine, std::chrono::steady_clock::time_poin
         break;
     }
     timing.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart)
+            .count();
     return timing;
 }
 
 std::string FormatBootLine(const BootTiming& timing) {
-    if (timing.frame < 0) return fmt::format("boot: menu not interactive after {:.1f} ms", timing.milliseconds);
-    return fmt::format("boot: menu interactive at frame {} after {:.1f} ms", timing.frame, timing.milliseconds);
+    if (timing.frame < 0)
+        return fmt::format("boot: menu not interactive after {:.1f} ms", timing.milliseconds);
+    return fmt::format("boot: menu interactive at frame {} after {:.1f} ms", timing.frame,
+                       timing.milliseconds);
 }
 
 }  // namespace autoplay

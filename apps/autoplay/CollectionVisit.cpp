@@ -23,9 +23,13 @@ constexpr int kSwipes = 3;
 /// Seconds the bot waits for something to appear before it gives the visit up.
 constexpr float kPatience = 3.0f;
 
-engine::GameObject* Collection() { return ShownPanel(&UI_LogicalManager::GetPCPanel); }
+engine::GameObject* Collection() {
+    return ShownPanel(&UI_LogicalManager::GetPCPanel);
+}
 
-engine::GameObject* InCollection(std::string_view name) { return FindActive(Collection(), name); }
+engine::GameObject* InCollection(std::string_view name) {
+    return FindActive(Collection(), name);
+}
 
 glm::vec2 CentreOf(engine::GameObject* go) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(go->transform());
@@ -54,7 +58,8 @@ engine::Routine VisitCollection(engine::InputSimulator* input, std::function<voi
     };
     auto waitFor = [](std::function<bool()> shown) {
         const float until = engine::Time::unscaledTime() + kPatience;
-        return engine::Until{[shown, until] { return shown() || engine::Time::unscaledTime() > until; }};
+        return engine::Until{
+            [shown, until] { return shown() || engine::Time::unscaledTime() > until; }};
     };
 
     tap(FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), content::panels::kPcBtn));

@@ -7,8 +7,8 @@
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/ProjectConst.h"
 #include "engine/app/Engine.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +28,9 @@ void DropRecorder::OnEnable() {
                            engine::Bind(this, &DropRecorder::OnNextBallPreview));
 }
 
-void DropRecorder::OnDisable() { subscriptions_.RemoveAll(); }
+void DropRecorder::OnDisable() {
+    subscriptions_.RemoveAll();
+}
 
 void DropRecorder::OnUpdate() {
     BallManager* balls = FindBallManager(engine::Engine::Current());
@@ -52,7 +54,8 @@ void DropRecorder::OnNextBallPreview(engine::Sprite*) {
 
 std::string FormatDrops(const std::vector<Drop>& drops, const std::string& comment) {
     std::string text = "# " + comment + "\n# frame (60 per second), world x, bead kind\n";
-    for (const Drop& d : drops) text += fmt::format("{} {:.9g} {}\n", d.frame, d.x, static_cast<int>(d.kind));
+    for (const Drop& d : drops)
+        text += fmt::format("{} {:.9g} {}\n", d.frame, d.x, static_cast<int>(d.kind));
     return text;
 }
 

@@ -19,16 +19,16 @@ class Sprite;
 namespace autoplay {
 
 class DropRecorder : public engine::Behaviour {
-public:
+  public:
     /// One list per board seen, frames counted as RunDropReplay counts them.
     const std::vector<std::vector<Drop>>& games() const { return games_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
-private:
+  private:
     void OnNextBallPreview(engine::Sprite* next);
 
     const void* board_ = nullptr;

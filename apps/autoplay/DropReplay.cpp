@@ -39,7 +39,8 @@ constexpr float kStillSpeed = 0.05f;
 bool PileIsStill(BallManager& balls) {
     for (const auto& child : balls.ballParent->gameObject()->children()) {
         const Ball* b = child->GetComponent<Ball>();
-        if (b && b->CanBeMerged() && b->rb && glm::length(b->rb->velocity()) > kStillSpeed) return false;
+        if (b && b->CanBeMerged() && b->rb && glm::length(b->rb->velocity()) > kStillSpeed)
+            return false;
     }
     return true;
 }
@@ -51,13 +52,16 @@ std::optional<std::vector<Drop>> ParseDrops(const std::string& text, std::string
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+        if (line.find_first_not_of(" \t\r") == std::string::npos ||
+            line[line.find_first_not_of(" \t")] == '#')
+            continue;
         std::istringstream fields(line);
         Drop d;
         int kind = 0;
         std::string rest;
         if (!(fields >> d.frame >> d.x >> kind) || (fields >> rest) || kind < 1 || kind > 12) {
-            error = fmt::format("line {}: expected 'frame x kind' with kind 1..12, got '{}'", number, line);
+            error = fmt::format("line {}: expected 'frame x kind' with kind 1..12, got '{}'",
+                                number, line);
             return std::nullopt;
         }
         if (!drops.empty() && d.frame < drops.back().frame) {
@@ -152,13 +156,17 @@ double TakeSimulationMs() {
 
 }  // namespace
 
-ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops) {
+ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input,
+                           const std::vector<Drop>& drops) {
     ReplayResult result;
     // Recorded drops are the board only: the first-start guide would take the first taps.
     UI_FirstStartGuide::MarkAllFinished();
     // Nor is the merge-bar reward: its pop-up would take every drop after the 25th merge.
-    if (UI_LogicalManager::Instance) UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = nullptr;
-    engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) { ++result.merges; };
+    if (UI_LogicalManager::Instance)
+        UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = nullptr;
+    engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) {
+        ++result.merges;
+    };
     EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, countMerges);
     // The board goes with its scene when the game ends: held as a Ref, looked at while it lives.
     engine::Ref<BallManager> balls(LoadBoard(engine));
@@ -211,10 +219,11 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
 
 std::string FormatReplayLine(const ReplayResult& r) {
     return fmt::format(
-        "replay: frames {} drops {} merges {} beads_end {} escaped {} frame_ms_median {:.3f} frame_ms_mean {:.3f} "
+        "replay: frames {} drops {} merges {} beads_end {} escaped {} frame_ms_median {:.3f} "
+        "frame_ms_mean {:.3f} "
         "physics_ms_median {:.3f} beyond_physics_ms_median {:.3f} game_over {}",
-        r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean, r.physicsMsMedian,
-        r.beyondPhysicsMsMedian, r.gameOver ? 1 : 0);
+        r.frames, r.drops, r.merges, r.beadsEnd, r.escaped, r.frameMsMedian, r.frameMsMean,
+        r.physicsMsMedian, r.beyondPhysicsMsMedian, r.gameOver ? 1 : 0);
 }
 
 }  // namespace autoplay

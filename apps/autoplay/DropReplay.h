@@ -44,7 +44,8 @@ struct ReplayResult {
 
 /// Loads "02Game" from the booted menu, plays the drops and runs until the pile has been
 /// still for 5 s after the last one, or until the game ends. Frame times cover whole frames.
-ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input, const std::vector<Drop>& drops);
+ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input,
+                           const std::vector<Drop>& drops);
 
 std::string FormatReplayLine(const ReplayResult& result);
 

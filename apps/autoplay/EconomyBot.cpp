@@ -48,7 +48,9 @@ constexpr double kVideoPatience = 4.0;
 constexpr float kHighPile = 1.2f;
 constexpr double kBoosterEvery = 8.0;
 
-double Now() { return engine::Engine::Current().time().unscaledTime; }
+double Now() {
+    return engine::Engine::Current().time().unscaledTime;
+}
 
 /// A button a finger can reach now: shown, clickable, its middle on the screen.
 bool Tappable(engine::GameObject* go) {
@@ -85,7 +87,8 @@ int32_t BoosterCount(const PlayerData& data, const std::string& id) {
 /// A booster with none in stock that the coins pay for.
 bool WantsBooster() {
     auto data = Record();
-    const BoosterConfigSo* config = ConfigManager::Instance ? ConfigManager::Instance->BoosterConfig : nullptr;
+    const BoosterConfigSo* config =
+        ConfigManager::Instance ? ConfigManager::Instance->BoosterConfig : nullptr;
     if (!data || !config) return false;
     for (const BoosterConfigObject& offer : config->boosterConfigObjects)
         if (BoosterCount(*data, offer.id) == 0 && data->ballCoins >= offer.price) return true;
@@ -112,7 +115,9 @@ float PileTop(BallManager& balls) {
 
 }  // namespace
 
-bool EconomyBot::Wait(double seconds) { return Now() - lastActionAt_ < seconds; }
+bool EconomyBot::Wait(double seconds) {
+    return Now() - lastActionAt_ < seconds;
+}
 
 // ---- the menu ------------------------------------------------------------------------
 
@@ -126,14 +131,18 @@ bool EconomyBot::HandleMenuPopups(engine::InputSimulator& input, bool take) {
     if (taku::AdNetwork::Overlay() || input.busy()) return true;
     if (!popupSince_) popupSince_ = Now();
     auto* panel = gift->GetComponent<UI_NewUserGiftPanel>();
-    engine::GameObject* claim = panel->getRewardButton ? panel->getRewardButton->gameObject() : nullptr;
+    engine::GameObject* claim =
+        panel->getRewardButton ? panel->getRewardButton->gameObject() : nullptr;
     if (!Tappable(claim)) return true;  // popping in, or paying out
-    AnswerRewardPopup(input, take, claim, panel->newUserGiftPlacementId, panel->closeButton.Get());  // else maybe next start
+    AnswerRewardPopup(input, take, claim, panel->newUserGiftPlacementId,
+                      panel->closeButton.Get());  // else maybe next start
     return true;
 }
 
-void EconomyBot::AnswerRewardPopup(engine::InputSimulator& input, bool take, engine::GameObject* claim,
-                                   const std::optional<std::string>& placementId, engine::ui::Button* close) {
+void EconomyBot::AnswerRewardPopup(engine::InputSimulator& input, bool take,
+                                   engine::GameObject* claim,
+                                   const std::optional<std::string>& placementId,
+                                   engine::ui::Button* close) {
     if (take && !popupTapped_ && claim && VideoReady(placementId)) {
         TapIfTappable(input, claim);
         popupTapped_ = true;
@@ -145,7 +154,8 @@ void EconomyBot::AnswerRewardPopup(engine::InputSimulator& input, bool take, eng
 }
 
 bool EconomyBot::Shop(engine::InputSimulator& input, engine::GameObject& mainPanel) {
-    if (taku::AdNetwork::Overlay() || input.busy() || Wait(kStepSeconds)) return step_ != Step::Done;
+    if (taku::AdNetwork::Overlay() || input.busy() || Wait(kStepSeconds))
+        return step_ != Step::Done;
     engine::GameObject* shop = ShownPanel(&UI_LogicalManager::GetShopPanel);
     switch (step_) {
         case Step::Boosters:
@@ -158,7 +168,8 @@ bool EconomyBot::Shop(engine::InputSimulator& input, engine::GameObject& mainPan
             break;
         case Step::Daily:
             if (shop) return ClaimDaily(input, *shop);
-            if (!DailyReady() || !TapIfTappable(input, FindActive(&mainPanel, "dailyBar"))) step_ = Step::Done;
+            if (!DailyReady() || !TapIfTappable(input, FindActive(&mainPanel, "dailyBar")))
+                step_ = Step::Done;
             break;
         case Step::Done:
             if (shop) Leave(input, *shop, Step::Done);
@@ -174,7 +185,8 @@ bool EconomyBot::BuyBoosters(engine::InputSimulator& input, engine::GameObject& 
     if (data && panel && panel->accContainer)
         for (const auto& child : panel->accContainer->children()) {
             const auto* row = child->GetComponent<UI_Booster>();
-            if (!row || BoosterCount(*data, row->_id) != 0 || data->ballCoins < row->_price) continue;
+            if (!row || BoosterCount(*data, row->_id) != 0 || data->ballCoins < row->_price)
+                continue;
             if (row->addBtn && TapIfTappable(input, row->addBtn->gameObject())) {
                 lastActionAt_ = Now();
                 return true;
@@ -220,7 +232,8 @@ bool EconomyBot::OnBoard(engine::InputSimulator& input, BallManager& balls, bool
     return false;
 }
 
-bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject& reward, bool take) {
+bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject& reward,
+                               bool take) {
     if (input.busy()) return true;
     if (!popupSince_) {
         popupSince_ = lastActionAt_ = Now();
@@ -228,7 +241,8 @@ bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject
     }
     if (Wait(kStepSeconds)) return true;  // it pops up
     auto* panel = reward.GetComponent<UI_ProgressBarReward>();
-    engine::GameObject* claim = panel->getRewardButton ? panel->getRewardButton->gameObject() : nullptr;
+    engine::GameObject* claim =
+        panel->getRewardButton ? panel->getRewardButton->gameObject() : nullptr;
     AnswerRewardPopup(input, take, claim, panel->adplacementID, panel->closeButton.Get());
     return true;
 }
@@ -240,7 +254,9 @@ void EconomyBot::UseBooster(engine::InputSimulator& input, BallManager& balls) {
     if (PileTop(balls) < content::BoardLayout::kGameOverLineY - kHighPile) return;
     engine::GameObject* board = ShownPanel(&UI_LogicalManager::GetInGamePanel);
     // The blaster clears the small beads; the shake throws the pile up for a while.
-    const char* button = data->booster001 > 0 ? "acc001Btn" : data->booster003 > 0 ? "acc003Btn" : nullptr;
+    const char* button = data->booster001 > 0   ? "acc001Btn"
+                         : data->booster003 > 0 ? "acc003Btn"
+                                                : nullptr;
     if (button && TapIfTappable(input, FindActive(board, button))) lastBoosterAt_ = now;
 }
 

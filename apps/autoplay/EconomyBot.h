@@ -20,7 +20,7 @@ class BallManager;
 namespace autoplay {
 
 class EconomyBot {
-public:
+  public:
     /// A pop-up that covers the menu (the new-user gift): dealt with first, closed unless
     /// `take`. True while busy.
     bool HandleMenuPopups(engine::InputSimulator& input, bool take);
@@ -32,7 +32,7 @@ public:
     /// `take`). True while the bot should not drop.
     bool OnBoard(engine::InputSimulator& input, BallManager& balls, bool take);
 
-private:
+  private:
     enum class Step { Boosters, Daily, Done };
 
     bool Wait(double seconds);
@@ -43,7 +43,8 @@ private:
     /// A reward pop-up: its video claimed once when `take` and the video is ready; closed
     /// when not taking, or once the video has not come in time.
     void AnswerRewardPopup(engine::InputSimulator& input, bool take, engine::GameObject* claim,
-                           const std::optional<std::string>& placementId, engine::ui::Button* close);
+                           const std::optional<std::string>& placementId,
+                           engine::ui::Button* close);
     void UseBooster(engine::InputSimulator& input, BallManager& balls);
 
     Step step_ = Step::Boosters;

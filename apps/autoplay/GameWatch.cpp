@@ -26,7 +26,8 @@ void GameWatch::OnDrop(double now) {
 }
 
 void GameWatch::Check(BallManager& balls, double now) {
-    if (auto* over = balls.gameObject()->GetComponent<GameOverManager>()) line_ = over->gameoverYPosition;
+    if (auto* over = balls.gameObject()->GetComponent<GameOverManager>())
+        line_ = over->gameoverYPosition;
     beads_ = 0;
     anyLanded_ = false;
     bool above = false;
@@ -50,7 +51,8 @@ void GameWatch::Check(BallManager& balls, double now) {
 
 std::optional<std::string> GameWatch::SoftLock(double now) const {
     if (now - lastDropAt_ >= stuckSeconds)
-        return fmt::format("no bead could be dropped for {:.0f} s ({})", now - lastDropAt_, Describe(now));
+        return fmt::format("no bead could be dropped for {:.0f} s ({})", now - lastDropAt_,
+                           Describe(now));
     if (aboveSince_ && now - *aboveSince_ >= stuckSeconds)
         return fmt::format("beads stayed above the line for {:.0f} s without ending the game ({})",
                            now - *aboveSince_, Describe(now));
@@ -62,7 +64,8 @@ std::string GameWatch::Describe(double now) const {
     if (anyLanded_)
         pile = fmt::format("the pile's top {:.1f} {} the line", std::abs(line_ - pileTop_),
                            pileTop_ > line_ ? "above" : "under");
-    return fmt::format("{} drops, the last {:.1f} s ago; {} beads, {}", drops_, now - lastDropAt_, beads_, pile);
+    return fmt::format("{} drops, the last {:.1f} s ago; {} beads, {}", drops_, now - lastDropAt_,
+                       beads_, pile);
 }
 
 }  // namespace autoplay

@@ -16,7 +16,7 @@ class BallManager;
 namespace autoplay {
 
 class GameWatch {
-public:
+  public:
     /// Seconds of game time without a release, or with beads above the line, that mean stuck.
     double stuckSeconds = 120.0;
 
@@ -30,7 +30,7 @@ public:
     /// How the game stands: drops, beads, the pile's top against the line.
     std::string Describe(double now) const;
 
-private:
+  private:
     double startedAt_ = 0.0;
     double lastDropAt_ = 0.0;
     std::optional<double> aboveSince_;  ///< since when some bead in play is above the line

@@ -30,7 +30,9 @@ constexpr int32_t kSlots = UI_GFPanel::kSlotCount;
 /// a paid one finishes the making about six seconds later.
 constexpr double kVideoRetrySeconds = 8.0;
 
-double Now() { return engine::Engine::Current().time().unscaledTime; }
+double Now() {
+    return engine::Engine::Current().time().unscaledTime;
+}
 
 PlayerData* Record() {
     return GameDataManager::Instance ? GameDataManager::Instance->PlayerData().get() : nullptr;
@@ -43,19 +45,26 @@ UI_GFPanel* OpenPanel() {
     return go ? go->GetComponent<UI_GFPanel>() : nullptr;
 }
 
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
 
 glm::vec2 Centre(engine::Transform* t) {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(t);
     return rect ? rect->ScreenRect().center() : glm::vec2(0.0f);
 }
 
-void Tap(engine::InputSimulator& input, engine::Transform* t) { input.Tap(Centre(t)); }
+void Tap(engine::InputSimulator& input, engine::Transform* t) {
+    input.Tap(Centre(t));
+}
 
 /// A row whose add button can be tapped now: shown (not culled) and inside the list's view.
 bool Reachable(const UI_GFPanel& panel, const UI_BallLeftItem& row) {
-    if (!row.addBtn || !row.addBtn->gameObject()->activeInHierarchy() || !row.addBtn->interactable) return false;
-    auto* view = panel.scrollRect ? dynamic_cast<engine::ui::RectTransform*>(panel.scrollRect->transform()) : nullptr;
+    if (!row.addBtn || !row.addBtn->gameObject()->activeInHierarchy() || !row.addBtn->interactable)
+        return false;
+    auto* view = panel.scrollRect
+                     ? dynamic_cast<engine::ui::RectTransform*>(panel.scrollRect->transform())
+                     : nullptr;
     return view && view->ScreenRect().Contains(Centre(row.addBtn->transform()));
 }
 
@@ -109,7 +118,8 @@ bool WorkshopVisit::Step(engine::InputSimulator& input) {
     if (input.busy() || taku::AdNetwork::Overlay()) return true;
     UI_GFPanel* panel = OpenPanel();
     const bool late = Now() - since_ > kStepLimitSeconds;
-    if (state_ == State::Closing || (!panel && state_ != State::Opening) || (late && state_ != State::Opening)) {
+    if (state_ == State::Closing || (!panel && state_ != State::Opening) ||
+        (late && state_ != State::Opening)) {
         if (panel && panel->backBtn) {
             Tap(input, panel->backBtn->transform());
             Enter(State::Closing);
@@ -130,8 +140,10 @@ bool WorkshopVisit::Step(engine::InputSimulator& input) {
         if (panel->isFinishGeneratingUIBallLeftItem) Enter(State::Composing);
         return true;
     }
-    if (state_ == State::Composing) Compose(input, *panel);
-    else if (state_ == State::Making) WaitForMaking(input, *panel);
+    if (state_ == State::Composing)
+        Compose(input, *panel);
+    else if (state_ == State::Making)
+        WaitForMaking(input, *panel);
     return true;
 }
 
@@ -155,7 +167,9 @@ void WorkshopVisit::Compose(engine::InputSimulator& input, UI_GFPanel& panel) {
         return;
     }
     // Beads further down the list: scroll it up by half its height.
-    if (auto* view = panel.scrollRect ? dynamic_cast<engine::ui::RectTransform*>(panel.scrollRect->transform()) : nullptr) {
+    if (auto* view = panel.scrollRect
+                         ? dynamic_cast<engine::ui::RectTransform*>(panel.scrollRect->transform())
+                         : nullptr) {
         const engine::ui::Rect r = view->ScreenRect();
         const float x = r.min.x + 40.0f;
         const bool atEnd = panel.scrollRect->verticalNormalizedPosition() <= 0.01f;
@@ -174,7 +188,9 @@ void WorkshopVisit::WaitForMaking(engine::InputSimulator& input, UI_GFPanel& pan
     }
     if (!desk->isMaking) return;  // the make button's tap is still on its way
     // Once the cover has come down; again a while later if no video was ready.
-    auto* cover = panel.coverObject ? dynamic_cast<engine::ui::RectTransform*>(panel.coverObject->transform()) : nullptr;
+    auto* cover = panel.coverObject
+                      ? dynamic_cast<engine::ui::RectTransform*>(panel.coverObject->transform())
+                      : nullptr;
     if (!cover || cover->anchoredPosition() != glm::vec2(0.0f) || !panel.makeTimerAccBtn) return;
     if (videoAsked_ && Now() - videoAskedAt_ < kVideoRetrySeconds) return;
     Tap(input, panel.makeTimerAccBtn->transform());

@@ -2,8 +2,8 @@
 // WorkshopVisit: the bot's trip to the workshop after a game. When it holds twelve beads
 // in stock, or the coins to buy what the stock lacks, it opens the workshop, fills the
 // bracelet row by row (scrolling the stock list to reach beads further down), starts the
-// making and, every other time (the first included), shortens it with a video and closes the popup of the
-// finished bracelet; then it goes back to the menu. One step per frame, through taps.
+// making and, every other time (the first included), shortens it with a video and closes the popup
+// of the finished bracelet; then it goes back to the menu. One step per frame, through taps.
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@
 const char* const kUsage =
     "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
     "                 [--window WIDTHxHEIGHT] [--autoplay [--games N] [--record-drops DIR]]\n"
-    "                 [--replay-drops FILE] [--time-boot] [--stats] [--msaa N] [--sandbox] [--help]";
+    "                 [--replay-drops FILE] [--time-boot] [--stats] [--msaa N] [--sandbox] "
+    "[--help]";
 
 namespace {
 template <class T>
@@ -62,7 +63,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value();
             if (!v) return std::nullopt;
             int samples = 0;
-            if (!ParseNumber(*v, samples) || (samples != 1 && !engine::Multisampling::Valid(samples))) {
+            if (!ParseNumber(*v, samples) ||
+                (samples != 1 && !engine::Multisampling::Valid(samples))) {
                 error = "--msaa needs 0, 1, 2, 4 or 8 samples, not '" + *v + "'";
                 return std::nullopt;
             }
@@ -107,7 +109,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
         return std::nullopt;
     }
     if (o.timeBoot && (!o.headless || o.autoplay || o.replayDrops)) {
-        error = "--time-boot runs headless on its own: add --headless, drop --autoplay and --replay-drops";
+        error =
+            "--time-boot runs headless on its own: add --headless, drop --autoplay and "
+            "--replay-drops";
         return std::nullopt;
     }
     if (o.recordDrops && !o.autoplay) {

@@ -2,17 +2,17 @@
 
 #include "AppOptions.h"
 
-#include "content/Content.h"
-#include "content/art/ArtCache.h"
 #include "apps/autoplay/Autoplay.h"
 #include "apps/autoplay/BootTiming.h"
 #include "apps/autoplay/DropRecorder.h"
 #include "apps/autoplay/DropReplay.h"
 #include "apps/autoplay/FirstStart.h"
+#include "content/Content.h"
+#include "content/art/ArtCache.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
-#include "engine/audio/SdlAudioDevice.h"
 #include "engine/app/MainLoop.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/InputSimulator.h"
@@ -74,14 +74,15 @@ void Screenshot(const AppOptions& options, const std::string& name) {
 }
 
 /// Each game's drops as <dir>/game-<n>.txt; a file that cannot be written is reported.
-void WriteRecordedDrops(const std::filesystem::path& dir, const autoplay::AutoplayRun& run, uint32_t seed) {
+void WriteRecordedDrops(const std::filesystem::path& dir, const autoplay::AutoplayRun& run,
+                        uint32_t seed) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     for (size_t i = 0; i < run.drops.size(); ++i) {
         const std::filesystem::path file = dir / ("game-" + std::to_string(i + 1) + ".txt");
         std::ofstream out(file);
-        out << autoplay::FormatDrops(run.drops[i], "game " + std::to_string(i + 1) + " of the bot, seed " +
-                                                      std::to_string(seed));
+        out << autoplay::FormatDrops(run.drops[i], "game " + std::to_string(i + 1) +
+                                                       " of the bot, seed " + std::to_string(seed));
         if (!out) engine::Log::Error("beadmerge: cannot write {}", file.string());
     }
 }
@@ -127,8 +128,8 @@ void PrintFrameStats(int64_t frame) {
     const engine::FrameStats& s = renderer->stats();
     if (s.drawCalls == 0) return;  // nothing drawn (headless frames between screenshots)
     std::printf("stats: frame %lld draw_calls %d triangles %lld instances %d ui_vertices %d\n",
-                static_cast<long long>(frame), s.drawCalls, static_cast<long long>(s.triangles), s.instances,
-                s.uiVertices);
+                static_cast<long long>(frame), s.drawCalls, static_cast<long long>(s.triangles),
+                s.instances, s.uiVertices);
 }
 
 int RunWindowOrFrames(engine::Engine& engine, const AppOptions& options) {
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
 
     // The font lookup reads the system's font configuration: a worker does it while the
     // engine and the boot start (the first label waits for it if it must).
-    engine::WorkerPool::Shared().Submit([] { engine::Font::Default(); });  // a missing font is reported now
+    engine::WorkerPool::Shared().Submit(
+        [] { engine::Font::Default(); });  // a missing font is reported now
     engine::EngineSettings settings;
     if (options->dataDir) settings.dataDir = *options->dataDir;
     settings.seed = options->seed;
@@ -209,7 +211,8 @@ int main(int argc, char** argv) {
         engine.scenes().LoadSceneNow(content::kBootScene);
     }
     const int exitCode = Run(engine, *options);
-    content::ArtCache::Boot().FinishSaving();  // a first start's pictures reach the cache however short the run
+    content::ArtCache::Boot()
+        .FinishSaving();  // a first start's pictures reach the cache however short the run
     // However the run ended (window closed, frames done, bot or replay finished), the quit
     // hooks run once: timers and anything saved on quit reach the data directory.
     engine.RequestQuit();

@@ -82,12 +82,14 @@ class IndexWriter {
 };
 
 size_t EntryIndexSize(const std::string& name) {
-    return sizeof(uint32_t) + name.size() + 2 * sizeof(int32_t) + sizeof(uint8_t) + 3 * sizeof(uint64_t);
+    return sizeof(uint32_t) + name.size() + 2 * sizeof(int32_t) + sizeof(uint8_t) +
+           3 * sizeof(uint64_t);
 }
 
 }  // namespace
 
-ArtCache::ArtCache(engine::WorkerPool& pool, std::string version) : pool_(pool), version_(std::move(version)) {}
+ArtCache::ArtCache(engine::WorkerPool& pool, std::string version)
+    : pool_(pool), version_(std::move(version)) {}
 
 ArtCache& ArtCache::Boot() {
     // Never destroyed: a picture still painting when a short run exits may touch it.
@@ -117,8 +119,9 @@ void ArtCache::Open(std::filesystem::path file) {
         engine::ReadFileRange(file_, 0, std::min(size, kMaxIndexBytes), &status);
     if (!head || !ReadIndex(*head, size)) {
         index_.clear();
-        engine::Log::Info("art cache: {} is not this version's or is damaged; the art is painted again",
-                          file_.string());
+        engine::Log::Info(
+            "art cache: {} is not this version's or is damaged; the art is painted again",
+            file_.string());
     }
 }
 
@@ -134,8 +137,8 @@ bool ArtCache::ReadIndex(const std::vector<uint8_t>& head, uint64_t fileSize) {
         std::string name;
         Entry e;
         int32_t w = 0, h = 0;
-        if (!in.ReadText(name, 128) || !in.Read(w) || !in.Read(h) || !in.Read(e.flags) || !in.Read(e.offset) ||
-            !in.Read(e.size) || !in.Read(e.hash))
+        if (!in.ReadText(name, 128) || !in.Read(w) || !in.Read(h) || !in.Read(e.flags) ||
+            !in.Read(e.offset) || !in.Read(e.size) || !in.Read(e.hash))
             return false;
         if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
         e.width = w;
@@ -176,7 +179,8 @@ void ArtCache::SaveWhenPainted() {
     saving_ = pool_.SubmitBackground([this, asked = asked_, file = file_] {
         for (const auto& [name, task] : asked) {
             const std::shared_ptr<engine::Texture>& t = task.Get();
-            if (!t || t->format() != engine::TextureFormat::Rgba8) return;  // nothing the index can describe
+            if (!t || t->format() != engine::TextureFormat::Rgba8)
+                return;  // nothing the index can describe
         }
         if (painted_.load() == 0) return;
         IndexWriter index;
@@ -190,7 +194,8 @@ void ArtCache::SaveWhenPainted() {
             index.WriteText(name);
             index.Write(static_cast<int32_t>(t.width()));
             index.Write(static_cast<int32_t>(t.height()));
-            index.Write(static_cast<uint8_t>((t.linearFilter ? kLinearFilter : 0) | (t.repeat ? kRepeat : 0)));
+            index.Write(static_cast<uint8_t>((t.linearFilter ? kLinearFilter : 0) |
+                                             (t.repeat ? kRepeat : 0)));
             index.Write(offset);
             index.Write(static_cast<uint64_t>(t.pixels().size()));
             index.Write(Hash(t.pixels()));

@@ -5,7 +5,8 @@
 namespace content {
 
 glm::vec4 Hex(unsigned rgb, float alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
+            alpha};
 }
 
 namespace {
@@ -51,7 +52,8 @@ const std::array<BeadKind, kBeadKindCount>& BeadKinds() {
 
 const BeadKind& BeadKindOf(BallType type) {
     int k = static_cast<int>(type);
-    return BeadKinds()[static_cast<size_t>(k < 1 ? 0 : (k > kBeadKindCount ? kBeadKindCount - 1 : k - 1))];
+    return BeadKinds()[static_cast<size_t>(
+        k < 1 ? 0 : (k > kBeadKindCount ? kBeadKindCount - 1 : k - 1))];
 }
 
 }  // namespace content

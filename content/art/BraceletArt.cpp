@@ -53,8 +53,9 @@ const CardTasks& CardsBeingPainted() {
     static const CardTasks tasks = [] {
         CardTasks t;
         for (int id = 1; id <= kBraceletCount; ++id)
-            t[id - 1] = ArtCache::Boot().Picture("bracelet-card-" + std::to_string(id),
-                                                 [kinds = BraceletBeadKinds(id)] { return PaintBraceletCard(kinds); });
+            t[id - 1] = ArtCache::Boot().Picture(
+                "bracelet-card-" + std::to_string(id),
+                [kinds = BraceletBeadKinds(id)] { return PaintBraceletCard(kinds); });
         return t;
     }();
     return tasks;
@@ -165,7 +166,7 @@ std::shared_ptr<engine::Texture> PaintBraceletCard(const std::vector<int>& kinds
         if (!gem) {
             const BeadKind& look = BeadKindOf(static_cast<BallType>(kind));
             gem = content::GemImage::Paint(diameter, look.base, look.highlight,
-                                          Shimmers(kind) ? 1.0f : 0.0f);
+                                           Shimmers(kind) ? 1.0f : 0.0f);
         }
         glm::vec2 c = slotCentre(i);
         canvas.Draw(*gem, glm::ivec2(std::lround(c.x - diameter * 0.5f),

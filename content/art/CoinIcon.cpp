@@ -43,8 +43,8 @@ std::shared_ptr<engine::Texture> PaintCoin(int size) {
 }  // namespace
 
 const std::shared_ptr<engine::Sprite>& CoinSprite() {
-    static const std::shared_ptr<engine::Sprite> sprite =
-        std::make_shared<engine::Sprite>(PaintCoin(kCoinIconSize), static_cast<float>(kCoinIconSize));
+    static const std::shared_ptr<engine::Sprite> sprite = std::make_shared<engine::Sprite>(
+        PaintCoin(kCoinIconSize), static_cast<float>(kCoinIconSize));
     return sprite;
 }
 

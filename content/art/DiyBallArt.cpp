@@ -8,8 +8,8 @@
 
 #include "Scripts/UI/UI_BallForDiy.h"
 #include "Tools/02_SimpleUtils/SimpleRotate.h"
-#include "engine/physics/SphereCollider.h"
 #include "content/art/GemShaders.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -73,10 +73,12 @@ const PictureTasks& PicturesBeingPainted() {
             const DiyBallLook& look = DiyBallLookOf(id);
             const std::string name = "workshop-bead-" + std::to_string(id);
             if (look.pattern.kind != GemPatternKind::None)
-                t[Index(id)].pattern = ArtCache::Boot().Picture(name + "-pattern", [look] { return PaintGemPattern(look.pattern); });
+                t[Index(id)].pattern = ArtCache::Boot().Picture(
+                    name + "-pattern", [look] { return PaintGemPattern(look.pattern); });
             t[Index(id)].picture = ArtCache::Boot().Picture(name, [look] {
                 auto pattern = PaintGemPattern(look.pattern);
-                return content::GemImage::Paint(kPictureSize, look.base, look.highlight, look.iridescence, pattern.get());
+                return content::GemImage::Paint(kPictureSize, look.base, look.highlight,
+                                                look.iridescence, pattern.get());
             });
         }
         return t;
@@ -98,8 +100,8 @@ const DiyBallSet& Set() {
             material->SetVector(engine::Material::kHighlightColor, look.highlight);
             material->SetFloat("_Iridescence", look.iridescence);
             s.materials[Index(id)] = std::move(material);
-            s.sprites[Index(id)] =
-                std::make_shared<engine::Sprite>(painted.picture.Get(), static_cast<float>(kPictureSize));
+            s.sprites[Index(id)] = std::make_shared<engine::Sprite>(
+                painted.picture.Get(), static_cast<float>(kPictureSize));
             s.prefabs.push_back({"DiyBall_" + std::to_string(id),
                                  [id](engine::GameObject& go) { BuildDiyBall(go, id); }});
         }

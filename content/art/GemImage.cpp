@@ -55,7 +55,8 @@ namespace {
 /// The pattern at the sphere point `n`, bilinear, wrapping round in u like the GPU's repeat.
 glm::vec4 PatternAt(const Texture& pattern, glm::vec3 n) {
     constexpr float kTau = 6.2831853f;
-    // Mesh::Sphere: n = (sin phi cos theta, cos phi, sin phi sin theta), u = theta / tau, v = phi / pi.
+    // Mesh::Sphere: n = (sin phi cos theta, cos phi, sin phi sin theta), u = theta / tau, v = phi /
+    // pi.
     float theta = std::atan2(n.z, n.x);
     if (theta < 0.0f) theta += kTau;
     float u = theta / kTau, v = std::acos(std::clamp(n.y, -1.0f, 1.0f)) / 3.14159265f;

@@ -4,7 +4,8 @@
 // next-bead preview, shop and workshop items): it needs no GL and no frame, so it works
 // the same on the null device.
 //
-//   auto picture = std::make_shared<engine::Sprite>(content::GemImage::Paint(128, base, highlight));
+//   auto picture = std::make_shared<engine::Sprite>(content::GemImage::Paint(128, base,
+//   highlight));
 
 #include "engine/render/Texture.h"
 

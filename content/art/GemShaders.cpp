@@ -103,8 +103,8 @@ float GemCoverage(vec3 N, vec3 V) {
 )";
 
 std::string LitFragment(const char* body, const char* coverage = kFullCoverage) {
-    return std::string("#version 300 es\nprecision highp float;\n") + engine::BuiltinShaders::MeshFragmentInputs() +
-           kGemLighting + coverage + body;
+    return std::string("#version 300 es\nprecision highp float;\n") +
+           engine::BuiltinShaders::MeshFragmentInputs() + kGemLighting + coverage + body;
 }
 
 std::shared_ptr<engine::Shader> Registered(std::shared_ptr<engine::Shader> shader) {
@@ -126,9 +126,9 @@ std::shared_ptr<engine::Shader> GemShaders::Gem() {
 }
 
 std::shared_ptr<engine::Shader> GemShaders::SoftGem() {
-    static auto shader = Registered(std::make_shared<engine::Shader>("SoftGem", engine::BuiltinShaders::MeshVertexSource(),
-                                                                     LitFragment(kGemFragment, kSoftOutline),
-                                                                     engine::BlendMode::Coverage));
+    static auto shader = Registered(std::make_shared<engine::Shader>(
+        "SoftGem", engine::BuiltinShaders::MeshVertexSource(),
+        LitFragment(kGemFragment, kSoftOutline), engine::BlendMode::Coverage));
     return shader;
 }
 

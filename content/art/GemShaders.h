@@ -28,7 +28,8 @@ namespace content {
 
 class GemShaders {
   public:
-    /// Registers "Gem", "SoftGem" and "Bracelet" (boot calls it; each is also registered on first use).
+    /// Registers "Gem", "SoftGem" and "Bracelet" (boot calls it; each is also registered on first
+    /// use).
     static void Register();
     static std::shared_ptr<engine::Shader> Gem();
     static std::shared_ptr<engine::Shader> SoftGem();

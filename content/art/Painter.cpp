@@ -22,7 +22,7 @@ float Smooth(float edge0, float edge1, float x) {
 
 /// A float RGBA canvas, rows from the top, painted with anti-aliased shapes.
 class Canvas {
-public:
+  public:
     Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), glm::vec4(0.0f)) {}
 
     /// Paints `color` over the canvas where `coverage(x, y)` (pixel centre, y down) is > 0.
@@ -34,7 +34,8 @@ public:
                 if (a <= 0.0f) continue;
                 glm::vec4& d = px_[static_cast<size_t>(y * w_ + x)];
                 float outA = a + d.a * (1.0f - a);
-                glm::vec3 rgb = (glm::vec3(color) * a + glm::vec3(d) * d.a * (1.0f - a)) / std::max(outA, 1e-6f);
+                glm::vec3 rgb = (glm::vec3(color) * a + glm::vec3(d) * d.a * (1.0f - a)) /
+                                std::max(outA, 1e-6f);
                 d = glm::vec4(rgb, outA);
             }
     }
@@ -46,7 +47,8 @@ public:
         });
     }
     void Triangle(glm::vec4 color, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-        if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) std::swap(b, c);  // one winding
+        if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0)
+            std::swap(b, c);  // one winding
         Paint(color, [&](float x, float y) {
             glm::vec2 p(x, y);
             auto outside = [&](glm::vec2 u, glm::vec2 v) {  // signed distance past edge u->v
@@ -61,12 +63,13 @@ public:
         std::vector<uint8_t> rgba(px_.size() * 4);
         for (size_t i = 0; i < px_.size(); ++i)
             for (int k = 0; k < 4; ++k)
-                rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(px_[i][k], 0.0f, 1.0f) * 255.0f));
+                rgba[i * 4 + k] =
+                    static_cast<uint8_t>(std::lround(std::clamp(px_[i][k], 0.0f, 1.0f) * 255.0f));
         return engine::Texture::FromPixels(w_, h_, rgba.data());
     }
     glm::vec4& At(int x, int y) { return px_[static_cast<size_t>(y * w_ + x)]; }
 
-private:
+  private:
     int w_, h_;
     std::vector<glm::vec4> px_;
 };
@@ -92,7 +95,8 @@ std::shared_ptr<engine::Texture> PaintDisc(int size) {
     return canvas.ToTexture();
 }
 
-std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width, int height) {
+std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width,
+                                               int height) {
     Canvas canvas(width, height);
     for (int y = 0; y < height; ++y) {
         float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
@@ -107,7 +111,8 @@ std::shared_ptr<engine::Texture> PaintRoundedRect(int width, int height, float r
     glm::vec2 halfSize{width * 0.5f, height * 0.5f};
     canvas.Paint(glm::vec4(1.0f), [&](float x, float y) {
         glm::vec2 q = glm::abs(glm::vec2(x, y) - halfSize) - (halfSize - glm::vec2(radius));
-        float d = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+        float d =
+            glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
         return 1.0f - Smooth(-1.0f, 0.5f, d);
     });
     return canvas.ToTexture();
@@ -132,25 +137,26 @@ std::shared_ptr<engine::Texture> PaintCat(int size) {
     const glm::vec4 cream{1.0f, 0.93f, 0.82f, 1.0f}, pink{0.98f, 0.62f, 0.66f, 1.0f};
     const glm::vec4 dark{0.33f, 0.22f, 0.2f, 1.0f}, white{1.0f, 1.0f, 1.0f, 1.0f};
     auto v = [s](float x, float y) { return glm::vec2(x * s, y * s); };
-    c.Ellipse(shade, v(196, 212), v(46, 14));                  // tail
-    c.Ellipse(fur, v(128, 196), v(74, 58));                    // body
-    c.Ellipse(cream, v(128, 210), v(40, 40));                  // chest
-    c.Triangle(fur, v(64, 78), v(82, 22), v(112, 62));         // left ear
-    c.Triangle(fur, v(192, 78), v(174, 22), v(144, 62));       // right ear
+    c.Ellipse(shade, v(196, 212), v(46, 14));             // tail
+    c.Ellipse(fur, v(128, 196), v(74, 58));               // body
+    c.Ellipse(cream, v(128, 210), v(40, 40));             // chest
+    c.Triangle(fur, v(64, 78), v(82, 22), v(112, 62));    // left ear
+    c.Triangle(fur, v(192, 78), v(174, 22), v(144, 62));  // right ear
     c.Triangle(pink, v(76, 68), v(85, 38), v(102, 62));
     c.Triangle(pink, v(180, 68), v(171, 38), v(154, 62));
-    c.Ellipse(fur, v(128, 104), v(70, 58));                    // head
-    c.Ellipse(cream, v(128, 128), v(36, 24));                  // muzzle
-    c.Ellipse(white, v(102, 98), v(17, 17));                   // eye whites; pupils move
+    c.Ellipse(fur, v(128, 104), v(70, 58));    // head
+    c.Ellipse(cream, v(128, 128), v(36, 24));  // muzzle
+    c.Ellipse(white, v(102, 98), v(17, 17));   // eye whites; pupils move
     c.Ellipse(white, v(154, 98), v(17, 17));
-    c.Triangle(pink, v(121, 118), v(135, 118), v(128, 126));   // nose
+    c.Triangle(pink, v(121, 118), v(135, 118), v(128, 126));  // nose
     c.Ellipse(dark, v(128, 131), v(2.5f, 5));
-    c.Ellipse(shade, v(98, 244), v(20, 9));                    // paws
+    c.Ellipse(shade, v(98, 244), v(20, 9));  // paws
     c.Ellipse(shade, v(158, 244), v(20, 9));
     return c.ToTexture();
 }
 
-std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture> texture, float pixelsPerUnit) {
+std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture> texture,
+                                            float pixelsPerUnit) {
     return std::make_shared<engine::Sprite>(std::move(texture), pixelsPerUnit);
 }
 

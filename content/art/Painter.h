@@ -19,7 +19,8 @@ std::shared_ptr<engine::Texture> PaintGlow(int size = 64);
 /// A solid white disc with a smooth edge; tint it with the renderer colour.
 std::shared_ptr<engine::Texture> PaintDisc(int size = 64);
 /// A vertical gradient, top to bottom.
-std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width, int height);
+std::shared_ptr<engine::Texture> PaintGradient(glm::vec4 top, glm::vec4 bottom, int width,
+                                               int height);
 /// A white rounded rectangle with soft edges, for tinted bars and boxes.
 std::shared_ptr<engine::Texture> PaintRoundedRect(int width, int height, float radius);
 /// The container's bottom: a soft slab with a lit top edge.
@@ -28,6 +29,7 @@ std::shared_ptr<engine::Texture> PaintFloor(int width, int height);
 std::shared_ptr<engine::Texture> PaintCat(int size = 256);
 
 /// A sprite over a whole texture, pivot at its centre.
-std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture> texture, float pixelsPerUnit);
+std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture> texture,
+                                            float pixelsPerUnit);
 
 }  // namespace content

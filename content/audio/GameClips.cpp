@@ -15,13 +15,15 @@ std::shared_ptr<engine::AudioClip> Clip(std::string name, Samples samples, int r
 
 // A loop takes tens of milliseconds to synthesise: on the worker pool, heard once it is ready.
 std::shared_ptr<engine::AudioClip> MusicLater(std::string name, const MusicStyle& style) {
-    return engine::AudioClip::CreateLater(std::move(name), MusicLoopFrames(style), 1, kMusicRate,
-                                          engine::WorkerPool::Shared().SubmitBackground([style] { return RenderMusicLoop(style); }));
+    return engine::AudioClip::CreateLater(
+        std::move(name), MusicLoopFrames(style), 1, kMusicRate,
+        engine::WorkerPool::Shared().SubmitBackground([style] { return RenderMusicLoop(style); }));
 }
 
 std::map<std::string, ClipList> Build() {
     std::map<std::string, ClipList> clips;
-    clips["BGMClips"] = {MusicLater("bgm_calm_1", CalmLoopOne()), MusicLater("bgm_calm_2", CalmLoopTwo())};
+    clips["BGMClips"] = {MusicLater("bgm_calm_1", CalmLoopOne()),
+                         MusicLater("bgm_calm_2", CalmLoopTwo())};
     for (int i = 0; i < 3; ++i)
         clips["MergePopClips"].push_back(
             Clip("merge_pop_" + std::to_string(i + 1), MergePop(i), kEffectRate));

@@ -48,11 +48,11 @@ const content::ConfigData* g_config = nullptr;
 
 /// Keeps the configuration assets alive as long as the root that publishes them.
 class ConfigDataHolder : public engine::Behaviour {
-public:
+  public:
     std::unique_ptr<ConfigData> data;
     LocalizationFontSO fonts;
 
-protected:
+  protected:
     void OnDestroy() override {
         if (g_config == data.get()) g_config = nullptr;
     }
@@ -60,8 +60,8 @@ protected:
 
 /// The game is Chinese only; the one font covers Latin too, so every language gets it.
 void AuthorFonts(LocalizationFontSO& fonts) {
-    for (auto* font : {&fonts.chineseFont, &fonts.chineseTraditionalFont, &fonts.englishFont, &fonts.japaneseFont,
-                       &fonts.koreanFont, &fonts.thaiFont, &fonts.VietnamFont})
+    for (auto* font : {&fonts.chineseFont, &fonts.chineseTraditionalFont, &fonts.englishFont,
+                       &fonts.japaneseFont, &fonts.koreanFont, &fonts.thaiFont, &fonts.VietnamFont})
         *font = engine::Font::Default();
 }
 
@@ -84,9 +84,13 @@ void StartPainting() {
 
 }  // namespace
 
-bool BootFailed() { return g_bootFailed; }
+bool BootFailed() {
+    return g_bootFailed;
+}
 
-const ConfigData* BootConfigData() { return g_config; }
+const ConfigData* BootConfigData() {
+    return g_config;
+}
 
 void BuildBootScene(engine::Scene&) {
     StartPainting();

@@ -49,12 +49,14 @@ taptap::ScriptedLogin Script(const Json& object) {
     if (text == "none") return taptap::ScriptedLogin::NoAccount;
     if (text == "cancel") return taptap::ScriptedLogin::Cancel;
     if (text == "fail") return taptap::ScriptedLogin::Fail;
-    throw SettingsError("\"scriptedLogin\" must be \"\", \"account\", \"none\", \"cancel\" or \"fail\"");
+    throw SettingsError(
+        "\"scriptedLogin\" must be \"\", \"account\", \"none\", \"cancel\" or \"fail\"");
 }
 
 std::vector<taptap::Account> Accounts(const Json& object) {
     const Json& list = Member(object, "accounts");
-    if (!list.is_array() || list.size() > 16) throw SettingsError("\"accounts\" must be a short list");
+    if (!list.is_array() || list.size() > 16)
+        throw SettingsError("\"accounts\" must be a short list");
     std::vector<taptap::Account> accounts;
     for (const Json& a : list)
         accounts.push_back({Text(a, "name"), Text(a, "openId"), Text(a, "unionId")});

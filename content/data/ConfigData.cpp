@@ -74,7 +74,8 @@ int32_t IntKey(const std::string& key) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != key.size() || key.empty()) throw DataError("key \"" + key + "\" must be a whole number");
+    if (used != key.size() || key.empty())
+        throw DataError("key \"" + key + "\" must be a whole number");
     return value;
 }
 
@@ -91,10 +92,12 @@ const json& ArrayOf(const json& object, const std::string& key) {
 }
 
 void ReadAudioClips(const json& j, AudioClipConfigSo& out, AssetResolver& assets) {
-    for (const json& name : ArrayOf(j, "BGMClips")) out.BGMClips.push_back(assets.Resolve<engine::AudioClip>(name.get<std::string>()));
+    for (const json& name : ArrayOf(j, "BGMClips"))
+        out.BGMClips.push_back(assets.Resolve<engine::AudioClip>(name.get<std::string>()));
     for (const json& name : ArrayOf(j, "MergePopClips"))
         out.MergePopClips.push_back(assets.Resolve<engine::AudioClip>(name.get<std::string>()));
-    if (out.BGMClips.empty() || out.MergePopClips.empty()) throw DataError("BGMClips and MergePopClips must not be empty");
+    if (out.BGMClips.empty() || out.MergePopClips.empty())
+        throw DataError("BGMClips and MergePopClips must not be empty");
     out.dropBallClip = assets.Resolve<engine::AudioClip>(Text(j, "dropBallClip"));
     out.buttonClickClip = assets.Resolve<engine::AudioClip>(Text(j, "buttonClickClip"));
     out.fillScClip = assets.Resolve<engine::AudioClip>(Text(j, "fillScClip"));
@@ -104,14 +107,15 @@ void ReadAudioClips(const json& j, AudioClipConfigSo& out, AssetResolver& assets
 void ReadRewards(const json& j, InGameRewardSo& out) {
     for (const auto& [kind, points] : ObjectOf(j, "rewardsDic").items()) {
         int32_t k = IntKey(kind);
-        if (k < 1 || k > 12) throw DataError("rewardsDic names bead kind " + kind + ", outside 1..12");
+        if (k < 1 || k > 12)
+            throw DataError("rewardsDic names bead kind " + kind + ", outside 1..12");
         if (!points.is_number_integer()) throw DataError("rewardsDic points must be whole numbers");
         out.rewardsDic[static_cast<BallType>(k)] = points.get<int32_t>();
     }
 }
 
-void ReadBracelets(const json& j, SCMeshMatConfigSo& out, std::map<std::string, std::vector<int>>& beads,
-                   AssetResolver& assets) {
+void ReadBracelets(const json& j, SCMeshMatConfigSo& out,
+                   std::map<std::string, std::vector<int>>& beads, AssetResolver& assets) {
     const json& dic = ObjectOf(j, "SCMeshMatDic");
     for (size_t id = 1; id <= dic.size(); ++id) {  // ids run 1..count without gaps
         std::string key = std::to_string(id);
@@ -170,7 +174,8 @@ RewardType RewardTypeNamed(const std::string& name) {
 
 void ReadProgressBar(const json& j, ProgressBarRewardSo& out) {
     for (const json& r : ArrayOf(j, "progressBarRewards"))
-        out.progressBarRewards.push_back({RewardTypeNamed(Text(r, "rewardType")), Int(r, "rewardAmount")});
+        out.progressBarRewards.push_back(
+            {RewardTypeNamed(Text(r, "rewardType")), Int(r, "rewardAmount")});
 }
 
 }  // namespace
@@ -184,19 +189,23 @@ std::unique_ptr<ConfigData> LoadConfigData(const std::filesystem::path& director
         fill(ReadJson(directory / name));
     };
     try {
-        read("audio_clips.json", [&](const json& j) { ReadAudioClips(j, data->audioClips, assets); });
+        read("audio_clips.json",
+             [&](const json& j) { ReadAudioClips(j, data->audioClips, assets); });
         read("ingame_reward.json", [&](const json& j) { ReadRewards(j, data->inGameRewards); });
-        read("bracelets.json", [&](const json& j) { ReadBracelets(j, data->bracelets, data->braceletBeads, assets); });
+        read("bracelets.json", [&](const json& j) {
+            ReadBracelets(j, data->bracelets, data->braceletBeads, assets);
+        });
         read("diy_balls.json", [&](const json& j) { ReadDiyBalls(j, data->diyBalls, assets); });
         read("boosters.json", [&](const json& j) { ReadBoosters(j, data->boosters, assets); });
-        read("progress_bar_rewards.json", [&](const json& j) { ReadProgressBar(j, data->progressBarRewards); });
+        read("progress_bar_rewards.json",
+             [&](const json& j) { ReadProgressBar(j, data->progressBarRewards); });
     } catch (const std::exception& e) {  // DataError, and nlohmann's type errors on odd values
         engine::Log::Error("content: data file {} {}", (directory / file).string(), e.what());
         return nullptr;
     }
     if (assets.missing > 0)
-        engine::Log::Warning("content: {} asset references are not registered (first: {})", assets.missing,
-                             assets.firstMissing);
+        engine::Log::Warning("content: {} asset references are not registered (first: {})",
+                             assets.missing, assets.firstMissing);
     return data;
 }
 

@@ -41,6 +41,7 @@ std::filesystem::path DataDirectory();
 
 /// Reads every data file. On a missing or malformed file: one log line naming the file and
 /// the problem, and null — never a half-filled configuration.
-std::unique_ptr<ConfigData> LoadConfigData(const std::filesystem::path& directory = DataDirectory());
+std::unique_ptr<ConfigData> LoadConfigData(
+    const std::filesystem::path& directory = DataDirectory());
 
 }  // namespace content

@@ -45,7 +45,8 @@ std::filesystem::path DataDirectory() {
             if (HasData(dir)) return Resolved(dir);
     }
     if (const char* root = std::getenv("BEADMERGE_CONTENT"); root && *root)
-        if (HasData(std::filesystem::path(root) / "data")) return Resolved(std::filesystem::path(root) / "data");
+        if (HasData(std::filesystem::path(root) / "data"))
+            return Resolved(std::filesystem::path(root) / "data");
     // Where an installed game expects it; the boot names this path when it finds nothing.
     return exeDir.empty() ? fromBin : Resolved(exeDir / fromBin);
 }

@@ -11,9 +11,9 @@
 #include "Scripts/InGameRewardItem.h"
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
-#include "engine/render/BuiltinShaders.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshDetail.h"
@@ -63,10 +63,13 @@ const PictureTasks& PicturesBeingPainted() {
         for (const BeadKind& kind : BeadKinds())
             t.beads[static_cast<size_t>(kind.type) - 1] =
                 cache.Picture("bead-" + std::to_string(static_cast<int>(kind.type)), [kind] {
-                    return content::GemImage::Paint(128, kind.base, kind.highlight, Iridescence(kind.type));
+                    return content::GemImage::Paint(128, kind.base, kind.highlight,
+                                                    Iridescence(kind.type));
                 });
-        t.background = cache.Picture("background", [] { return PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256); });
-        t.roundedBox = cache.Picture("rounded-box", [] { return PaintRoundedRect(256, 128, 60.0f); });
+        t.background = cache.Picture(
+            "background", [] { return PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256); });
+        t.roundedBox =
+            cache.Picture("rounded-box", [] { return PaintRoundedRect(256, 128, 60.0f); });
         t.glowDot = cache.Picture("glow", [] { return PaintGlow(64); });
         t.disc = cache.Picture("disc", [] { return PaintDisc(64); });
         t.flash = cache.Picture("flash", [] { return PaintGlow(64); });
@@ -154,7 +157,9 @@ const GameArtSet& GameArt() {
     return art;
 }
 
-engine::PhysicsMaterial BeadMaterial() { return {0.4f, 0.05f}; }
+engine::PhysicsMaterial BeadMaterial() {
+    return {0.4f, 0.05f};
+}
 
 const engine::Prefab& BallPrefab(BallType kind) {
     return BallPrefabs()[static_cast<size_t>(BeadKindOf(kind).type) - 1];
@@ -164,7 +169,8 @@ const std::vector<BallTemplate>& BallTemplates() {
     static const std::vector<BallTemplate> templates = [] {
         std::vector<BallTemplate> out;
         for (const BeadKind& kind : BeadKinds())
-            out.push_back({&BallPrefab(kind.type), kind.type, GameArt().beads[static_cast<size_t>(kind.type) - 1].get(),
+            out.push_back({&BallPrefab(kind.type), kind.type,
+                           GameArt().beads[static_cast<size_t>(kind.type) - 1].get(),
                            kind.spawnWeight, kind.highlight, kind.base, kind.radius});
         return out;
     }();
@@ -172,58 +178,61 @@ const std::vector<BallTemplate>& BallTemplates() {
 }
 
 const engine::Prefab& MergeVfxPrefab() {
-    static const engine::Prefab prefab{"MergeVFX", [](engine::GameObject& go) {
-        // Sizes and speeds are set per merge from the bead's radius (MergeVFX::SetSize).
-        auto* particles = go.AddComponent<engine::ParticleSystem>();
-        particles->playOnAwake = false;
-        particles->duration = 0.5f;
-        particles->bursts = {{0.0f, 24}};
-        particles->startLifetime = 0.5f;
-        particles->startColor = {1.0f, 0.97f, 0.9f, 1.0f};
-        particles->endColor = {1.0f, 0.9f, 0.8f, 0.0f};
-        particles->gravity = {0.0f, -2.0f, 0.0f};
-        particles->drag = 1.5f;
-        particles->sortingOrder = 20;
-        particles->shader = engine::BuiltinShaders::Unlit();  // coloured dots that show on a pale board
+    static const engine::Prefab prefab{
+        "MergeVFX", [](engine::GameObject& go) {
+            // Sizes and speeds are set per merge from the bead's radius (MergeVFX::SetSize).
+            auto* particles = go.AddComponent<engine::ParticleSystem>();
+            particles->playOnAwake = false;
+            particles->duration = 0.5f;
+            particles->bursts = {{0.0f, 24}};
+            particles->startLifetime = 0.5f;
+            particles->startColor = {1.0f, 0.97f, 0.9f, 1.0f};
+            particles->endColor = {1.0f, 0.9f, 0.8f, 0.0f};
+            particles->gravity = {0.0f, -2.0f, 0.0f};
+            particles->drag = 1.5f;
+            particles->sortingOrder = 20;
+            particles->shader =
+                engine::BuiltinShaders::Unlit();  // coloured dots that show on a pale board
 
-        engine::GameObject* glintObject = engine::GameObject::Create("Glints", go.transform());
-        auto* glints = glintObject->AddComponent<engine::ParticleSystem>();
-        glints->playOnAwake = false;
-        glints->duration = 0.5f;
-        glints->bursts = {{0.0f, 16}};
-        glints->startLifetime = 0.4f;
-        glints->gravity = {0.0f, -1.0f, 0.0f};
-        glints->drag = 2.0f;
-        glints->sortingOrder = 21;  // added on top: the burst's bright core
+            engine::GameObject* glintObject = engine::GameObject::Create("Glints", go.transform());
+            auto* glints = glintObject->AddComponent<engine::ParticleSystem>();
+            glints->playOnAwake = false;
+            glints->duration = 0.5f;
+            glints->bursts = {{0.0f, 16}};
+            glints->startLifetime = 0.4f;
+            glints->gravity = {0.0f, -1.0f, 0.0f};
+            glints->drag = 2.0f;
+            glints->sortingOrder = 21;  // added on top: the burst's bright core
 
-        engine::GameObject* flashObject = engine::GameObject::Create("Flash", go.transform());
-        flashObject->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
-        auto* flash = flashObject->AddComponent<engine::SpriteRenderer>(GameArt().flash);
-        flash->sortingOrder = 19;
-        flash->SetEnabled(false);
+            engine::GameObject* flashObject = engine::GameObject::Create("Flash", go.transform());
+            flashObject->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
+            auto* flash = flashObject->AddComponent<engine::SpriteRenderer>(GameArt().flash);
+            flash->sortingOrder = 19;
+            flash->SetEnabled(false);
 
-        auto* vfx = go.AddComponent<MergeVFX>();
-        vfx->particleSystem = particles;
-        vfx->glints = glints;
-        vfx->flash = flash;
-    }};
+            auto* vfx = go.AddComponent<MergeVFX>();
+            vfx->particleSystem = particles;
+            vfx->glints = glints;
+            vfx->flash = flash;
+        }};
     return prefab;
 }
 
 const engine::Prefab& RewardItemPrefab() {
-    static const engine::Prefab prefab{"InGameRewardItem", [](engine::GameObject& go) {
-        auto* sprite = go.AddComponent<engine::SpriteRenderer>(GameArt().glowDot);
-        sprite->color = {1.0f, 0.85f, 0.35f, 1.0f};
-        sprite->sortingOrder = 30;
-        auto* trail = go.AddComponent<engine::TrailRenderer>();
-        trail->time = 0.25f;
-        trail->sortingOrder = 29;
-        auto* item = go.AddComponent<InGameRewardItem>();
-        item->spriteRenderer = sprite;
-        item->trailRenderer = trail;
-        item->controlPointOffset = 4.0f;
-        item->moveSpeed = 20.0f;
-    }};
+    static const engine::Prefab prefab{
+        "InGameRewardItem", [](engine::GameObject& go) {
+            auto* sprite = go.AddComponent<engine::SpriteRenderer>(GameArt().glowDot);
+            sprite->color = {1.0f, 0.85f, 0.35f, 1.0f};
+            sprite->sortingOrder = 30;
+            auto* trail = go.AddComponent<engine::TrailRenderer>();
+            trail->time = 0.25f;
+            trail->sortingOrder = 29;
+            auto* item = go.AddComponent<InGameRewardItem>();
+            item->spriteRenderer = sprite;
+            item->trailRenderer = trail;
+            item->controlPointOffset = 4.0f;
+            item->moveSpeed = 20.0f;
+        }};
     return prefab;
 }
 

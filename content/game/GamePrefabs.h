@@ -26,7 +26,7 @@ struct GameArtSet {
     std::shared_ptr<engine::Sprite> disc;        ///< 0.64 units across, solid white
     std::shared_ptr<engine::Sprite> flash;       ///< 1 unit across, white glow
     std::shared_ptr<engine::Sprite> cat;
-    std::shared_ptr<engine::Sprite> floor;       ///< 11.25 x 2.9 units, the container's bottom
+    std::shared_ptr<engine::Sprite> floor;  ///< 11.25 x 2.9 units, the container's bottom
     std::array<std::shared_ptr<engine::Sprite>, 12> beads;  ///< kind k at k - 1, 1 unit across
     std::array<std::shared_ptr<engine::Material>, 12> beadMaterials;
     std::shared_ptr<engine::Mesh> beadMesh;  ///< unit sphere, scaled per kind, with detail levels

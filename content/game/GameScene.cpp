@@ -5,12 +5,12 @@
 #include "Scripts/BoardSnapshotter.h"
 #include "Scripts/Cat.h"
 #include "Scripts/GameOverLineDisplayCheck.h"
-#include "Scripts/NextBallGhost.h"
 #include "Scripts/Managers/AcceleratorManager.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/Managers/MergeManager.h"
+#include "Scripts/NextBallGhost.h"
 #include "Scripts/VFX/CameraShake.h"
 #include "Scripts/WallFixer.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,8 +27,9 @@ namespace {
 using engine::GameObject;
 using L = BoardLayout;
 
-GameObject* Sprite(const char* name, std::shared_ptr<engine::Sprite> sprite, glm::vec3 position, glm::vec3 scale,
-                   int order, engine::Transform* parent = nullptr, glm::vec4 color = glm::vec4(1.0f)) {
+GameObject* Sprite(const char* name, std::shared_ptr<engine::Sprite> sprite, glm::vec3 position,
+                   glm::vec3 scale, int order, engine::Transform* parent = nullptr,
+                   glm::vec4 color = glm::vec4(1.0f)) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalScale(scale);
@@ -71,9 +72,11 @@ void BuildBackdropCamera() {
 
 void BuildBackdrop() {
     const GameArtSet& art = GameArt();
-    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100)->SetLayer(L::kBackdropLayer);
+    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100)
+        ->SetLayer(L::kBackdropLayer);
     // The container's bottom; its lit top edge is the floor beads rest on.
-    Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * 0.5f + 0.03f, 1.0f}, {1.0f, 1.0f, 1.0f}, -50);
+    Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * 0.5f + 0.03f, 1.0f},
+           {1.0f, 1.0f, 1.0f}, -50);
 }
 
 /// The jar's side as the player sees it: a soft glass edge along the wall's inner face, from
@@ -85,9 +88,12 @@ void BuildGlassEdge(GameObject* wall, float inward) {
     // drawn behind the beads, which may rest over it.
     const float x = inward * (L::kWallThickness * 0.5f + kWidth * 0.5f);
     Sprite("Glass", art.roundedBox, {x, (kBottom + kTop) * 0.5f, 0.6f},
-           {kWidth / 2.56f, (kTop - kBottom) / 1.28f, 1.0f}, -40, wall->transform(), art.glassColor);
-    Sprite("GlassShine", art.roundedBox, {x + inward * kWidth, (kBottom + kTop) * 0.5f + 0.4f, 0.6f},
-           {0.05f / 2.56f, (kTop - kBottom - 1.6f) / 1.28f, 1.0f}, -39, wall->transform(), art.glassShine);
+           {kWidth / 2.56f, (kTop - kBottom) / 1.28f, 1.0f}, -40, wall->transform(),
+           art.glassColor);
+    Sprite("GlassShine", art.roundedBox,
+           {x + inward * kWidth, (kBottom + kTop) * 0.5f + 0.4f, 0.6f},
+           {0.05f / 2.56f, (kTop - kBottom - 1.6f) / 1.28f, 1.0f}, -39, wall->transform(),
+           art.glassShine);
 }
 
 void BuildContainer(GameObject* board) {
@@ -127,8 +133,9 @@ void BuildGameOverLine(GameObject* board) {
     const GameArtSet& art = GameArt();
     GameObject* go = GameObject::Create("GameOverLine", board->transform());
     go->transform()->SetPosition({0.0f, L::kGameOverLineY, 0.0f});
-    GameObject* bar = Sprite("LineSprite", art.roundedBox, {0.0f, 0.0f, -1.0f}, {11.2f / 2.56f, 0.09f / 1.28f, 1.0f},
-                             10, go->transform(), art.lineColor);
+    GameObject* bar =
+        Sprite("LineSprite", art.roundedBox, {0.0f, 0.0f, -1.0f},
+               {11.2f / 2.56f, 0.09f / 1.28f, 1.0f}, 10, go->transform(), art.lineColor);
     auto* check = go->AddComponent<GameOverLineDisplayCheck>();
     check->checkDistance = {12.0f, 2.4f, 4.0f};
     check->gameOverLineRender = bar->GetComponent<engine::SpriteRenderer>();
@@ -139,17 +146,20 @@ void BuildGameOverLine(GameObject* board) {
 
 void BuildCat(GameObject* board) {
     const GameArtSet& art = GameArt();
-    GameObject* cat = Sprite("Cat", art.cat, {-4.1f, 8.45f, 2.0f}, {1.0f, 1.0f, 1.0f}, 2, board->transform());
+    GameObject* cat =
+        Sprite("Cat", art.cat, {-4.1f, 8.45f, 2.0f}, {1.0f, 1.0f, 1.0f}, 2, board->transform());
     auto* behaviour = cat->AddComponent<Cat>();
     behaviour->eyeMoveDistance = 0.07f;
     behaviour->lerpSpeed = 8.0f;
     // Eye sockets at the painted eye whites; the pupils move inside them.
-    for (auto [name, x] : {std::pair{"LeftEyeSocket", -0.203f}, std::pair{"RightEyeSocket", 0.203f}}) {
+    for (auto [name, x] :
+         {std::pair{"LeftEyeSocket", -0.203f}, std::pair{"RightEyeSocket", 0.203f}}) {
         GameObject* socket = GameObject::Create(name, cat->transform());
         socket->transform()->SetLocalPosition({x, 0.234f, -0.1f});
         GameObject* pupil = Sprite("Pupil", art.disc, {0.0f, 0.0f, 0.0f}, {0.16f, 0.2f, 1.0f}, 3,
                                    socket->transform(), art.pupilColor);
-        (std::string(name) == "LeftEyeSocket" ? behaviour->leftEye : behaviour->rightEye) = pupil->transform();
+        (std::string(name) == "LeftEyeSocket" ? behaviour->leftEye : behaviour->rightEye) =
+            pupil->transform();
     }
 }
 
@@ -169,8 +179,8 @@ void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
 
     managers->AddComponent<MergeManager>();
 
-    GameObject* ghost = Sprite("NextBallGhost", GameArt().disc, {0.0f, L::kSpawnY, 0.0f}, glm::vec3(1.0f), 1,
-                               board->transform());
+    GameObject* ghost = Sprite("NextBallGhost", GameArt().disc, {0.0f, L::kSpawnY, 0.0f},
+                               glm::vec3(1.0f), 1, board->transform());
     auto* waiting = ghost->AddComponent<NextBallGhost>();
     waiting->ballManager = balls;
     waiting->ghost = ghost->GetComponent<engine::SpriteRenderer>();

@@ -34,8 +34,9 @@ void BuildDriftingBeads() {
         float scale;
     };
     // In the side margins beside the ring and the buttons, clear of the top bar.
-    const Spot spots[] = {{1, {-4.6f, 4.7f, 0}, 0.8f},   {4, {4.6f, 4.1f, 0}, 0.9f},   {7, {-4.7f, -1.9f, 0}, 0.9f},
-                          {9, {4.6f, -1.3f, 0}, 1.0f},   {12, {-4.4f, -5.5f, 0}, 1.1f}, {3, {4.5f, -6.1f, 0}, 0.8f},
+    const Spot spots[] = {{1, {-4.6f, 4.7f, 0}, 0.8f},   {4, {4.6f, 4.1f, 0}, 0.9f},
+                          {7, {-4.7f, -1.9f, 0}, 0.9f},  {9, {4.6f, -1.3f, 0}, 1.0f},
+                          {12, {-4.4f, -5.5f, 0}, 1.1f}, {3, {4.5f, -6.1f, 0}, 0.8f},
                           {10, {0.0f, 9.25f, 0}, 0.45f}};
     const GameArtSet& art = GameArt();
     float delay = 0.0f;
@@ -43,9 +44,11 @@ void BuildDriftingBeads() {
         engine::GameObject* bead = engine::GameObject::Create("Bead");
         bead->transform()->SetPosition(spot.position);
         bead->transform()->SetLocalScale(glm::vec3(spot.scale));
-        auto* r = bead->AddComponent<engine::SpriteRenderer>(art.beads[static_cast<size_t>(spot.kind - 1)]);
+        auto* r = bead->AddComponent<engine::SpriteRenderer>(
+            art.beads[static_cast<size_t>(spot.kind - 1)]);
         r->color.a = 0.9f;
-        engine::Tween::Move(bead->transform(), spot.position + glm::vec3(0.0f, 0.35f, 0.0f), 2.2f + delay)
+        engine::Tween::Move(bead->transform(), spot.position + glm::vec3(0.0f, 0.35f, 0.0f),
+                            2.2f + delay)
             .SetEase(engine::Ease::InOutQuad)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetDelay(delay);

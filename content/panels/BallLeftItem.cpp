@@ -27,8 +27,10 @@ void BuildBallLeftItem(engine::GameObject& go) {
     root->Place({0.5f, 1.0f}, {0.0f, 0.0f}, kRowSize);
     auto* row = go.AddComponent<UI_BallLeftItem>();
 
-    ui::Image* bg = style::Panel(root, "bg", {{0.5f, 0.5f}, {0, 0}, kRowSize}, style::Surface::Inset);
-    ui::RectTransform* picture = style::Area(root, "ballImage", {{0.0f, 0.5f}, {30, 0}, {116, 116}});
+    ui::Image* bg =
+        style::Panel(root, "bg", {{0.5f, 0.5f}, {0, 0}, kRowSize}, style::Surface::Inset);
+    ui::RectTransform* picture =
+        style::Area(root, "ballImage", {{0.0f, 0.5f}, {30, 0}, {116, 116}});
     row->ballImage = picture->gameObject()->AddComponent<ui::Image>();
     row->ballImage->raycastTarget = false;
 
@@ -36,15 +38,18 @@ void BuildBallLeftItem(engine::GameObject& go) {
     name->alignment = ui::TextAlignment::MiddleLeft;
     name->bold = true;
     row->ballNameText = name;
-    ui::Text* left = style::Caption(root, "ballleftText", "", {{0.0f, 0.5f}, {180, -32}, {420, 50}});
+    ui::Text* left =
+        style::Caption(root, "ballleftText", "", {{0.0f, 0.5f}, {180, -32}, {420, 50}});
     left->alignment = ui::TextAlignment::MiddleLeft;
     row->ballleftText = left;
 
-    ui::Button* add = style::PrimaryButton(root, "addBtn", "添加", {{1.0f, 0.5f}, {-30, 0}, {270, 104}});
+    ui::Button* add =
+        style::PrimaryButton(root, "addBtn", "添加", {{1.0f, 0.5f}, {-30, 0}, {270, 104}});
     engine::GameObject* addCaption = add->gameObject()->Find("Label");
     addCaption->GetComponent<ui::Text>()->fontSize = 46.0f;
-    ui::Text* price = style::Label(add->transform(), "buyPriceText", std::to_string(row->buyBallPrice) + " 购买",
-                                   {{0.5f, 0.5f}, {0, 0}, {260, 90}});
+    ui::Text* price =
+        style::Label(add->transform(), "buyPriceText", std::to_string(row->buyBallPrice) + " 购买",
+                     {{0.5f, 0.5f}, {0, 0}, {260, 90}});
     price->fontSize = 42.0f;
     price->bold = true;
     price->color = style::kOnAccent;

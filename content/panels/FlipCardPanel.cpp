@@ -39,20 +39,25 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index, glm::vec2 pl
     card->gameObject()->AddComponent<ui::Button>()->targetGraphic = card;
     engine::Transform* t = card->transform();
     const Fortune& fortune = kFortunes[index % kCards];
-    auto* gem = style::Area(t, "gem", {{0.5f, 1.0f}, {0, -40}, {180, 180}})->gameObject()->AddComponent<ui::Image>();
+    auto* gem = style::Area(t, "gem", {{0.5f, 1.0f}, {0, -40}, {180, 180}})
+                    ->gameObject()
+                    ->AddComponent<ui::Image>();
     gem->SetSprite(DiyBallSprite(fortune.bead));
     gem->raycastTarget = false;
     ui::Text* word = style::Title(t, "fortune", fortune.word, {{0.5f, 0.0f}, {0, 40}, {250, 100}});
     word->color = style::kRose;
     word->fontSize = 72.0f;
 
-    ui::Image* cover = style::Panel(t, "Cover", {{0.5f, 0.5f}, {0, 0}, kCardSize}, style::Surface::Inset);
+    ui::Image* cover =
+        style::Panel(t, "Cover", {{0.5f, 0.5f}, {0, 0}, kCardSize}, style::Surface::Inset);
     cover->color = style::kRose;
     cover->raycastTarget = false;
-    ui::Image* inner = style::Panel(cover->transform(), "inner", {{0.5f, 0.5f}, {0, 0}, kCardSize - 36.0f},
-                                    style::Surface::Inset);
+    ui::Image* inner =
+        style::Panel(cover->transform(), "inner", {{0.5f, 0.5f}, {0, 0}, kCardSize - 36.0f},
+                     style::Surface::Inset);
     inner->color = style::Rgb(0xF59CA1);
-    style::Label(inner->transform(), "mark", "?", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, style::TextRole::Display)
+    style::Label(inner->transform(), "mark", "?", {{0.5f, 0.5f}, {0, 0}, {200, 200}},
+                 style::TextRole::Display)
         ->color = style::kOnAccent;
     return card->gameObject();
 }
@@ -69,13 +74,15 @@ void BuildFlipCardPanel(engine::GameObject& go) {
     ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 0}, {900, 1380}});
     engine::Transform* c = card->transform();
     style::Title(c, "title", "好运翻牌", {{0.5f, 1.0f}, {0, -60}, {700, 100}})->fontSize = 80.0f;
-    style::Caption(c, "hint", "记住大吉在哪，翻开三张看看今天的运气", {{0.5f, 1.0f}, {0, -150}, {820, 50}});
+    style::Caption(c, "hint", "记住大吉在哪，翻开三张看看今天的运气",
+                   {{0.5f, 1.0f}, {0, -150}, {820, 50}});
     style::Caption(c, "note", "仅供娱乐，不发放奖励", {{0.5f, 0.0f}, {0, 40}, {820, 50}});
     // Low enough that a lifted cover stays clear of the title.
     ui::RectTransform* table = style::Area(c, "table", {{0.5f, 0.5f}, {0, -140}, {700, 900}});
     std::vector<engine::GameObject*> cards;
     for (int i = 0; i < kCards; ++i)
-        cards.push_back(BuildCard(table, i, {i % 2 == 0 ? -170.0f : 170.0f, i < 2 ? 220.0f : -220.0f}));
+        cards.push_back(
+            BuildCard(table, i, {i % 2 == 0 ? -170.0f : 170.0f, i < 2 ? 220.0f : -220.0f}));
     auto* panel = go.AddComponent<UI_FlipCardPanel>();
     for (engine::GameObject* cardObject : cards) panel->cardItem.emplace_back(cardObject);
     style::CloseButton(c, "closeBtn")->onClick.Add(engine::Delegate<void()>([] { Close(); }));

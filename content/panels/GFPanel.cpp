@@ -60,7 +60,8 @@ constexpr float kBotAreaHeight = 700.0f;
 const glm::vec4 kVelvet = style::Rgb(0xF7E1E3);
 const glm::vec4 kCoin = style::Rgb(0xF2B53A);
 
-ui::Image* Fill(engine::Transform* parent, const char* name, const style::Box& box, glm::vec4 colour) {
+ui::Image* Fill(engine::Transform* parent, const char* name, const style::Box& box,
+                glm::vec4 colour) {
     ui::Image* image = style::Panel(parent, name, box, style::Surface::Inset);
     image->color = colour;
     image->cornerRadius = 0.0f;
@@ -87,15 +88,19 @@ void BuildBackdrop(engine::Transform* root) {
 }
 
 void BuildTopBar(engine::Transform* root, UI_GFPanel& panel) {
-    panel.backBtn = style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 104}});
+    panel.backBtn =
+        style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 104}});
     style::Title(root, "title", "手串工坊", {{0.5f, 1.0f}, {0, -56}, {420, 104}})->fontSize = 72.0f;
-    ui::Image* coins = style::Panel(root, "coinBar", {{1.0f, 1.0f}, {-40, -56}, {300, 104}}, style::Surface::Hud);
-    ui::Image* coin =
-        style::Panel(coins->transform(), "coinIcon", {{0.0f, 0.5f}, {22, 0}, {60, 60}}, style::Surface::Inset);
+    ui::Image* coins =
+        style::Panel(root, "coinBar", {{1.0f, 1.0f}, {-40, -56}, {300, 104}}, style::Surface::Hud);
+    ui::Image* coin = style::Panel(coins->transform(), "coinIcon",
+                                   {{0.0f, 0.5f}, {22, 0}, {60, 60}}, style::Surface::Inset);
     coin->color = kCoin;
     coin->cornerRadius = 30.0f;
-    style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color = style::kOnAccent;
-    ui::Text* balance = style::Title(coins->transform(), "ballCoinText", "0", {{0.0f, 0.5f}, {96, 0}, {190, 80}});
+    style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color =
+        style::kOnAccent;
+    ui::Text* balance =
+        style::Title(coins->transform(), "ballCoinText", "0", {{0.0f, 0.5f}, {96, 0}, {190, 80}});
     balance->alignment = ui::TextAlignment::MiddleLeft;
     balance->fontSize = 50.0f;
     panel.ballCoinText = balance;
@@ -103,8 +108,9 @@ void BuildTopBar(engine::Transform* root, UI_GFPanel& panel) {
                    {{0.5f, 1.0f}, {0, -196}, {1000, 56}});
 }
 
-engine::GameObject* MeshObject(const char* name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                               glm::vec4 colour, glm::vec4 sheen) {
+engine::GameObject* MeshObject(const char* name, engine::Transform* parent,
+                               std::shared_ptr<engine::Mesh> mesh, glm::vec4 colour,
+                               glm::vec4 sheen) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetLayer(kDeskMeshLayer);
     go->AddComponent<engine::MeshFilter>(std::move(mesh));
@@ -117,16 +123,19 @@ engine::GameObject* MeshObject(const char* name, engine::Transform* parent, std:
 
 /// The cord and the twelve slots, slot 0 at the top and on clockwise as seen.
 void BuildBracelet(ui::RectTransform* desk, UI_GFPanel& panel) {
-    ui::RectTransform* container =
-        style::Area(desk, "makeContainer", {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kDeskTop)}, {1, 1}});
+    ui::RectTransform* container = style::Area(
+        desk, "makeContainer", {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kDeskTop)}, {1, 1}});
     panel.makeContainer = container->gameObject();
-    MeshObject("cord", container, engine::Mesh::Torus(kRingRadius, kCordRadius, 144, 12), Hex(0xE3CDB0),
-               Hex(0xFFF3DD));
+    MeshObject("cord", container, engine::Mesh::Torus(kRingRadius, kCordRadius, 144, 12),
+               Hex(0xE3CDB0), Hex(0xFFF3DD));
     for (int slot = 0; slot < UI_GFPanel::kSlotCount; ++slot) {
-        const float a = glm::radians(90.0f - 360.0f / UI_GFPanel::kSlotCount * static_cast<float>(slot));
-        engine::GameObject* s = engine::GameObject::Create("slot" + std::to_string(slot), container);
+        const float a =
+            glm::radians(90.0f - 360.0f / UI_GFPanel::kSlotCount * static_cast<float>(slot));
+        engine::GameObject* s =
+            engine::GameObject::Create("slot" + std::to_string(slot), container);
         s->SetLayer(kDeskMeshLayer);
-        s->transform()->SetLocalPosition({kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0.0f});
+        s->transform()->SetLocalPosition(
+            {kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0.0f});
         panel.ballSlots.emplace_back(s->transform());
     }
 }
@@ -140,35 +149,41 @@ void BuildDeskCamera(engine::Transform* root, ui::RectTransform* window) {
 }
 
 void BuildCover(ui::RectTransform* desk, UI_GFPanel& panel) {
-    ui::Image* cover = style::Panel(desk, "coverObject", {{0.5f, 0.5f}, {0, UI_GFPanel::kCoverAwayY}, {1000, 870}});
+    ui::Image* cover = style::Panel(desk, "coverObject",
+                                    {{0.5f, 0.5f}, {0, UI_GFPanel::kCoverAwayY}, {1000, 870}});
     panel.coverObject = cover->gameObject();
     engine::Transform* c = cover->transform();
     style::Title(c, "title", "手串制作中", {{0.5f, 1.0f}, {0, -150}, {800, 110}})->fontSize = 84.0f;
     style::Caption(c, "caption", "关闭游戏也会继续制作", {{0.5f, 1.0f}, {0, -270}, {800, 56}});
-    ui::Text* left = style::Label(c, "makeCountDownTimerText", "剩余 00:00:00", {{0.5f, 1.0f}, {0, -380}, {860, 150}},
-                                  style::TextRole::Display);
+    ui::Text* left = style::Label(c, "makeCountDownTimerText", "剩余 00:00:00",
+                                  {{0.5f, 1.0f}, {0, -380}, {860, 150}}, style::TextRole::Display);
     left->fontSize = 104.0f;
     left->color = style::kRose;
     panel.makeCountDownTimerText = left;
-    panel.makeTimerAccBtn =
-        style::PrimaryButton(c, "makeTimerAccBtn", "看视频加速", {{0.5f, 0.0f}, {0, 120}, {520, 150}});
+    panel.makeTimerAccBtn = style::PrimaryButton(c, "makeTimerAccBtn", "看视频加速",
+                                                 {{0.5f, 0.0f}, {0, 120}, {520, 150}});
     style::Caption(c, "accHint", "看完视频，5秒后完成", {{0.5f, 0.0f}, {0, 50}, {700, 50}});
 }
 
 void BuildDesk(engine::Transform* root, UI_GFPanel& panel) {
-    ui::RectTransform* desk = style::Area(root, "desk", {{0.5f, 1.0f}, {0, -kDeskTop}, {1080, kDeskHeight}});
+    ui::RectTransform* desk =
+        style::Area(root, "desk", {{0.5f, 1.0f}, {0, -kDeskTop}, {1080, kDeskHeight}});
     desk->gameObject()->AddComponent<ui::RectMask>();
     ui::RectTransform* window = style::Area(
-        desk, "window", {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kWindowSize.y * 0.5f - kDeskTop)}, kWindowSize});
+        desk, "window",
+        {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kWindowSize.y * 0.5f - kDeskTop)}, kWindowSize});
     BuildDeskCamera(root, window);
     BuildBracelet(desk, panel);
-    panel.clearBtn = style::SecondaryButton(desk, "clearBtn", "清空", {{0.5f, 1.0f}, {-250, -14}, {300, 112}});
-    panel.makeBtn = style::PrimaryButton(desk, "makeBtn", "开始制作", {{0.5f, 1.0f}, {170, -14}, {460, 112}});
+    panel.clearBtn =
+        style::SecondaryButton(desk, "clearBtn", "清空", {{0.5f, 1.0f}, {-250, -14}, {300, 112}});
+    panel.makeBtn =
+        style::PrimaryButton(desk, "makeBtn", "开始制作", {{0.5f, 1.0f}, {170, -14}, {460, 112}});
     BuildCover(desk, panel);
 }
 
 void BuildStock(engine::Transform* root, UI_GFPanel& panel) {
-    style::Title(root, "stockTitle", "珠子库存", {{0.5f, 0.0f}, {0, kBotAreaHeight + 2}, {600, 56}})->fontSize = 44.0f;
+    style::Title(root, "stockTitle", "珠子库存", {{0.5f, 0.0f}, {0, kBotAreaHeight + 2}, {600, 56}})
+        ->fontSize = 44.0f;
     ui::Image* area = style::Panel(root, "botArea", {{0.5f, 0.0f}, {0, 0}, {1080, kBotAreaHeight}});
     area->cornerRadius = style::kCardRadius;
     auto* bot = dynamic_cast<ui::RectTransform*>(area->transform());
@@ -180,7 +195,8 @@ void BuildStock(engine::Transform* root, UI_GFPanel& panel) {
     auto* hit = view->gameObject()->AddComponent<ui::Image>();
     hit->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);  // catches drags between rows
     auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
-    ui::RectTransform* content = style::Area(view, "ballInfoContainer", {{0.5f, 1.0f}, {0, 0}, {1000, 0}});
+    ui::RectTransform* content =
+        style::Area(view, "ballInfoContainer", {{0.5f, 1.0f}, {0, 0}, {1000, 0}});
     auto* stack = content->gameObject()->AddComponent<VerticalStack>();
     stack->spacing = 16.0f;
     stack->padding = 12.0f;
@@ -200,19 +216,24 @@ void BuildPopup(engine::Transform* root, UI_GFPanel& panel) {
     ui::Image* card = style::Panel(popup, "card", {{0.5f, 0.5f}, {0, 20}, {860, 1120}});
     engine::Transform* c = card->transform();
     style::Caption(c, "kicker", "恭喜", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
-    style::Title(c, "title", "手串制作完成", {{0.5f, 1.0f}, {0, -130}, {760, 100}})->fontSize = 80.0f;
-    ui::Image* frame = style::Panel(c, "frame", {{0.5f, 1.0f}, {0, -260}, {600, 600}}, style::Surface::Inset);
+    style::Title(c, "title", "手串制作完成", {{0.5f, 1.0f}, {0, -130}, {760, 100}})->fontSize =
+        80.0f;
+    ui::Image* frame =
+        style::Panel(c, "frame", {{0.5f, 1.0f}, {0, -260}, {600, 600}}, style::Surface::Inset);
     frame->cornerRadius = 300.0f;
     for (int i = 0; i < UI_GFPanel::kSlotCount; ++i) {
-        const float a = glm::radians(90.0f - 360.0f / UI_GFPanel::kSlotCount * static_cast<float>(i));
-        ui::RectTransform* at = style::Area(frame->transform(), ("bead" + std::to_string(i)).c_str(),
-                                            {{0.5f, 0.5f}, {220.0f * std::cos(a), 220.0f * std::sin(a)}, {104, 104}});
+        const float a =
+            glm::radians(90.0f - 360.0f / UI_GFPanel::kSlotCount * static_cast<float>(i));
+        ui::RectTransform* at =
+            style::Area(frame->transform(), ("bead" + std::to_string(i)).c_str(),
+                        {{0.5f, 0.5f}, {220.0f * std::cos(a), 220.0f * std::sin(a)}, {104, 104}});
         auto* image = at->gameObject()->AddComponent<ui::Image>();
         image->raycastTarget = false;
         panel.popUpImages.emplace_back(image);
     }
     style::Caption(frame->transform(), "note", "已收入图鉴", {{0.5f, 0.5f}, {0, 0}, {300, 60}});
-    panel.popupCloseBtn = style::PrimaryButton(c, "popupCloseBtn", "好的", {{0.5f, 0.0f}, {0, 70}, {440, 140}});
+    panel.popupCloseBtn =
+        style::PrimaryButton(c, "popupCloseBtn", "好的", {{0.5f, 0.0f}, {0, 70}, {440, 140}});
 }
 
 void BuildGFPanel(engine::GameObject& go) {
@@ -231,8 +252,9 @@ void BuildGFPanel(engine::GameObject& go) {
 
 void BuildBallIndicator(engine::GameObject& go) {
     go.SetLayer(kDeskMeshLayer);
-    engine::GameObject* ring = MeshObject("ring", go.transform(), engine::Mesh::Torus(1.0f, 0.07f, 96, 12),
-                                          style::kRose, style::Rgb(0xFFD6DA));
+    engine::GameObject* ring =
+        MeshObject("ring", go.transform(), engine::Mesh::Torus(1.0f, 0.07f, 96, 12), style::kRose,
+                   style::Rgb(0xFFD6DA));
     // Round a bead of scale 60; the marker grows to 1.45 times that.
     ring->transform()->SetLocalScale(glm::vec3(UI_GFPanel::kBallScale));
 }

@@ -55,11 +55,13 @@ void BuildGameOverPanel(engine::GameObject& go) {
         ->fontSize = 84.0f;
     panel->scoreText = ScoreRow(c, "scoreRow", "本局得分", -230.0f, true);
     panel->bestScoreText = ScoreRow(c, "bestRow", "最高分", -430.0f, false);
-    ui::Image* badge = style::Panel(c, "newRecordMark", {{0.5f, 1.0f}, {250, -140}, {230, 72}}, style::Surface::Inset);
+    ui::Image* badge = style::Panel(c, "newRecordMark", {{0.5f, 1.0f}, {250, -140}, {230, 72}},
+                                    style::Surface::Inset);
     badge->color = style::kRose;
     badge->cornerRadius = 36.0f;
     badge->raycastTarget = false;
-    ui::Text* badgeText = style::Body(badge->transform(), "text", "新纪录！", {{0.5f, 0.5f}, {0, 0}, {220, 64}});
+    ui::Text* badgeText =
+        style::Body(badge->transform(), "text", "新纪录！", {{0.5f, 0.5f}, {0, 0}, {220, 64}});
     badgeText->color = style::kOnAccent;
     badgeText->bold = true;
     badge->gameObject()->SetActive(false);

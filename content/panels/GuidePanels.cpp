@@ -37,8 +37,10 @@ void BuildMask(engine::GameObject& go) {
     auto* rectCalc = go.AddComponent<RectGuideCutout>();
     auto* circleCalc = go.AddComponent<CircleGuideCutout>();
     auto* cutout = go.AddComponent<GuideCutout>();
-    cutout->rectGuidMat = std::make_shared<engine::Material>(engine::BuiltinShaders::UiRectHoleMask());
-    cutout->circleGuidMat = std::make_shared<engine::Material>(engine::BuiltinShaders::UiCircleHoleMask());
+    cutout->rectGuidMat =
+        std::make_shared<engine::Material>(engine::BuiltinShaders::UiRectHoleMask());
+    cutout->circleGuidMat =
+        std::make_shared<engine::Material>(engine::BuiltinShaders::UiCircleHoleMask());
     cutout->rectGuideCutout = rectCalc;
     cutout->circleGuideCutout = circleCalc;
     cutout->mask = mask;
@@ -46,7 +48,8 @@ void BuildMask(engine::GameObject& go) {
 }
 
 /// A step object filling the panel; its explanation card grows into view.
-GuideStep* Step(engine::Transform* panel, const std::string& name, GuideCutoutType shape, bool passClick) {
+GuideStep* Step(engine::Transform* panel, const std::string& name, GuideCutoutType shape,
+                bool passClick) {
     ui::RectTransform* rect = ui::RectTransform::Create(name, panel);
     rect->Stretch();
     auto* step = rect->gameObject()->AddComponent<GuideStep>();
@@ -61,7 +64,8 @@ GuideStep* Step(engine::Transform* panel, const std::string& name, GuideCutoutTy
 ui::Image* Card(GuideStep& step, const Box& box, const char* text) {
     ui::Image* card = style::Panel(step.transform(), "card", box);
     card->transform()->SetLocalScale(glm::vec3(0.6f));
-    style::Body(card->transform(), "text", text, {{0.5f, 0.5f}, {0, 0}, {box.size.x - 60.0f, box.size.y - 40.0f}});
+    style::Body(card->transform(), "text", text,
+                {{0.5f, 0.5f}, {0, 0}, {box.size.x - 60.0f, box.size.y - 40.0f}});
     step.childPanel = card->gameObject();
     step.NeedchildPanelScaleAnimation = true;
     return card;
@@ -88,8 +92,10 @@ void SkipButton(engine::Transform* panel) {
 void BuildMainPanelGuide(engine::GameObject& go) {
     BuildMask(go);
     // The start button's place on the main panel: bottom centre, 330 up, 560 x 170.
-    GuideStep* start = Step(go.transform(), UI_FirstStartGuide::kStartGameStep, GuideCutoutType::Circle, true);
-    Card(*start, {{0.5f, 0.0f}, {0.0f, 860.0f}, {820.0f, 170.0f}}, "欢迎来到珠光宝气！\n点击「开始游戏」开始第一局");
+    GuideStep* start =
+        Step(go.transform(), UI_FirstStartGuide::kStartGameStep, GuideCutoutType::Circle, true);
+    Card(*start, {{0.5f, 0.0f}, {0.0f, 860.0f}, {820.0f, 170.0f}},
+         "欢迎来到珠光宝气！\n点击「开始游戏」开始第一局");
     FocusHand(start->transform(), {{0.5f, 0.0f}, {330.0f, 370.0f}, {70.0f, 70.0f}});
     SkipButton(go.transform());
 }
@@ -97,26 +103,34 @@ void BuildMainPanelGuide(engine::GameObject& go) {
 void BuildInGamePanelGuide(engine::GameObject& go) {
     BuildMask(go);
     // The band below the spawn height where a finger takes and aims the bead.
-    GuideStep* drop = Step(go.transform(), UI_FirstStartGuide::kDropBeadStep, GuideCutoutType::Rect, true);
-    ui::RectTransform* dropArea = style::Area(drop->transform(), "dropArea", {{0.5f, 0.5f}, {0.0f, 560.0f}, {1000.0f, 300.0f}});
+    GuideStep* drop =
+        Step(go.transform(), UI_FirstStartGuide::kDropBeadStep, GuideCutoutType::Rect, true);
+    ui::RectTransform* dropArea = style::Area(drop->transform(), "dropArea",
+                                              {{0.5f, 0.5f}, {0.0f, 560.0f}, {1000.0f, 300.0f}});
     drop->target = dropArea;
-    Card(*drop, {{0.5f, 0.5f}, {0.0f, 200.0f}, {860.0f, 200.0f}}, "按住这里左右拖动瞄准，\n松手让珠子落下");
+    Card(*drop, {{0.5f, 0.5f}, {0.0f, 200.0f}, {860.0f, 200.0f}},
+         "按住这里左右拖动瞄准，\n松手让珠子落下");
     FocusHand(drop->transform(), {{0.5f, 0.5f}, {0.0f, 560.0f}, {70.0f, 70.0f}});
 
     // The container's lower half, where beads meet; taps anywhere but the button wait.
-    GuideStep* merge = Step(go.transform(), UI_FirstStartGuide::kMergeStep, GuideCutoutType::Rect, false);
-    merge->target = style::Area(merge->transform(), "mergeArea", {{0.5f, 0.5f}, {0.0f, -380.0f}, {1000.0f, 700.0f}});
+    GuideStep* merge =
+        Step(go.transform(), UI_FirstStartGuide::kMergeStep, GuideCutoutType::Rect, false);
+    merge->target = style::Area(merge->transform(), "mergeArea",
+                                {{0.5f, 0.5f}, {0.0f, -380.0f}, {1000.0f, 700.0f}});
     ui::Image* card = Card(*merge, {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 420.0f}}, "");
     style::Body(card->transform(), "text", "两颗相同的珠子相碰，\n会合成更高级的一颗！",
                 {{0.5f, 1.0f}, {0, -30}, {800, 130}});
     const int kinds[] = {1, 1, 2};
     const char* signs[] = {"+", "="};
     for (int i = 0; i < 3; ++i) {
-        ui::RectTransform* bead = style::Area(card->transform(), "bead", {{0.5f, 0.5f}, {(i - 1) * 200.0f, 0.0f}, {110, 110}});
+        ui::RectTransform* bead = style::Area(card->transform(), "bead",
+                                              {{0.5f, 0.5f}, {(i - 1) * 200.0f, 0.0f}, {110, 110}});
         auto* image = bead->gameObject()->AddComponent<ui::Image>();
         image->SetSprite(GameArt().beads[static_cast<size_t>(kinds[i] - 1)]);
         image->raycastTarget = false;
-        if (i < 2) style::Title(card->transform(), "sign", signs[i], {{0.5f, 0.5f}, {(i - 0.5f) * 200.0f, 0.0f}, {80, 90}});
+        if (i < 2)
+            style::Title(card->transform(), "sign", signs[i],
+                         {{0.5f, 0.5f}, {(i - 0.5f) * 200.0f, 0.0f}, {80, 90}});
     }
     style::PrimaryButton(card->transform(), UI_FirstStartGuide::kNextBtn.c_str(), "知道了",
                          {{0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 120.0f}});

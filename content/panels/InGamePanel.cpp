@@ -229,7 +229,8 @@ void BuildBackPopup(engine::Transform* root, UI_InGamePanel& panel) {
 
 /// "连击 ×N" near a quick chain of merges, under the HUD and the overlays.
 void BuildComboText(engine::Transform* root) {
-    ui::Text* combo = style::Title(root, "comboText", "", {{0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 90.0f}});
+    ui::Text* combo =
+        style::Title(root, "comboText", "", {{0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 90.0f}});
     combo->fontSize = 60.0f;
     combo->bold = true;
     combo->color = style::kRose;

@@ -184,10 +184,12 @@ void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPa
     ui::Image* card = style::Panel(popup, "card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
     engine::Transform* t = card->transform();
     style::Title(t, "title", "开始新游戏？", {{0.5f, 1.0f}, {0.0f, -80.0f}, {780.0f, 100.0f}});
-    style::Body(t, "message", "上一局的进度将不再保留", {{0.5f, 1.0f}, {0.0f, -200.0f}, {780.0f, 80.0f}})
+    style::Body(t, "message", "上一局的进度将不再保留",
+                {{0.5f, 1.0f}, {0.0f, -200.0f}, {780.0f, 80.0f}})
         ->color = style::kInkSoft;
-    offer->confirmYesBtn = style::SecondaryButton(t, panels::kResumeConfirmYesBtn, "开始新游戏",
-                                                  {{0.5f, 0.0f}, {-200.0f, 70.0f}, {340.0f, 140.0f}});
+    offer->confirmYesBtn =
+        style::SecondaryButton(t, panels::kResumeConfirmYesBtn, "开始新游戏",
+                               {{0.5f, 0.0f}, {-200.0f, 70.0f}, {340.0f, 140.0f}});
     offer->confirmNoBtn = style::PrimaryButton(t, panels::kResumeConfirmNoBtn, "返回",
                                                {{0.5f, 0.0f}, {200.0f, 70.0f}, {340.0f, 140.0f}});
     popup->gameObject()->SetActive(false);

@@ -27,8 +27,8 @@ constexpr glm::vec2 kTile{250.0f, 300.0f};
 
 /// The "received" mark over a tile's corner, shown when the pack is claimed.
 void AddReceivedMark(engine::GameObject* tile) {
-    ui::Image* mark = style::Panel(tile->transform(), "GetReward", {{0.5f, 0.5f}, {0, 10}, {200, 76}},
-                                   style::Surface::Inset);
+    ui::Image* mark = style::Panel(tile->transform(), "GetReward",
+                                   {{0.5f, 0.5f}, {0, 10}, {200, 76}}, style::Surface::Inset);
     mark->color = style::Rgb(0x5FAE6E, 0.92f);
     mark->cornerRadius = 38.0f;
     style::Body(mark->transform(), "text", "已领取", {{0.5f, 0.5f}, {0, 0}, {200, 76}})->color =
@@ -69,7 +69,8 @@ void BuildNewUserGiftPanel(engine::GameObject& go) {
     style::Caption(c, "kicker", "新人专享", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
     style::Title(c, "title", "福气礼包", {{0.5f, 1.0f}, {0, -130}, {700, 100}})->fontSize = 80.0f;
     BuildRewards(c, *panel);
-    style::Caption(c, "hint", "观看一段视频，全部奖励立即到账", {{0.5f, 0.0f}, {0, 210}, {800, 50}});
+    style::Caption(c, "hint", "观看一段视频，全部奖励立即到账",
+                   {{0.5f, 0.0f}, {0, 210}, {800, 50}});
     ui::Button* claim =
         style::PrimaryButton(c, "getRewardButton", "免费领取", {{0.5f, 0.0f}, {0, 60}, {480, 140}});
     style::AddVideoMark(claim, 54.0f);

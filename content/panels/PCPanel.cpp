@@ -62,10 +62,12 @@ ui::Text* LabelOf(ui::Button* button) {
 void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {
     auto* bg = root->gameObject()->AddComponent<ui::Image>();
     // The backdrop's gradient under a white tint; tinted black in the 3D view.
-    bg->SetSprite(WholeSprite(PaintGradient(style::kBackdropTop, style::kBackdropBottom, 4, 256), 1.0f));
+    bg->SetSprite(
+        WholeSprite(PaintGradient(style::kBackdropTop, style::kBackdropBottom, 4, 256), 1.0f));
     bg->color = glm::vec4(1.0f);
     panel.bgImage = bg;
-    panel.backBtn = style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 100}});
+    panel.backBtn =
+        style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 100}});
 }
 
 /// The title, the tabs and the card list: everything the 3D view hides.
@@ -80,11 +82,13 @@ void BuildTabs(ui::RectTransform* frame, UI_PCPanel& panel) {
         engine::Ref<ui::Image> UI_PCPanel::*image;
         engine::Ref<ui::Text> UI_PCPanel::*text;
     };
-    const Tab tabs[] = {
-        {"unlockBtn", "已解锁", -200.0f, &UI_PCPanel::unlockBtn, &UI_PCPanel::unlockBtnImage, &UI_PCPanel::unlockText},
-        {"diyBtn", "我的手作", 200.0f, &UI_PCPanel::diyBtn, &UI_PCPanel::diyBtnImage, &UI_PCPanel::diyText}};
+    const Tab tabs[] = {{"unlockBtn", "已解锁", -200.0f, &UI_PCPanel::unlockBtn,
+                         &UI_PCPanel::unlockBtnImage, &UI_PCPanel::unlockText},
+                        {"diyBtn", "我的手作", 200.0f, &UI_PCPanel::diyBtn,
+                         &UI_PCPanel::diyBtnImage, &UI_PCPanel::diyText}};
     for (const Tab& t : tabs) {
-        ui::Button* button = style::SecondaryButton(frame, t.name, t.caption, {{0.5f, 1.0f}, {t.x, -190}, kTabSize});
+        ui::Button* button =
+            style::SecondaryButton(frame, t.name, t.caption, {{0.5f, 1.0f}, {t.x, -190}, kTabSize});
         auto* face = button->gameObject()->GetComponent<ui::Image>();
         face->color = glm::vec4(1.0f);
         face->shadow = 0.0f;
@@ -102,7 +106,8 @@ void BuildCardList(ui::RectTransform* frame, UI_PCPanel& panel) {
     ui::Image* list = style::Panel(frame, "list", {});
     auto* rect = static_cast<ui::RectTransform*>(list->transform());
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({-80.0f, -(kTopInset + 60.0f)}).SetAnchoredPosition({0.0f, (60.0f - kTopInset) * 0.5f});
+    rect->SetSizeDelta({-80.0f, -(kTopInset + 60.0f)})
+        .SetAnchoredPosition({0.0f, (60.0f - kTopInset) * 0.5f});
 
     ui::RectTransform* viewport = ui::RectTransform::Create("viewport", rect);
     viewport->Stretch(16.0f);
@@ -118,8 +123,9 @@ void BuildCardList(ui::RectTransform* frame, UI_PCPanel& panel) {
     scroll->horizontal = false;
     panel.scItemContainer = cards;
 
-    ui::Text* hint = style::Body(rect, "hintText", "这里还没有手串\n注入得分来解锁，或去工坊亲手制作",
-                                 {{0.5f, 0.5f}, {0, 80}, {860, 200}});
+    ui::Text* hint =
+        style::Body(rect, "hintText", "这里还没有手串\n注入得分来解锁，或去工坊亲手制作",
+                    {{0.5f, 0.5f}, {0, 80}, {860, 200}});
     hint->color = style::kInkSoft;
     panel.hintText = hint;
     panel.scItemPrefab = &SCItemPrefab();
@@ -146,7 +152,8 @@ void BuildPcView(ui::RectTransform* root, UI_PCPanel& panel) {
     ring->transform()->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, -90.0f, 0.0f))));
     ring->transform()->SetLocalScale(glm::vec3(kRingScale));
     ring->AddComponent<engine::MeshFilter>();
-    ring->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>(GemShaders::Bracelet()));
+    ring->AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Material>(GemShaders::Bracelet()));
     target->transform()->SetRotation(glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 90.0f))));
     target->SetActive(false);
     panel.pcTarget = target;
@@ -154,10 +161,12 @@ void BuildPcView(ui::RectTransform* root, UI_PCPanel& panel) {
     engine::GameObject* diy = engine::GameObject::Create("pcTargetForDiy", stage);
     diy->SetLayer(kPcViewLayer);
     for (int i = 0; i < kDiySlots; ++i) {
-        engine::GameObject* slot = engine::GameObject::Create("slot" + std::to_string(i), diy->transform());
+        engine::GameObject* slot =
+            engine::GameObject::Create("slot" + std::to_string(i), diy->transform());
         slot->SetLayer(kPcViewLayer);
         const float a = glm::radians(-90.0f + 360.0f * static_cast<float>(i) / kDiySlots);
-        slot->transform()->SetLocalPosition({kDiyRingRadius * std::cos(a), kDiyRingRadius * std::sin(a), 0.0f});
+        slot->transform()->SetLocalPosition(
+            {kDiyRingRadius * std::cos(a), kDiyRingRadius * std::sin(a), 0.0f});
         panel.pcTargetForDiyTrans.emplace_back(slot->transform());
     }
     diy->SetActive(false);
@@ -165,15 +174,16 @@ void BuildPcView(ui::RectTransform* root, UI_PCPanel& panel) {
 }
 
 void BuildInputField(engine::Transform* editor, UI_PCPanel& panel) {
-    ui::Image* box = style::Panel(editor, "inputField", {{0.0f, 0.5f}, {40, 0}, {640, 120}}, style::Surface::Inset);
+    ui::Image* box = style::Panel(editor, "inputField", {{0.0f, 0.5f}, {40, 0}, {640, 120}},
+                                  style::Surface::Inset);
     box->raycastTarget = true;
     box->color = glm::vec4(1.0f);
     auto* field = box->gameObject()->AddComponent<ui::InputField>();
     field->characterLimit = 12;
     ui::Text* text = style::Body(box->transform(), "Text", "", {{0.0f, 0.5f}, {30, 0}, {580, 90}});
     text->alignment = ui::TextAlignment::MiddleLeft;
-    ui::Text* placeholder =
-        style::Body(box->transform(), "Placeholder", "输入想显示的文字", {{0.0f, 0.5f}, {30, 0}, {580, 90}});
+    ui::Text* placeholder = style::Body(box->transform(), "Placeholder", "输入想显示的文字",
+                                        {{0.0f, 0.5f}, {30, 0}, {580, 90}});
     placeholder->alignment = ui::TextAlignment::MiddleLeft;
     placeholder->color = style::kInkSoft;
     field->textComponent = text;
@@ -184,21 +194,25 @@ void BuildInputField(engine::Transform* editor, UI_PCPanel& panel) {
 void BuildTextMenu(ui::RectTransform* root, UI_PCPanel& panel) {
     panel.textParent = style::Area(root, "textParent", {{0.5f, 0.5f}, {0, 430}, {1000, 110}});
 
-    ui::Button* textBtn = style::SecondaryButton(root, "textBtn", "文字", {{1.0f, 0.0f}, {-40, 60}, {220, 110}});
-    ui::Text* swipeHint =
-        style::Caption(textBtn->transform(), "swipeHint", "向左滑动，拨动手串", {{0.0f, 0.5f}, {-620, 0}, {560, 60}});
+    ui::Button* textBtn =
+        style::SecondaryButton(root, "textBtn", "文字", {{1.0f, 0.0f}, {-40, 60}, {220, 110}});
+    ui::Text* swipeHint = style::Caption(textBtn->transform(), "swipeHint", "向左滑动，拨动手串",
+                                         {{0.0f, 0.5f}, {-620, 0}, {560, 60}});
     swipeHint->color = style::Rgb(0xD9B8BE);
     panel.textBtn = textBtn;
 
-    ui::RectTransform* menu = style::Area(root, "textBtnContainer", {{0.5f, 0.0f}, {0, 200}, {1000, 120}});
-    panel.diyTextBtn = style::SecondaryButton(menu, "diyTextBtn", "编辑文字", {{0.0f, 0.5f}, {0, 0}, {480, 110}});
-    panel.noneTextBtn = style::SecondaryButton(menu, "noneTextBtn", "不显示文字", {{1.0f, 0.5f}, {0, 0}, {480, 110}});
+    ui::RectTransform* menu =
+        style::Area(root, "textBtnContainer", {{0.5f, 0.0f}, {0, 200}, {1000, 120}});
+    panel.diyTextBtn =
+        style::SecondaryButton(menu, "diyTextBtn", "编辑文字", {{0.0f, 0.5f}, {0, 0}, {480, 110}});
+    panel.noneTextBtn = style::SecondaryButton(menu, "noneTextBtn", "不显示文字",
+                                               {{1.0f, 0.5f}, {0, 0}, {480, 110}});
     panel.textBtnContainer = menu->gameObject();
 
     ui::Image* editor = style::Panel(root, "textEditor", {{0.5f, 0.0f}, {0, 350}, {1000, 190}});
     BuildInputField(editor->transform(), panel);
-    panel.textEditorBtn =
-        style::PrimaryButton(editor->transform(), "textEditorBtn", "确定", {{1.0f, 0.5f}, {-40, 0}, {240, 120}});
+    panel.textEditorBtn = style::PrimaryButton(editor->transform(), "textEditorBtn", "确定",
+                                               {{1.0f, 0.5f}, {-40, 0}, {240, 120}});
     editor->gameObject()->SetActive(false);
     panel.textEditor = editor->gameObject();
     panel.PCTextPrefab = &PCTextPrefab();

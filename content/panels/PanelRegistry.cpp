@@ -1,5 +1,6 @@
 #include "content/panels/PanelRegistry.h"
 
+#include "content/panels/FlipCardPanel.h"
 #include "content/panels/GFPanel.h"
 #include "content/panels/GameOverPanel.h"
 #include "content/panels/GuidePanels.h"
@@ -7,13 +8,12 @@
 #include "content/panels/LoadingPanel.h"
 #include "content/panels/LoginPanel.h"
 #include "content/panels/MainPanel.h"
-#include "content/panels/PCPanel.h"
-#include "content/panels/FlipCardPanel.h"
 #include "content/panels/NewUserGiftPanel.h"
+#include "content/panels/PCPanel.h"
 #include "content/panels/ProgressBarRewardPanel.h"
 #include "content/panels/SCCardPanel.h"
-#include "content/panels/ShopPanel.h"
 #include "content/panels/SettingPanel.h"
+#include "content/panels/ShopPanel.h"
 
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"

@@ -41,18 +41,25 @@ std::string NoticeText() {
     const std::string agreement = style::LinkMarkup(panels::kAgreementLinkId, kAgreementWords);
     const std::string policy = style::LinkMarkup(panels::kPolicyLinkId, kPolicyWords);
     return "欢迎来到《珠光宝气》！\n\n"
-           "我们非常重视你的个人信息和隐私保护。在你开始游戏前，请仔细阅读" + agreement + "和" +
-           policy + "，以及以下说明：\n\n"
+           "我们非常重视你的个人信息和隐私保护。在你开始游戏前，请仔细阅读" +
+           agreement + "和" + policy +
+           "，以及以下说明：\n\n"
            "一、我们收集的信息\n"
-           "为了让你登录游戏、保存进度并观看奖励视频，我们会在你同意后启用发行平台登录服务和广告服务。"
-           "登录时，发行平台会向我们提供你的昵称和账号标识；广告服务可能读取设备型号、系统版本等设备信息，用于投放和统计广告。\n\n"
+           "为了让你登录游戏、保存进度并观看奖励视频，我们会在你同意后启用发行平台登录服务和广告服"
+           "务。"
+           "登录时，发行平台会向我们提供你的昵称和账号标识；广告服务可能读取设备型号、系统版本等设"
+           "备信息，用于投放和统计广告。\n\n"
            "二、信息的使用\n"
-           "账号标识只用于识别你的游戏进度和兑换礼包；你的游戏进度保存在本设备上，我们不会上传。\n\n"
+           "账号标识只用于识别你的游戏进度和兑换礼包；你的游戏进度保存在本设备上，我们不会上传。\n"
+           "\n"
            "三、未成年人保护\n"
-           "根据国家规定，我们会通过发行平台进行实名认证和防沉迷检查，未成年人的游戏时间将受到限制。\n\n"
+           "根据国家规定，我们会通过发行平台进行实名认证和防沉迷检查，未成年人的游戏时间将受到限制"
+           "。\n\n"
            "四、你的权利\n"
-           "你可以随时在设置中查看你的用户编号。拒绝本说明将无法进入游戏，下次打开时我们会再次询问你。\n\n"
-           "点击“同意”即表示你已阅读并同意" + agreement + "和" + policy + "。";
+           "你可以随时在设置中查看你的用户编号。拒绝本说明将无法进入游戏，下次打开时我们会再次询问"
+           "你。\n\n"
+           "点击“同意”即表示你已阅读并同意" +
+           agreement + "和" + policy + "。";
 }
 
 /// The notice in a clipped, vertically scrolling view.
@@ -82,7 +89,8 @@ void BuildNotice(engine::Transform* card) {
     // The content is as tall as the notice needs, so the end can always be scrolled to.
     const float height = std::max(900.0f, text->PreferredSize().y + 60.0f);
     content->SetSizeDelta({0, height});
-    static_cast<ui::RectTransform*>(text->gameObject()->transform())->SetSizeDelta({700, height - 60.0f});
+    static_cast<ui::RectTransform*>(text->gameObject()->transform())
+        ->SetSizeDelta({700, height - 60.0f});
 }
 
 void BuildPrivacyPanel(engine::GameObject& go) {
@@ -95,8 +103,10 @@ void BuildPrivacyPanel(engine::GameObject& go) {
     engine::Transform* c = card->transform();
     style::Title(c, "title", "用户协议与隐私政策", {{0.5f, 1.0f}, {0, -70}, {780, 90}});
     BuildNotice(c);
-    panel->closeBtn = style::SecondaryButton(c, panels::kRefuseBtn, "拒绝", {{0.5f, 0.0f}, {-190, 90}, {320, 130}});
-    panel->agreeBtn = style::PrimaryButton(c, panels::kAgreeBtn, "同意", {{0.5f, 0.0f}, {190, 90}, {320, 130}});
+    panel->closeBtn = style::SecondaryButton(c, panels::kRefuseBtn, "拒绝",
+                                             {{0.5f, 0.0f}, {-190, 90}, {320, 130}});
+    panel->agreeBtn =
+        style::PrimaryButton(c, panels::kAgreeBtn, "同意", {{0.5f, 0.0f}, {190, 90}, {320, 130}});
 }
 
 }  // namespace

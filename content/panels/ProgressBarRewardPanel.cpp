@@ -44,9 +44,9 @@ void BuildProgressBarRewardPanel(engine::GameObject& go) {
     style::Caption(c, "kicker", "合成满25次", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
     style::Title(c, "title", "合成奖励", {{0.5f, 1.0f}, {0, -130}, {700, 100}})->fontSize = 80.0f;
     for (int slot = 0; slot < 2; ++slot) {
-        RewardTile tile = BuildRewardTile(c, slot == 0 ? "item1" : "item2",
-                                          {{0.5f, 1.0f}, {slot == 0 ? -170.0f : 170.0f, -260.0f}, {300, 340}},
-                                          nullptr, "0");
+        RewardTile tile = BuildRewardTile(
+            c, slot == 0 ? "item1" : "item2",
+            {{0.5f, 1.0f}, {slot == 0 ? -170.0f : 170.0f, -260.0f}, {300, 340}}, nullptr, "0");
         tile.amount->fontSize = 52.0f;
         (slot == 0 ? panel->item1Image : panel->item2Image) = tile.icon;
         (slot == 0 ? panel->item1AmountText : panel->item2AmountText) = tile.amount;

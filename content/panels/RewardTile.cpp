@@ -19,15 +19,18 @@ RewardTile BuildRewardTile(engine::Transform* parent, const char* name, const st
     ui::Image* tile = style::Panel(parent, name, box, style::Surface::Inset);
     engine::Transform* t = tile->transform();
     const float disc = std::min(box.size.x - 40.0f, box.size.y - 110.0f);
-    ui::Image* back = style::Panel(t, "disc", {{0.5f, 1.0f}, {0, -22}, {disc, disc}}, style::Surface::Inset);
+    ui::Image* back =
+        style::Panel(t, "disc", {{0.5f, 1.0f}, {0, -22}, {disc, disc}}, style::Surface::Inset);
     back->color = style::kSurface;
     back->cornerRadius = disc * 0.5f;
-    auto* icon = style::Area(back->transform(), "icon", {{0.5f, 0.5f}, {0, 0}, {disc * 0.84f, disc * 0.84f}})
-                     ->gameObject()
-                     ->AddComponent<ui::Image>();
+    auto* icon =
+        style::Area(back->transform(), "icon", {{0.5f, 0.5f}, {0, 0}, {disc * 0.84f, disc * 0.84f}})
+            ->gameObject()
+            ->AddComponent<ui::Image>();
     icon->SetSprite(picture);
     icon->raycastTarget = false;
-    ui::Text* text = style::Body(t, "amount", amount, {{0.5f, 0.0f}, {0, 18}, {box.size.x - 10.0f, 70}});
+    ui::Text* text =
+        style::Body(t, "amount", amount, {{0.5f, 0.0f}, {0, 18}, {box.size.x - 10.0f, 70}});
     text->bold = true;
     text->color = style::kRose;
     return {tile->gameObject(), icon, text};

@@ -54,9 +54,10 @@ UI_SCItem& BuildCardBody(engine::GameObject& go, const char* caption) {
 void BuildSCItem(engine::GameObject& go) {
     UI_SCItem& item = BuildCardBody(go, "手串");
     engine::Transform* frame = go.Find("frame")->transform();
-    auto* picture = style::Area(frame, "itemImage", {{0.5f, 0.5f}, {0, 0}, glm::vec2(kPictureFrame - 16.0f)})
-                        ->gameObject()
-                        ->AddComponent<ui::Image>();
+    auto* picture =
+        style::Area(frame, "itemImage", {{0.5f, 0.5f}, {0, 0}, glm::vec2(kPictureFrame - 16.0f)})
+            ->gameObject()
+            ->AddComponent<ui::Image>();
     picture->raycastTarget = false;
     item.scType = UISCItemType::UNLOCKED;
     item.itemImage = picture;

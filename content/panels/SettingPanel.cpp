@@ -21,7 +21,8 @@ namespace ui = engine::ui;
 /// One row: its label on the left, the switch (a button showing the picture) on the right.
 ui::Button* SwitchRow(engine::Transform* card, const char* row, const char* button,
                       const char* label, float y, engine::Ref<ui::Image>& image) {
-    ui::Image* inset = style::Panel(card, row, {{0.5f, 1.0f}, {0, y}, {680, 150}}, style::Surface::Inset);
+    ui::Image* inset =
+        style::Panel(card, row, {{0.5f, 1.0f}, {0, y}, {680, 150}}, style::Surface::Inset);
     engine::Transform* r = inset->transform();
     style::Body(r, "label", label, {{0.0f, 0.5f}, {50, 0}, {300, 80}})->alignment =
         ui::TextAlignment::MiddleLeft;
@@ -45,12 +46,15 @@ void BuildSettingPanel(engine::GameObject& go) {
     panel->SfxBtn = SwitchRow(c, "sfxRow", panels::kSfxBtn, "音效", -370, panel->SfxImage);
     panel->VibrationBtn =
         SwitchRow(c, "vibrationRow", panels::kVibrationBtn, "震动", -550, panel->VibrationImage);
-    panel->BgmBtnOnSprite = panel->SfxBtnOnSprite = panel->vibrationBtnOnSprite = SwitchSprite(true);
-    panel->BgmBtnOffSprite = panel->SfxBtnOffSprite = panel->vibrationBtnOffSprite = SwitchSprite(false);
+    panel->BgmBtnOnSprite = panel->SfxBtnOnSprite = panel->vibrationBtnOnSprite =
+        SwitchSprite(true);
+    panel->BgmBtnOffSprite = panel->SfxBtnOffSprite = panel->vibrationBtnOffSprite =
+        SwitchSprite(false);
 
     style::Caption(c, "userIdLabel", "用户编号", {{0.5f, 0.0f}, {0, 240}, {740, 50}});
     panel->userIDText = style::Body(c, "userIDText", "", {{0.5f, 0.0f}, {0, 180}, {740, 60}});
-    panel->versionCodeText = style::Caption(c, "versionCodeText", "", {{0.5f, 0.0f}, {0, 110}, {740, 50}});
+    panel->versionCodeText =
+        style::Caption(c, "versionCodeText", "", {{0.5f, 0.0f}, {0, 110}, {740, 50}});
     panel->closeBtn = style::CloseButton(c);
 }
 

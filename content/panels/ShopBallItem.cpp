@@ -24,10 +24,12 @@ constexpr glm::vec2 kItemSize{300.0f, 470.0f};
 /// A rose pill in the item's top-left corner: "5折" or "8折".
 engine::GameObject* DiscountBadge(engine::Transform* item, const char* name, const char* text,
                                   glm::vec4 color) {
-    ui::Image* badge = style::Panel(item, name, {{0.0f, 1.0f}, {-8, 12}, {120, 60}}, style::Surface::Inset);
+    ui::Image* badge =
+        style::Panel(item, name, {{0.0f, 1.0f}, {-8, 12}, {120, 60}}, style::Surface::Inset);
     badge->color = color;
     badge->cornerRadius = 30.0f;
-    ui::Text* label = style::Body(badge->transform(), "text", text, {{0.5f, 0.5f}, {0, 0}, {120, 60}});
+    ui::Text* label =
+        style::Body(badge->transform(), "text", text, {{0.5f, 0.5f}, {0, 0}, {120, 60}});
     label->color = style::kOnAccent;
     label->bold = true;
     badge->gameObject()->SetActive(false);
@@ -36,8 +38,7 @@ engine::GameObject* DiscountBadge(engine::Transform* item, const char* name, con
 
 /// The buy button: a small coin before the price.
 ui::Button* BuyButton(engine::Transform* item, UI_ShopBallItem& behaviour) {
-    ui::Button* buy =
-        style::PrimaryButton(item, "BuyBtn", "0", {{0.5f, 0.0f}, {0, 24}, {252, 96}});
+    ui::Button* buy = style::PrimaryButton(item, "BuyBtn", "0", {{0.5f, 0.0f}, {0, 24}, {252, 96}});
     auto* label = buy->gameObject()->Find("Label");
     dynamic_cast<ui::RectTransform*>(label->transform())->SetAnchoredPosition({22.0f, 0.0f});
     auto* price = label->GetComponent<ui::Text>();

@@ -54,18 +54,20 @@ ui::Text* LeftLabel(ui::Text* text) {
 engine::Transform* Card(engine::Transform* body, const char* name, const char* title, float top,
                         float height) {
     ui::Image* card = style::Panel(body, name, {{0.5f, 1.0f}, {0, top}, {kCardWidth, height}});
-    LeftLabel(style::Title(card->transform(), "title", title, {{0.0f, 1.0f}, {44, -30}, {500, 90}}));
+    LeftLabel(
+        style::Title(card->transform(), "title", title, {{0.0f, 1.0f}, {44, -30}, {500, 90}}));
     return card->transform();
 }
 
 void BuildHeader(engine::Transform* root, UI_ShopPanel& panel) {
-    panel.backBtn = style::SecondaryButton(root, "backBtn", "‹", {{0.0f, 1.0f}, {40, -62}, {110, 110}});
+    panel.backBtn =
+        style::SecondaryButton(root, "backBtn", "‹", {{0.0f, 1.0f}, {40, -62}, {110, 110}});
     style::Title(root, "title", "商店", {{0.5f, 1.0f}, {0, -70}, {400, 100}})->fontSize = 76.0f;
     ui::Image* coins =
         style::Panel(root, "coinBar", {{1.0f, 1.0f}, {-40, -62}, {330, 104}}, style::Surface::Hud);
     Coin(coins->transform(), "coinIcon", {{0.0f, 0.5f}, {18, 0}, {76, 76}});
-    ui::Text* balance = LeftLabel(
-        style::Title(coins->transform(), "ballCoinNumText", "0", {{0.0f, 0.5f}, {108, 0}, {210, 80}}));
+    ui::Text* balance = LeftLabel(style::Title(coins->transform(), "ballCoinNumText", "0",
+                                               {{0.0f, 0.5f}, {108, 0}, {210, 80}}));
     balance->fontSize = 52.0f;
     panel.ballCoinNumText = balance;
 }
@@ -81,7 +83,9 @@ engine::Transform* BuildBody(engine::Transform* root, UI_ShopPanel& panel) {
     auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
     scroll->movementType = ui::ScrollRect::MovementType::Elastic;
     auto* content = ui::RectTransform::Create("content", view);
-    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f}).SetSizeDelta({0.0f, kBodyHeight});
+    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
+        .SetPivot({0.5f, 1.0f})
+        .SetSizeDelta({0.0f, kBodyHeight});
     scroll->content = content;
     panel.scrollRect = scroll;
     return content;
@@ -91,13 +95,14 @@ void BuildPacks(engine::Transform* body, UI_ShopPanel& panel) {
     engine::Transform* card = Card(body, "packs", "珠子礼包", kPacksTop, kPacksHeight);
     panel.flipCardBtn =
         style::SecondaryButton(card, "flipCardBtn", "翻牌", {{1.0f, 1.0f}, {-34, -30}, {200, 90}});
-    ui::RectTransform* items = style::Area(card, "shopBallItemParent", {{0.5f, 1.0f}, {0, -140}, {960, 470}});
+    ui::RectTransform* items =
+        style::Area(card, "shopBallItemParent", {{0.5f, 1.0f}, {0, -140}, {960, 470}});
     panel.shopBallItemParent = items->gameObject();
     panel.shopBallItemPrefab = &ShopBallItemPrefab();
     panel.ballItemSpacing = 320.0f;
 
-    panel.nextRefreshTimeText = LeftLabel(style::Body(
-        card, "nextRefreshTimeText", "", {{0.0f, 0.0f}, {44, 44}, {600, 80}}));
+    panel.nextRefreshTimeText = LeftLabel(
+        style::Body(card, "nextRefreshTimeText", "", {{0.0f, 0.0f}, {44, 44}, {600, 80}}));
     ui::Button* refresh =
         style::PrimaryButton(card, "refreshBtn", "刷新", {{1.0f, 0.0f}, {-34, 34}, {280, 104}});
     panel.shopBallBtnAdIconObject = style::AddVideoMark(refresh, 46.0f);
@@ -107,7 +112,8 @@ void BuildPacks(engine::Transform* body, UI_ShopPanel& panel) {
 void BuildBoosters(engine::Transform* body, UI_ShopPanel& panel) {
     engine::Transform* card = Card(body, "boosters", "道具", kBoostersTop, kBoostersHeight);
     // The first row's centre; the rows go down from it.
-    panel.accContainer = style::Area(card, "accContainer", {{0.5f, 1.0f}, {0, -235}, {940, 1}})->gameObject();
+    panel.accContainer =
+        style::Area(card, "accContainer", {{0.5f, 1.0f}, {0, -235}, {940, 1}})->gameObject();
     panel.accItemPrefab = &BoosterRowPrefab();
     panel.accItemSpacing = 215.0f;
 }
@@ -115,14 +121,17 @@ void BuildBoosters(engine::Transform* body, UI_ShopPanel& panel) {
 /// One daily reward: its caption, a coin with the amount, the claim button.
 ui::Button* RewardBox(engine::Transform* card, const char* name, const char* caption, float x,
                       engine::Ref<ui::Text>& amount, engine::Ref<ui::Text>& buttonText) {
-    ui::Image* box = style::Panel(card, name, {{0.5f, 1.0f}, {x, -190}, {450, 390}}, style::Surface::Inset);
+    ui::Image* box =
+        style::Panel(card, name, {{0.5f, 1.0f}, {x, -190}, {450, 390}}, style::Surface::Inset);
     engine::Transform* t = box->transform();
     style::Caption(t, "caption", caption, {{0.5f, 1.0f}, {0, -20}, {420, 50}});
     Coin(t, "coin", {{0.5f, 1.0f}, {-110, -86}, {110, 110}});
-    ui::Text* value = LeftLabel(style::Title(t, "amount", "X 0", {{0.5f, 1.0f}, {80, -96}, {240, 90}}));
+    ui::Text* value =
+        LeftLabel(style::Title(t, "amount", "X 0", {{0.5f, 1.0f}, {80, -96}, {240, 90}}));
     value->color = style::kRose;
     amount = value;
-    ui::Button* claim = style::PrimaryButton(t, "claimBtn", "立即领取", {{0.5f, 0.0f}, {0, 28}, {380, 110}});
+    ui::Button* claim =
+        style::PrimaryButton(t, "claimBtn", "立即领取", {{0.5f, 0.0f}, {0, 28}, {380, 110}});
     buttonText = claim->gameObject()->Find("Label")->GetComponent<ui::Text>();
     return claim;
 }

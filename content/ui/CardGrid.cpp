@@ -10,8 +10,8 @@ namespace content {
 void CardGrid::OnLateUpdate() {
     auto* content = dynamic_cast<engine::ui::RectTransform*>(transform());
     if (!content || columns < 1) return;
-    const float rowWidth = static_cast<float>(columns) * cellSize.x +
-                           static_cast<float>(columns - 1) * spacing.x;
+    const float rowWidth =
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
     int placed = 0;
     for (const auto& child : gameObject()->children()) {
         if (!child->activeSelf()) continue;

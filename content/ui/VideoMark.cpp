@@ -59,7 +59,8 @@ engine::GameObject* AddVideoMark(ui::Button* button, float labelFontSize) {
             rect->SetAnchoredPosition({30.0f, 0.0f});
         label->GetComponent<ui::Text>()->fontSize = labelFontSize;
     }
-    ui::RectTransform* mark = Area(button->transform(), "videoMark", {{0.0f, 0.5f}, {34, 0}, {56, 56}});
+    ui::RectTransform* mark =
+        Area(button->transform(), "videoMark", {{0.0f, 0.5f}, {34, 0}, {56, 56}});
     auto* disc = mark->gameObject()->AddComponent<ui::Image>();
     disc->color = Rgb(0xFFFFFF, 0.28f);
     disc->cornerRadius = 28.0f;

@@ -38,8 +38,7 @@ void ApplyProperty(GameObject* go, AnimatedProperty property, const glm::vec4& v
             t->SetLocalEulerAngles(glm::vec3(v));
             return;
         case AnimatedProperty::AnchoredPosition:
-            if (auto* rt = t->As<ui::RectTransform>())
-                rt->SetAnchoredPosition(glm::vec2(v));
+            if (auto* rt = t->As<ui::RectTransform>()) rt->SetAnchoredPosition(glm::vec2(v));
             return;
         case AnimatedProperty::Color:
             if (auto* c = FirstComponent<ColorTarget>(go)) c->SetTweenColor(v);
@@ -187,8 +186,7 @@ void Animator::Deliver(const AnimationEvent& event) {
         if (auto* b = c->As<Behaviour>(); b && c->As<AnimationEventReceiver>())
             receivers.emplace_back(b);
     for (const Ref<Behaviour>& r : receivers)
-        if (r && r->isActiveAndEnabled())
-            r->As<AnimationEventReceiver>()->OnAnimationEvent(event);
+        if (r && r->isActiveAndEnabled()) r->As<AnimationEventReceiver>()->OnAnimationEvent(event);
 }
 
 void Animator::Sample() {

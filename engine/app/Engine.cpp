@@ -27,7 +27,8 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       device_(std::make_unique<DeviceServices>()) {
     assert(current_ == nullptr && "only one Engine may live at a time");
     current_ = this;
-    services_ = {input_.get(), physics_.get(), animation_.get(), ui_.get(), render_.get(), audio_.get()};
+    services_ = {input_.get(), physics_.get(), animation_.get(),
+                 ui_.get(),    render_.get(),  audio_.get()};
     Time::Bind(&time_);
     SceneContext::Install(&sceneContext_);
     FrameServices::Install(&services_);

@@ -42,7 +42,7 @@ struct EngineSettings {
 };
 
 class Engine final : public ApplicationHost {
-public:
+  public:
     Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings = {});
     ~Engine() override;
     Engine(const Engine&) = delete;
@@ -68,12 +68,22 @@ public:
     /// Atomic file writes off the frame; what is pending when the engine ends is written.
     BackgroundFileWriter& fileWriter() { return *fileWriter_; }
 
-    void Install(std::unique_ptr<InputSystem> s) { services_.input = Replace(input_, std::move(s)); }
-    void Install(std::unique_ptr<PhysicsSystem> s) { services_.physics = Replace(physics_, std::move(s)); }
-    void Install(std::unique_ptr<AnimationSystem> s) { services_.animation = Replace(animation_, std::move(s)); }
+    void Install(std::unique_ptr<InputSystem> s) {
+        services_.input = Replace(input_, std::move(s));
+    }
+    void Install(std::unique_ptr<PhysicsSystem> s) {
+        services_.physics = Replace(physics_, std::move(s));
+    }
+    void Install(std::unique_ptr<AnimationSystem> s) {
+        services_.animation = Replace(animation_, std::move(s));
+    }
     void Install(std::unique_ptr<UiSystem> s) { services_.ui = Replace(ui_, std::move(s)); }
-    void Install(std::unique_ptr<RenderSystem> s) { services_.render = Replace(render_, std::move(s)); }
-    void Install(std::unique_ptr<AudioSystem> s) { services_.audio = Replace(audio_, std::move(s)); }
+    void Install(std::unique_ptr<RenderSystem> s) {
+        services_.render = Replace(render_, std::move(s));
+    }
+    void Install(std::unique_ptr<AudioSystem> s) {
+        services_.audio = Replace(audio_, std::move(s));
+    }
     void Install(std::unique_ptr<DeviceServices> s) { device_ = std::move(s); }
     InputSystem& input() { return *input_; }
     PhysicsSystem& physics() { return *physics_; }
@@ -102,7 +112,7 @@ public:
     /// Frames per second the app loop aims at; 0 or less means as fast as possible.
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
 
-private:
+  private:
     /// Swaps in a system and answers it for the services' slot.
     template <class System>
     static System* Replace(std::unique_ptr<System>& slot, std::unique_ptr<System> system) {

@@ -30,7 +30,9 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-UnpackResult Fail(std::string why) { return {false, 0, std::move(why)}; }
+UnpackResult Fail(std::string why) {
+    return {false, 0, std::move(why)};
+}
 
 }  // namespace
 

@@ -16,11 +16,12 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
         new AudioClip(std::move(name), std::move(samples), channels, sampleRate));
 }
 
-std::shared_ptr<AudioClip> AudioClip::CreateLater(std::string name, int64_t sampleFrames, int channels,
-                                                  int sampleRate, Task<std::vector<float>> samples) {
+std::shared_ptr<AudioClip> AudioClip::CreateLater(std::string name, int64_t sampleFrames,
+                                                  int channels, int sampleRate,
+                                                  Task<std::vector<float>> samples) {
     if (channels < 1 || channels > 2 || sampleRate <= 0 || sampleFrames <= 0 || !samples.valid()) {
-        Log::Error("AudioClip '{}': {} frames, {} channels at {} Hz is not a clip", name, sampleFrames, channels,
-                   sampleRate);
+        Log::Error("AudioClip '{}': {} frames, {} channels at {} Hz is not a clip", name,
+                   sampleFrames, channels, sampleRate);
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), {}, channels, sampleRate));
@@ -40,8 +41,8 @@ void AudioClip::TakePendingSamples() const {
         samples_ = &made;  // kept alive by pending_
         return;
     }
-    Log::Error("AudioClip '{}': {} samples arrived for {} frames of {} channels; it plays silent", name_,
-               made.size(), sampleCount_, channels_);
+    Log::Error("AudioClip '{}': {} samples arrived for {} frames of {} channels; it plays silent",
+               name_, made.size(), sampleCount_, channels_);
     silent_.assign(static_cast<size_t>(sampleCount_ * channels_), 0.0f);
     samples_ = &silent_;
 }

@@ -25,8 +25,9 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
                                              int channels, int sampleRate);
     /// A clip of `sampleFrames` frames whose samples `samples` is still making. Samples
     /// that arrive with another length are reported and heard as silence.
-    static std::shared_ptr<AudioClip> CreateLater(std::string name, int64_t sampleFrames, int channels,
-                                                  int sampleRate, Task<std::vector<float>> samples);
+    static std::shared_ptr<AudioClip> CreateLater(std::string name, int64_t sampleFrames,
+                                                  int channels, int sampleRate,
+                                                  Task<std::vector<float>> samples);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }

@@ -69,8 +69,8 @@ void SdlAudioDevice::ReadFeedback() {
         AudioSource* source = slot.source.Get();
         const VoiceFeedback& voice = feedback.voices[i];
         // After a restart or seek the mixer's old position means nothing.
-        if (!source || !source->playing_ || slot.voiceToken == 0 || voice.token != slot.voiceToken ||
-            slot.sourceToken != source->playToken_)
+        if (!source || !source->playing_ || slot.voiceToken == 0 ||
+            voice.token != slot.voiceToken || slot.sourceToken != source->playToken_)
             continue;
         source->time_ = voice.frame / source->clip_->sampleRate();
         if (voice.finished && !source->loop) source->Stop();

@@ -24,13 +24,14 @@ class Delegate;
 
 template <class... Args>
 class Delegate<void(Args...)> {
-public:
+  public:
     Delegate() = default;
 
     /// A callable with no identity of its own (only copies of this delegate equal it).
     template <class F>
-        requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F f) : call_(std::move(f)), anonymousId_(++NextAnonymousId()) {}
+    requires std::is_invocable_v<F&, Args...> &&
+        (!std::is_same_v<std::decay_t<F>, Delegate>)Delegate(F f)
+        : call_(std::move(f)), anonymousId_(++NextAnonymousId()) {}
 
     template <class R, class M>
     static Delegate Bound(R* receiver, M R::*member) {
@@ -40,14 +41,17 @@ public:
         d.memberType_ = &typeid(M R::*);
         static_assert(sizeof(M R::*) <= sizeof(d.memberBytes_));
         std::memcpy(d.memberBytes_.data(), &member, sizeof(M R::*));
-        d.call_ = [receiver, member](Args... args) { (receiver->*member)(std::forward<Args>(args)...); };
+        d.call_ = [receiver, member](Args... args) {
+            (receiver->*member)(std::forward<Args>(args)...);
+        };
         return d;
     }
 
     /// False for an empty delegate and for one whose receiver object has been destroyed.
     bool IsCallable() const {
         if (!call_) return false;
-        if (receiverHandle_.index != 0 && ObjectTable::Resolve(receiverHandle_) == nullptr) return false;
+        if (receiverHandle_.index != 0 && ObjectTable::Resolve(receiverHandle_) == nullptr)
+            return false;
         return true;
     }
 
@@ -64,7 +68,7 @@ public:
                *a.memberType_ == *b.memberType_ && a.memberBytes_ == b.memberBytes_;
     }
 
-private:
+  private:
     static uint64_t& NextAnonymousId() {
         static uint64_t id = 0;
         return id;
@@ -80,14 +84,15 @@ private:
 
 /// Binds a member function to its receiver: Bind(this, &UI_MainPanel::OnGameOver).
 template <class R, class Ret, class C, class... Args>
-    requires std::is_base_of_v<C, R> && std::is_void_v<Ret>
-Delegate<void(Args...)> Bind(R* receiver, Ret (C::*member)(Args...)) {
-    return Delegate<void(Args...)>::template Bound<C, Ret(Args...)>(static_cast<C*>(receiver), member);
+requires std::is_base_of_v<C, R> && std::is_void_v<Ret> Delegate<void(Args...)> Bind(
+    R* receiver, Ret (C::*member)(Args...)) {
+    return Delegate<void(Args...)>::template Bound<C, Ret(Args...)>(static_cast<C*>(receiver),
+                                                                    member);
 }
 
 template <class R, class Ret, class C, class... Args>
-    requires std::is_base_of_v<C, R> && std::is_void_v<Ret>
-Delegate<void(Args...)> Bind(R* receiver, Ret (C::*member)(Args...) const) {
+requires std::is_base_of_v<C, R> && std::is_void_v<Ret> Delegate<void(Args...)> Bind(
+    R* receiver, Ret (C::*member)(Args...) const) {
     return Delegate<void(Args...)>::template Bound<C, Ret(Args...) const>(static_cast<C*>(receiver),
                                                                           member);
 }
@@ -97,7 +102,7 @@ Delegate<void(Args...)> Bind(R* receiver, Ret (C::*member)(Args...) const) {
 /// it, and changes made by callbacks take effect from the next Invoke.
 template <class... Args>
 class MulticastList {
-public:
+  public:
     using DelegateType = Delegate<void(Args...)>;
 
     void Add(DelegateType d) {
@@ -134,7 +139,7 @@ public:
         for (const DelegateType& d : *snapshot) d(args...);
     }
 
-private:
+  private:
     std::shared_ptr<std::vector<DelegateType>> Copy() const {
         return entries_ ? std::make_shared<std::vector<DelegateType>>(*entries_)
                         : std::make_shared<std::vector<DelegateType>>();

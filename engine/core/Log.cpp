@@ -34,10 +34,14 @@ std::mutex& CaptureMutex() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -47,7 +51,8 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     {
         std::lock_guard lock(CaptureMutex());
-        for (LogCapture* capture : Captures()) capture->records_.push_back({level, std::string(message)});
+        for (LogCapture* capture : Captures())
+            capture->records_.push_back({level, std::string(message)});
     }
     Console().log(ToSpd(level), "{}", message);
 }
@@ -57,7 +62,9 @@ void LogCapture::Clear() {
     records_.clear();
 }
 
-void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
+void Log::SetConsoleLevel(LogLevel level) {
+    Console().set_level(ToSpd(level));
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(CaptureMutex());
@@ -72,8 +79,9 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::Contains(std::string_view text) const {
     std::lock_guard lock(CaptureMutex());
-    return std::any_of(records_.begin(), records_.end(),
-                       [&](const LogRecord& r) { return r.message.find(text) != std::string::npos; });
+    return std::any_of(records_.begin(), records_.end(), [&](const LogRecord& r) {
+        return r.message.find(text) != std::string::npos;
+    });
 }
 
 int LogCapture::Count(std::string_view text) const {

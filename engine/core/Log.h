@@ -18,7 +18,7 @@ struct LogRecord {
 };
 
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view message);
 
     template <class... A>
@@ -44,7 +44,7 @@ public:
 
 /// Records every message written while it lives. Captures nest; each sees everything.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -58,7 +58,7 @@ public:
     int Count(std::string_view text) const;
     void Clear();
 
-private:
+  private:
     friend class Log;
     std::vector<LogRecord> records_;
 };

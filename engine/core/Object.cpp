@@ -31,8 +31,12 @@ void ObjectTable::Unregister(ObjectHandle h) {
 
 Object::Object() : id_(g_nextId++), handle_(ObjectTable::Register(this)) {}
 
-Object::Object(std::string objectName) : Object() { name = std::move(objectName); }
+Object::Object(std::string objectName) : Object() {
+    name = std::move(objectName);
+}
 
-Object::~Object() { ObjectTable::Unregister(handle_); }
+Object::~Object() {
+    ObjectTable::Unregister(handle_);
+}
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct ObjectSlot {
 
 /// The table behind Ref. Resolving a handle is two loads and a compare.
 class ObjectTable {
-public:
+  public:
     static ObjectHandle Register(Object* object);
     static void Unregister(ObjectHandle handle);
 
@@ -43,14 +43,14 @@ public:
     /// Live objects, for leak checks in tests.
     static size_t LiveCount() { return live_; }
 
-private:
+  private:
     static inline std::vector<detail::ObjectSlot> slots_{detail::ObjectSlot{}};
     static inline std::vector<uint32_t> free_;
     static inline size_t live_ = 0;
 };
 
 class Object {
-public:
+  public:
     Object();
     explicit Object(std::string objectName);
     virtual ~Object();
@@ -63,7 +63,7 @@ public:
 
     std::string name;
 
-private:
+  private:
     uint32_t id_;
     ObjectHandle handle_;
 };
@@ -71,13 +71,13 @@ private:
 /// A non-owning handle that answers null once its object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->Handle() : ObjectHandle{}) {}
+    Ref(T* object)
+        : handle_(object ? static_cast<const Object*>(object)->Handle() : ObjectHandle{}) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The object, or nullptr once it has been destroyed.
     T* Get() const { return static_cast<T*>(ObjectTable::Resolve(handle_)); }
@@ -101,7 +101,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
-private:
+  private:
     ObjectHandle handle_;
 };
 

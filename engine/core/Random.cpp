@@ -21,7 +21,9 @@ int Random::Range(int min, int maxExclusive) {
     return d(gen_);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 glm::vec2 Random::InsideUnitCircle() {
     float r = std::sqrt(Value());

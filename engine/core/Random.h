@@ -11,7 +11,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = 5489u) : gen_(seed) {}
 
     void Seed(uint32_t seed) { gen_.seed(seed); }
@@ -30,7 +30,7 @@ public:
     /// False (state unchanged) when `text` is not a state SaveState wrote.
     bool LoadState(std::string_view text);
 
-private:
+  private:
     std::mt19937 gen_;
 };
 

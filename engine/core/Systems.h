@@ -25,7 +25,7 @@ struct PlatformEvents {
 };
 
 class InputSystem {
-public:
+  public:
     virtual ~InputSystem() = default;
     /// Frame phase 1: gather this frame's touches and the platform's notifications.
     virtual void Poll(PlatformEvents& events) = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class PhysicsSystem {
-public:
+  public:
     virtual ~PhysicsSystem() = default;
     /// Frame phase 2, once per fixed step after the behaviours' OnPhysicsStep: push moved
     /// transforms, step the world by `dt`, pull transforms back, deliver contacts.
@@ -43,7 +43,7 @@ public:
 };
 
 class AnimationSystem {
-public:
+  public:
     virtual ~AnimationSystem() = default;
     /// Frame phase 5: tweens and animators.
     virtual void Advance(float deltaTime, float unscaledDeltaTime) = 0;
@@ -53,7 +53,7 @@ public:
 };
 
 class UiSystem {
-public:
+  public:
     virtual ~UiSystem() = default;
     /// Frame phase 7, before rendering.
     virtual void Layout() = 0;
@@ -61,14 +61,14 @@ public:
 };
 
 class RenderSystem {
-public:
+  public:
     virtual ~RenderSystem() = default;
     /// Frame phase 7: draws the frame (the null device draws nothing).
     virtual void Render() = 0;
 };
 
 class AudioSystem {
-public:
+  public:
     virtual ~AudioSystem() = default;
     /// After rendering: advances playback (the null device by frame time).
     virtual void Advance(float unscaledDeltaTime) = 0;
@@ -96,7 +96,7 @@ struct FrameServices {
     /// The engine, when it starts (its services) and stops (null).
     static void Install(FrameServices* services) { current_ = services; }
 
-private:
+  private:
     static inline FrameServices* current_ = nullptr;
 };
 

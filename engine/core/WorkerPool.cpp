@@ -30,7 +30,8 @@ int WorkerPool::DefaultWorkerCount() {
     if (const char* text = std::getenv("BEADMERGE_WORKERS")) {
         char* end = nullptr;
         const long n = std::strtol(text, &end, 10);
-        if (end != text && *end == '\0' && n >= 0) return static_cast<int>(std::min<long>(n, kMaxWorkers));
+        if (end != text && *end == '\0' && n >= 0)
+            return static_cast<int>(std::min<long>(n, kMaxWorkers));
     }
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(processors - 1, 1, kMaxWorkers);
@@ -56,8 +57,9 @@ bool WorkerPool::RunOneFor(uint64_t sequence) {
     std::function<void()> run;
     {
         std::lock_guard lock(mutex_);
-        auto job = std::find_if(queue_.begin(), queue_.end(),
-                                [&](const Job& j) { return !j.background || j.sequence == sequence; });
+        auto job = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
+            return !j.background || j.sequence == sequence;
+        });
         if (job == queue_.end()) return false;
         run = std::move(job->run);
         queue_.erase(job);

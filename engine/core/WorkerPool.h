@@ -36,7 +36,8 @@ class Task {
     bool valid() const { return future_.valid(); }
     /// True once the work has finished; never waits.
     bool ready() const {
-        return future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return future_.valid() &&
+               future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
     /// The result (const T&, or nothing for void work), waiting for it and running queued
     /// work meanwhile the first time.

@@ -21,7 +21,8 @@ void BackgroundFileWriter::Post(std::filesystem::path path, std::string bytes) {
     std::string replaced;  // freed after the lock
     {
         std::lock_guard lock(mutex_);
-        auto same = std::find_if(pending_.begin(), pending_.end(), [&](const Job& j) { return j.path == path; });
+        auto same = std::find_if(pending_.begin(), pending_.end(),
+                                 [&](const Job& j) { return j.path == path; });
         if (same != pending_.end()) {
             replaced = std::exchange(same->bytes, std::move(bytes));
         } else {
@@ -55,7 +56,8 @@ IoStatus BackgroundFileWriter::Remove(const std::filesystem::path& path) {
 
 std::optional<std::string> BackgroundFileWriter::TakeFailure(const std::filesystem::path& path) {
     std::lock_guard lock(mutex_);
-    auto failed = std::find_if(failures_.begin(), failures_.end(), [&](const Failure& f) { return f.path == path; });
+    auto failed = std::find_if(failures_.begin(), failures_.end(),
+                               [&](const Failure& f) { return f.path == path; });
     if (failed == failures_.end()) return std::nullopt;
     std::string why = std::move(failed->message);
     failures_.erase(failed);
@@ -68,8 +70,8 @@ uint64_t BackgroundFileWriter::writesDone() const {
 }
 
 bool BackgroundFileWriter::Busy(const std::filesystem::path& path) const {
-    return writing_ == path ||
-           std::any_of(pending_.begin(), pending_.end(), [&](const Job& j) { return j.path == path; });
+    return writing_ == path || std::any_of(pending_.begin(), pending_.end(),
+                                           [&](const Job& j) { return j.path == path; });
 }
 
 void BackgroundFileWriter::Run() {

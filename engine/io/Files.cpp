@@ -113,7 +113,8 @@ class FaultySink final : public FileSink {
 
 /// "<name>.tmp.XXXXXX" beside `path`, with a suffix no other process can guess.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    thread_local std::mt19937_64 random{std::random_device{}()};  // writes run on more than one thread
+    thread_local std::mt19937_64 random{
+        std::random_device{}()};  // writes run on more than one thread
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix = ".tmp.";
     for (int i = 0; i < 8; ++i) suffix += kAlphabet[random() % (sizeof kAlphabet - 1)];
@@ -123,8 +124,9 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
 }
 
 /// Runs `attempt` on fresh temporary names until one is free; the name used, or empty.
-std::filesystem::path OnFreshName(const std::filesystem::path& path,
-                                  const std::function<bool(const std::filesystem::path&)>& attempt) {
+std::filesystem::path OnFreshName(
+    const std::filesystem::path& path,
+    const std::function<bool(const std::filesystem::path&)>& attempt) {
     constexpr int kAttempts = 100;
     for (int i = 0; i < kAttempts; ++i) {
         const std::filesystem::path temp = TemporaryName(path);
@@ -284,7 +286,8 @@ namespace {
 std::optional<size_t> ReadAt(int fd, uint64_t offset, std::vector<uint8_t>& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
+                                  static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
@@ -315,8 +318,9 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
     return bytes;
 }
 
-std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
-                                                  uint64_t size, IoStatus* status) {
+std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& path,
+                                                  uint64_t offset, uint64_t size,
+                                                  IoStatus* status) {
     auto fail = [&](std::string why) -> std::optional<std::vector<uint8_t>> {
         if (status) *status = IoStatus::Fail(std::move(why));
         return std::nullopt;
@@ -325,12 +329,14 @@ std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& p
     std::optional<RegularFile> file = OpenRegularFile(path, &opened);
     if (!file) return fail(std::move(opened.message));
     if (offset > file->size || size > file->size - offset)
-        return fail(fmt::format("{} is {} bytes: no {} bytes at {}", path.string(), file->size, size, offset));
+        return fail(fmt::format("{} is {} bytes: no {} bytes at {}", path.string(), file->size,
+                                size, offset));
 
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     const std::optional<size_t> done = ReadAt(file->descriptor.get(), offset, bytes);
     if (!done) return fail(Errno("cannot read", path));
-    if (*done < bytes.size()) return fail(fmt::format("{} shrank while it was read", path.string()));
+    if (*done < bytes.size())
+        return fail(fmt::format("{} shrank while it was read", path.string()));
     if (status) *status = IoStatus::Ok();
     return bytes;
 }

@@ -89,8 +89,9 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
                                                   uint64_t maxBytes = 64u << 20);
 /// `size` bytes from `offset` of a regular file (safe from any thread); empty with `status`
 /// set when the file is not there, is shorter, or cannot be read.
-std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
-                                                  uint64_t size, IoStatus* status = nullptr);
+std::optional<std::vector<uint8_t>> ReadFileRange(const std::filesystem::path& path,
+                                                  uint64_t offset, uint64_t size,
+                                                  IoStatus* status = nullptr);
 std::optional<std::string> ReadFileText(const std::filesystem::path& path,
                                         IoStatus* status = nullptr, uint64_t maxBytes = 64u << 20);
 

@@ -165,7 +165,8 @@ const std::vector<Ref<Behaviour>>& Collider::ContactListeners(uint64_t step) {
     const auto& components = gameObject()->components();
     const uint32_t lastId = components.empty() ? 0 : components.back()->Id();
     const uint32_t learnt = ComponentType::QuietHooksLearnt();
-    if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_ && learnt == listenerCheckLearnt_)
+    if (components.size() == listenerCheckSize_ && lastId == listenerCheckLastId_ &&
+        learnt == listenerCheckLearnt_)
         return listeners_;
     listenerCheckSize_ = components.size();
     listenerCheckLastId_ = lastId;

@@ -78,7 +78,9 @@ bool Touching(const btPersistentManifold& manifold) {
     return false;
 }
 
-bool Asleep(const btCollisionObject& body) { return body.getActivationState() == ISLAND_SLEEPING; }
+bool Asleep(const btCollisionObject& body) {
+    return body.getActivationState() == ISLAND_SLEEPING;
+}
 
 /// Neither body can move this step: asleep, or asleep on something static.
 bool AtRest(const btCollisionObject& b0, const btCollisionObject& b1) {
@@ -153,7 +155,8 @@ void ContactTracker::DiffWithPrevious() {
     while (i < pairs_.size() || j < order_.size()) {
         if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < order_[j].first)) {
             ended_.push_back(pairs_[i++]);
-            events_.push_back({ContactPhase::Exit, static_cast<uint32_t>(ended_.size() - 1), 0, false});
+            events_.push_back(
+                {ContactPhase::Exit, static_cast<uint32_t>(ended_.size() - 1), 0, false});
             continue;
         }
         const uint32_t touch = order_[j++].second;

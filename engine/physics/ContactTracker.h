@@ -48,7 +48,7 @@ class ContactTracker {
         Ref<Collider> b;
         bool toldA = false;  ///< a has had its Enter
         bool toldB = false;
-        bool dead = false;  ///< ended by a removal during delivery
+        bool dead = false;     ///< ended by a removal during delivery
         bool resting = false;  ///< at rest in the last step
     };
     struct Touch {

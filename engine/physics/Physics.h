@@ -24,11 +24,13 @@ class Physics {
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
     /// The nearest enabled collider on `layerMask`'s layers within `maxDistance`.
-    [[nodiscard]] static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
-                                             uint32_t layerMask = kAllLayers);
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(const Ray& ray,
+                                                           float maxDistance = kInfinity,
+                                                           uint32_t layerMask = kAllLayers);
     /// Every enabled collider on `layerMask`'s layers that overlaps the axis-aligned box.
-    [[nodiscard]] static std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
-                                             uint32_t layerMask = kAllLayers);
+    [[nodiscard]] static std::vector<Collider*> OverlapBox(const glm::vec3& center,
+                                                           const glm::vec3& halfExtents,
+                                                           uint32_t layerMask = kAllLayers);
 
     static glm::vec3 gravity();
     static void SetGravity(const glm::vec3& g);

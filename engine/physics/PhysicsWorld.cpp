@@ -231,7 +231,8 @@ void PhysicsWorld::Step(float dt) {
     PushTransforms();
     const auto start = std::chrono::steady_clock::now();
     bullet_->world.stepSimulation(dt, 0);
-    simulationSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    simulationSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     PullTransforms();
     contacts_.DeliverPendingExits();
     contacts_.Collect(bullet_->dispatcher);

@@ -27,36 +27,60 @@ void DeviceServices::InitVibration() {
 }
 
 void DeviceServices::Vibrate(int milliseconds) {
-    if (!Vibrator().Vibrate(milliseconds)) Log::Debug("device: vibrate {} ms (no vibrator)", milliseconds);
+    if (!Vibrator().Vibrate(milliseconds))
+        Log::Debug("device: vibrate {} ms (no vibrator)", milliseconds);
 }
 
 void DeviceServices::OpenURL(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("device: cannot open URL {}: {}", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("device: cannot open URL {}: {}", url, SDL_GetError());
 }
 #else
 // Desktops have no vibrator, and the desktop build opens no browser on the player's behalf.
-void DeviceServices::InitVibration() { Log::Debug("device: vibration ready"); }
+void DeviceServices::InitVibration() {
+    Log::Debug("device: vibration ready");
+}
 
-void DeviceServices::Vibrate(int milliseconds) { Log::Debug("device: vibrate {} ms", milliseconds); }
+void DeviceServices::Vibrate(int milliseconds) {
+    Log::Debug("device: vibrate {} ms", milliseconds);
+}
 
-void DeviceServices::OpenURL(const std::string& url) { Log::Info("device: open URL {}", url); }
+void DeviceServices::OpenURL(const std::string& url) {
+    Log::Info("device: open URL {}", url);
+}
 #endif
 
-std::filesystem::path Application::persistentDataPath() { return ApplicationHost::Current().dataDir(); }
+std::filesystem::path Application::persistentDataPath() {
+    return ApplicationHost::Current().dataDir();
+}
 
-std::string Application::version() { return BEADMERGE_VERSION; }
+std::string Application::version() {
+    return BEADMERGE_VERSION;
+}
 
-void Application::Quit() { ApplicationHost::Current().RequestQuit(); }
+void Application::Quit() {
+    ApplicationHost::Current().RequestQuit();
+}
 
-void Application::NotifyPause(bool paused) { ApplicationHost::Current().NotifyPause(paused); }
+void Application::NotifyPause(bool paused) {
+    ApplicationHost::Current().NotifyPause(paused);
+}
 
-int Application::targetFrameRate() { return ApplicationHost::Current().targetFrameRate(); }
+int Application::targetFrameRate() {
+    return ApplicationHost::Current().targetFrameRate();
+}
 
-void Application::SetTargetFrameRate(int fps) { ApplicationHost::Current().SetTargetFrameRate(fps); }
+void Application::SetTargetFrameRate(int fps) {
+    ApplicationHost::Current().SetTargetFrameRate(fps);
+}
 
-void Application::InitVibration() { device().InitVibration(); }
+void Application::InitVibration() {
+    device().InitVibration();
+}
 
-void Application::Vibrate(int milliseconds) { device().Vibrate(milliseconds); }
+void Application::Vibrate(int milliseconds) {
+    device().Vibrate(milliseconds);
+}
 
 void Application::OpenURL(const std::string& url) {
     if (!WebUrl::IsWebUrl(url)) {
@@ -66,7 +90,9 @@ void Application::OpenURL(const std::string& url) {
     device().OpenURL(url);
 }
 
-DeviceServices& Application::device() { return ApplicationHost::Current().device(); }
+DeviceServices& Application::device() {
+    return ApplicationHost::Current().device();
+}
 
 std::filesystem::path Application::DefaultDataPath() {
 #ifdef __ANDROID__

@@ -10,7 +10,7 @@
 namespace engine {
 
 class DeviceServices {
-public:
+  public:
     virtual ~DeviceServices() = default;
     /// Prepares the vibrator (some devices need it before the first Vibrate).
     virtual void InitVibration();
@@ -20,7 +20,7 @@ public:
 
 /// Remembers every call instead of acting; the test harness installs it.
 class RecordingDeviceServices final : public DeviceServices {
-public:
+  public:
     void InitVibration() override { vibrationInitialised = true; }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
     bool vibrationInitialised = false;
@@ -30,7 +30,7 @@ public:
 };
 
 class Application {
-public:
+  public:
     static std::filesystem::path persistentDataPath();
     static std::string version();
     static void Quit();

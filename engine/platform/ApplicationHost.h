@@ -11,7 +11,7 @@ class DeviceServices;
 class PrefsStore;
 
 class ApplicationHost {
-public:
+  public:
     virtual ~ApplicationHost() = default;
 
     virtual const std::filesystem::path& dataDir() const = 0;
@@ -32,7 +32,7 @@ public:
     /// The engine, when it starts (itself) and stops (null).
     static void Install(ApplicationHost* host) { current_ = host; }
 
-private:
+  private:
     static inline ApplicationHost* current_ = nullptr;
 };
 

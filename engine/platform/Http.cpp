@@ -27,8 +27,8 @@ struct Easy {
 std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string contentType,
                                                std::string body, HttpOptions options) {
     GlobalInit();
-    std::shared_ptr<HttpRequest> request(new HttpRequest(
-        std::move(url), std::move(contentType), std::move(body), std::move(options)));
+    std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), std::move(contentType),
+                                                         std::move(body), std::move(options)));
     request->worker_ = std::thread([raw = request.get()] { raw->Run(); });
     return request;
 }
@@ -76,7 +76,8 @@ void HttpRequest::Run() {
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.caBundlePath.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options_.caBundlePath.c_str());
+    if (!options_.caBundlePath.empty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, options_.caBundlePath.c_str());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, options_.timeoutSeconds);

@@ -8,14 +8,14 @@
 namespace engine {
 
 class SdlVibrator {
-public:
+  public:
     ~SdlVibrator();
     /// Opens the first haptic device that can rumble; false when there is none.
     bool Open();
     /// Vibrates for `milliseconds` at full strength; false when no vibrator is open.
     bool Vibrate(int milliseconds);
 
-private:
+  private:
     SDL_Haptic* haptic_ = nullptr;
     bool subsystem_ = false;
 };

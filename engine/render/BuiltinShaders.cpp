@@ -105,13 +105,18 @@ void main() {
 )";
 }  // namespace
 
-const char* BuiltinShaders::MeshVertexSource() { return kMeshVertex; }
+const char* BuiltinShaders::MeshVertexSource() {
+    return kMeshVertex;
+}
 
-const char* BuiltinShaders::MeshFragmentInputs() { return kMeshFragmentInputs; }
+const char* BuiltinShaders::MeshFragmentInputs() {
+    return kMeshFragmentInputs;
+}
 
 namespace {
 std::string UnlitFragment() {
-    return std::string("#version 300 es\nprecision mediump float;\n") + kMeshFragmentInputs + kUnlitFragmentBody;
+    return std::string("#version 300 es\nprecision mediump float;\n") + kMeshFragmentInputs +
+           kUnlitFragmentBody;
 }
 }  // namespace
 
@@ -122,18 +127,20 @@ std::shared_ptr<Shader> BuiltinShaders::Unlit() {
 }
 
 std::shared_ptr<Shader> BuiltinShaders::UnlitAdditive() {
-    static auto shader =
-        std::make_shared<Shader>("UnlitAdditive", kMeshVertex, UnlitFragment(), BlendMode::Additive);
+    static auto shader = std::make_shared<Shader>("UnlitAdditive", kMeshVertex, UnlitFragment(),
+                                                  BlendMode::Additive);
     return shader;
 }
 
 std::shared_ptr<Shader> BuiltinShaders::UiRectHoleMask() {
-    static auto shader = std::make_shared<Shader>("UiRectHoleMask", kUiVertex, kUiFragment, BlendMode::Alpha);
+    static auto shader =
+        std::make_shared<Shader>("UiRectHoleMask", kUiVertex, kUiFragment, BlendMode::Alpha);
     return shader;
 }
 
 std::shared_ptr<Shader> BuiltinShaders::UiCircleHoleMask() {
-    static auto shader = std::make_shared<Shader>("UiCircleHoleMask", kUiVertex, kUiFragment, BlendMode::Alpha);
+    static auto shader =
+        std::make_shared<Shader>("UiCircleHoleMask", kUiVertex, kUiFragment, BlendMode::Alpha);
     return shader;
 }
 

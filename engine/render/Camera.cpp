@@ -35,7 +35,8 @@ glm::vec4 Camera::pixelRect() const {
 float Camera::PixelsPerUnitAt(const glm::vec3& world) const {
     const float height = pixelRect().w;
     if (orthographic()) return orthographicSize > 0.0f ? height / (2.0f * orthographicSize) : 0.0f;
-    const float depth = std::max(glm::dot(world - transform()->position(), transform()->forward()), nearClipPlane);
+    const float depth =
+        std::max(glm::dot(world - transform()->position(), transform()->forward()), nearClipPlane);
     return height / (2.0f * depth * std::tan(glm::radians(fieldOfView) * 0.5f));
 }
 

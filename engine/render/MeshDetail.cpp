@@ -12,13 +12,16 @@ namespace {
 constexpr float kMargin = 0.1f;
 }
 
-MeshDetail::MeshDetail(const Mesh& full, std::vector<Level> coarser) : coarser_(std::move(coarser)) {
-    for (const MeshVertex& v : full.vertices()) boundingRadius_ = std::max(boundingRadius_, glm::length(v.position));
+MeshDetail::MeshDetail(const Mesh& full, std::vector<Level> coarser)
+    : coarser_(std::move(coarser)) {
+    for (const MeshVertex& v : full.vertices())
+        boundingRadius_ = std::max(boundingRadius_, glm::length(v.position));
 }
 
 int MeshDetail::LevelOf(float radiusPixels) const {
     int level = 0;
-    while (level < static_cast<int>(coarser_.size()) && radiusPixels < coarser_[level].belowPixels) ++level;
+    while (level < static_cast<int>(coarser_.size()) && radiusPixels < coarser_[level].belowPixels)
+        ++level;
     return level;
 }
 
@@ -32,7 +35,8 @@ int MeshDetail::Choose(float radiusPixels, int current) const {
 }
 
 const Mesh& MeshDetail::MeshAt(int level, const Mesh& full) const {
-    if (level <= 0 || level > static_cast<int>(coarser_.size()) || !coarser_[level - 1].mesh) return full;
+    if (level <= 0 || level > static_cast<int>(coarser_.size()) || !coarser_[level - 1].mesh)
+        return full;
     return *coarser_[level - 1].mesh;
 }
 

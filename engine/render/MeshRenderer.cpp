@@ -15,16 +15,20 @@ void MeshRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     const MeshFilter* filter = gameObject()->GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
     const glm::mat4& model = transform()->localToWorldMatrix();
-    const Mesh& mesh = queue.detailLevels ? LevelToDraw(*filter->mesh, model, camera) : *filter->mesh;
+    const Mesh& mesh =
+        queue.detailLevels ? LevelToDraw(*filter->mesh, model, camera) : *filter->mesh;
     queue.AddMesh(mesh, *material, model);
 }
 
-const Mesh& MeshRenderer::LevelToDraw(const Mesh& mesh, const glm::mat4& model, const Camera& camera) {
+const Mesh& MeshRenderer::LevelToDraw(const Mesh& mesh, const glm::mat4& model,
+                                      const Camera& camera) {
     if (!mesh.detail) return mesh;
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
     const glm::vec3 centre(model[3]);
-    const float radiusPixels = mesh.detail->boundingRadius() * scale * camera.PixelsPerUnitAt(centre);
+    const float radiusPixels =
+        mesh.detail->boundingRadius() * scale * camera.PixelsPerUnitAt(centre);
     detailLevel_ = mesh.detail->Choose(radiusPixels, detailLevel_);
     return mesh.detail->MeshAt(detailLevel_, mesh);
 }

@@ -21,7 +21,8 @@ int Multisampling::Setting() {
 
 bool Multisampling::Store(int samples) {
     if (!Valid(samples)) {
-        Log::Warning("multisampling: {} samples is not a level (0, 2, 4 or 8); keeping {}", samples, Setting());
+        Log::Warning("multisampling: {} samples is not a level (0, 2, 4 or 8); keeping {}", samples,
+                     Setting());
         return false;
     }
     Prefs::SetInt(kPrefsKey, samples);

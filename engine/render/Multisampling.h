@@ -17,7 +17,9 @@ class Multisampling {
     static int Setting();
     /// Keeps `samples` (0, 2, 4 or 8; anything else is refused with a log line) for the next start.
     static bool Store(int samples);
-    static bool Valid(int samples) { return samples == 0 || samples == 2 || samples == 4 || samples == 8; }
+    static bool Valid(int samples) {
+        return samples == 0 || samples == 2 || samples == 4 || samples == 8;
+    }
 };
 
 }  // namespace engine

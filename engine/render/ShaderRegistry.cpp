@@ -12,7 +12,8 @@ namespace {
 std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Shaders() {
     static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders = [] {
         std::map<std::string, std::shared_ptr<Shader>, std::less<>> builtins;
-        for (const std::shared_ptr<Shader>& s : {BuiltinShaders::Unlit(), BuiltinShaders::UnlitAdditive()})
+        for (const std::shared_ptr<Shader>& s :
+             {BuiltinShaders::Unlit(), BuiltinShaders::UnlitAdditive()})
             builtins.emplace(s->name(), s);
         return builtins;
     }();

@@ -56,8 +56,8 @@ struct TextLayout {
     glm::vec2 boxSize{0.0f};   ///< the box the text was laid out in
     glm::vec2 textSize{0.0f};  ///< extent of the lines: widest line by total line height
     int lineCount = 0;
-    std::vector<std::string> linkIds;        ///< index = link number, in order of the tags
-    std::vector<TextLinkRect> linkRects;     ///< in reading order
+    std::vector<std::string> linkIds;     ///< index = link number, in order of the tags
+    std::vector<TextLinkRect> linkRects;  ///< in reading order
     std::vector<TextRule> underlines;
 
     /// The link under a point of the box (pixels, y down), -1 when none.

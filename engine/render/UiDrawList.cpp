@@ -111,7 +111,8 @@ bool UiDrawList::ReplaceRecorded(size_t firstVertex, const std::vector<UiQuadRec
     if (before.size() != after.size() || firstVertex + 4 * after.size() > vertices_.size())
         return false;
     for (size_t i = 0; i < after.size(); ++i)
-        if (before[i].texture != after[i].texture || before[i].atlas != after[i].atlas) return false;
+        if (before[i].texture != after[i].texture || before[i].atlas != after[i].atlas)
+            return false;
     UiVertex* at = vertices_.data() + firstVertex;
     for (const UiQuadRecord& q : after) at = std::copy(q.vertices.begin(), q.vertices.end(), at);
     ++version_;
@@ -203,8 +204,9 @@ void UiDrawList::AddRoundedRect(const UiRoundedRect& s) {
 
 void UiDrawList::AddHoleMask(const UiHoleMask& m) {
     if (m.rect.z <= 0 || m.rect.w <= 0) return;
-    const glm::vec4 hole = m.circle ? glm::vec4(m.holeCenter, std::max(m.holeRadius, 0.0f), -1.0f)
-                                    : glm::vec4(m.holeCenter, glm::max(m.holeHalfSize, glm::vec2(0.0f)));
+    const glm::vec4 hole = m.circle
+                               ? glm::vec4(m.holeCenter, std::max(m.holeRadius, 0.0f), -1.0f)
+                               : glm::vec4(m.holeCenter, glm::max(m.holeHalfSize, glm::vec2(0.0f)));
     const float mode = static_cast<float>(UiVertexMode::Hole);
     const glm::vec2 corners[4] = {{m.rect.x, m.rect.y},
                                   {m.rect.x + m.rect.z, m.rect.y},

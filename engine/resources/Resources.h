@@ -5,7 +5,8 @@
 //
 //   Resources::Register<Prefab>("Prefabs/Ball", &ballPrefab);   // not owned
 //   Resources::Add<Sprite>("Sprites/1", std::move(sprite));       // owned by the registry
-//   Prefab* p = Resources::Load<Prefab>("Prefabs/Ball");          // null when absent or not a Prefab
+//   Prefab* p = Resources::Load<Prefab>("Prefabs/Ball");          // null when absent or not a
+//   Prefab
 
 #include "engine/routine/AsyncOperation.h"
 
@@ -29,7 +30,7 @@ const void* AssetKeyOf() {
 }  // namespace detail
 
 class Resources {
-public:
+  public:
     template <class T>
     static void Register(const std::string& path, T* asset) {
         Entries()[path] = Entry{detail::AssetKeyOf<T>(), asset, nullptr};
@@ -54,7 +55,8 @@ public:
         std::vector<T*> out;
         std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
         for (auto& [path, e] : Entries())
-            if (path.rfind(prefix, 0) == 0 && e.type == detail::AssetKeyOf<T>()) out.push_back(static_cast<T*>(e.asset));
+            if (path.rfind(prefix, 0) == 0 && e.type == detail::AssetKeyOf<T>())
+                out.push_back(static_cast<T*>(e.asset));
         return out;
     }
 
@@ -70,7 +72,7 @@ public:
     static void Clear() { Entries().clear(); }
     static bool Has(const std::string& path) { return Entries().count(path) != 0; }
 
-private:
+  private:
     struct Entry {
         const void* type = nullptr;
         void* asset = nullptr;
@@ -82,7 +84,7 @@ private:
 
 /// The result of Resources::LoadAsync: an operation that holds the asset when done.
 class ResourceRequest : public AsyncOperation {
-public:
+  public:
     explicit ResourceRequest(void* asset) : asset_(asset) {}
     template <class T>
     T* asset() const {
@@ -90,7 +92,7 @@ public:
     }
     void* rawAsset() const { return asset_; }
 
-private:
+  private:
     void* asset_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     virtual ~AsyncOperation() = default;
 
     /// 0 at the start, 1 when done.
@@ -21,7 +21,7 @@ public:
     void SetProgress(float p) { progress_ = p < 0 ? 0 : (p > 1 ? 1 : p); }
     void Complete();
 
-private:
+  private:
     float progress_ = 0.0f;
     bool done_ = false;
     std::vector<std::function<void()>> completed_;

@@ -42,7 +42,7 @@ struct RoutineHandle {
 
 /// A routine does nothing until started (StartRoutine) or awaited, hence [[nodiscard]].
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -92,14 +92,22 @@ public:
         h_ = {};
     }
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     Handle h_;
 };
 
 /// What a suspended routine waits for; the scheduler checks it once per frame.
 struct Wait {
-    enum class Kind { None, Frame, GameTime, RealTime, Predicate, Operation, Child } kind = Kind::None;
+    enum class Kind {
+        None,
+        Frame,
+        GameTime,
+        RealTime,
+        Predicate,
+        Operation,
+        Child
+    } kind = Kind::None;
     uint64_t afterFrame = 0;  ///< never resumes in the frame it suspended in
     double until = 0.0;
     std::function<bool()> predicate;
@@ -136,9 +144,15 @@ Wait MakeWait(RealSeconds);
 Wait MakeWait(Until);
 Wait MakeWait(std::shared_ptr<AsyncOperation>);
 
-inline auto Routine::promise_type::await_transform(NextFrame w) { return ParkAwaiter{MakeWait(w)}; }
-inline auto Routine::promise_type::await_transform(Seconds w) { return ParkAwaiter{MakeWait(w)}; }
-inline auto Routine::promise_type::await_transform(RealSeconds w) { return ParkAwaiter{MakeWait(w)}; }
+inline auto Routine::promise_type::await_transform(NextFrame w) {
+    return ParkAwaiter{MakeWait(w)};
+}
+inline auto Routine::promise_type::await_transform(Seconds w) {
+    return ParkAwaiter{MakeWait(w)};
+}
+inline auto Routine::promise_type::await_transform(RealSeconds w) {
+    return ParkAwaiter{MakeWait(w)};
+}
 inline auto Routine::promise_type::await_transform(Until w) {
     return ParkAwaiter{MakeWait(std::move(w))};
 }

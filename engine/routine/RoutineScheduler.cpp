@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 // Summed frame times drift (30 x 1/60 != 0.5 exactly): allow a hair under the target.
 constexpr double kTimeEpsilon = 1e-5;
-}
+}  // namespace
 
 // ---- awaitables -----------------------------------------------------------------------
 
@@ -24,7 +24,9 @@ Wait Of(Wait::Kind kind) {
 }
 }  // namespace
 
-Wait MakeWait(NextFrame) { return Of(Wait::Kind::Frame); }
+Wait MakeWait(NextFrame) {
+    return Of(Wait::Kind::Frame);
+}
 
 // Timed waits hold their length until parked; the scheduler adds the time it is parked at.
 Wait MakeWait(Seconds s) {
@@ -152,12 +154,18 @@ bool RoutineScheduler::IsReady(const RoutineState& s) const {
     if (time_.frameCount <= s.wait.afterFrame) return false;
     switch (s.wait.kind) {
         case Wait::Kind::None:
-        case Wait::Kind::Child: return false;
-        case Wait::Kind::Frame: return true;
-        case Wait::Kind::GameTime: return time_.time + kTimeEpsilon >= s.wait.until;
-        case Wait::Kind::RealTime: return time_.unscaledTime + kTimeEpsilon >= s.wait.until;
-        case Wait::Kind::Predicate: return !s.wait.predicate || s.wait.predicate();
-        case Wait::Kind::Operation: return !s.wait.operation || s.wait.operation->isDone();
+        case Wait::Kind::Child:
+            return false;
+        case Wait::Kind::Frame:
+            return true;
+        case Wait::Kind::GameTime:
+            return time_.time + kTimeEpsilon >= s.wait.until;
+        case Wait::Kind::RealTime:
+            return time_.unscaledTime + kTimeEpsilon >= s.wait.until;
+        case Wait::Kind::Predicate:
+            return !s.wait.predicate || s.wait.predicate();
+        case Wait::Kind::Operation:
+            return !s.wait.operation || s.wait.operation->isDone();
     }
     return false;
 }

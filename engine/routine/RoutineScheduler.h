@@ -28,7 +28,7 @@ struct RoutineState {
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const TimeState& time) : time_(time) {}
     ~RoutineScheduler();
 
@@ -46,7 +46,7 @@ public:
     void Park(RoutineState* state, std::coroutine_handle<> where, Wait wait);
     const TimeState& time() const { return time_; }
 
-private:
+  private:
     bool IsReady(const RoutineState& s) const;
     void Resume(RoutineState& s, std::coroutine_handle<> where);
     void Kill(RoutineState& s);

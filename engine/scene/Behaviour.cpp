@@ -27,7 +27,8 @@ void Behaviour::SetEnabled(bool value) {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject() || !gameObject()->activeInHierarchy()) {
-        Log::Warning("routine not started: '{}' is inactive or being destroyed", gameObject() ? gameObject()->name : name);
+        Log::Warning("routine not started: '{}' is inactive or being destroyed",
+                     gameObject() ? gameObject()->name : name);
         return {};
     }
     return SceneContext::Current().routines.Start(*this, routineCount_, std::move(routine));

@@ -18,7 +18,7 @@ namespace engine {
 struct Contact;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -36,7 +36,7 @@ public:
     /// Calls `fn` after `seconds` of scaled game time (a routine of this behaviour).
     RoutineHandle CallLater(float seconds, std::function<void()> fn);
 
-protected:
+  protected:
     Behaviour() = default;
 
     virtual void OnCreate() {}
@@ -55,7 +55,7 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     /// The hooks the frame calls on every live behaviour; Lifecycle keeps a list for each.
     enum FrameHook { Update, LateUpdate, PhysicsStep, kFrameHooks };
     static uint32_t QuietBit(FrameHook hook) { return 1u << hook; }
@@ -63,14 +63,17 @@ private:
         if (type()) type()->NoteQuietHook(QuietBit(hook));
     }
     bool IsQuietHook(FrameHook hook) const { return type() && type()->IsQuietHook(QuietBit(hook)); }
-    static uint32_t QuietBit(ContactPhase phase) { return 1u << (kFrameHooks + static_cast<int>(phase)); }
+    static uint32_t QuietBit(ContactPhase phase) {
+        return 1u << (kFrameHooks + static_cast<int>(phase));
+    }
     void NoteQuietContact(ContactPhase phase) const {
         if (type()) type()->NoteQuietHook(QuietBit(phase));
     }
     /// True once the class is known to have no contact hook of its own, in any phase.
     bool DeafToContacts() const {
-        return type() && type()->IsQuietHook(QuietBit(ContactPhase::Enter) | QuietBit(ContactPhase::Stay) |
-                                             QuietBit(ContactPhase::Exit));
+        return type() &&
+               type()->IsQuietHook(QuietBit(ContactPhase::Enter) | QuietBit(ContactPhase::Stay) |
+                                   QuietBit(ContactPhase::Exit));
     }
 
     friend class Lifecycle;

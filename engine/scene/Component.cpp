@@ -4,11 +4,17 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-const std::string& Component::tag() const { return gameObject_->tag; }
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
 
-bool Component::CompareTag(std::string_view t) const { return gameObject_ && gameObject_->tag == t; }
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_ && gameObject_->tag == t;
+}
 
 }  // namespace engine
 
@@ -29,7 +35,8 @@ void* ComponentType::Resolve(Component* component, uint32_t slot, void* (*cast)(
 
 void ComponentType::Learn(uint32_t slot, const Component* component, const void* as) const {
     if (slot >= offsets_.size()) offsets_.resize(slot + 1, kUnknown);
-    offsets_[slot] = as ? static_cast<const char*>(as) - reinterpret_cast<const char*>(component) : kNotOne;
+    offsets_[slot] =
+        as ? static_cast<const char*>(as) - reinterpret_cast<const char*>(component) : kNotOne;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
 
@@ -33,10 +33,10 @@ public:
     /// The class this component was created as (null only for one built outside AddComponent).
     const ComponentType* type() const { return type_; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     template <class U>
     U* AsType() {

@@ -31,7 +31,7 @@ uint32_t ComponentQuerySlotOf() {
 }
 
 class ComponentType {
-public:
+  public:
     explicit ComponentType(TypeKey key) : key_(key) {}
     TypeKey key() const { return key_; }
 
@@ -62,7 +62,7 @@ public:
     /// of `slot` is `as` (null: it is not one). AddComponent tells it the scene's own bases.
     void Learn(uint32_t slot, const Component* component, const void* as) const;
 
-private:
+  private:
     void* Resolve(Component* component, uint32_t slot, void* (*cast)(Component*)) const;
 
     static constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();

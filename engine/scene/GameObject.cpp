@@ -109,7 +109,8 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() const {
 
 void GameObject::MoveTo(GameObject* newParent, Scene* newScene, int index) {
     auto& from = OwnerList();
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     auto& to = newParent ? newParent->children_ : newScene->roots_;
@@ -142,7 +143,8 @@ void WalkLoaded(F&& f) {
 GameObject* GameObject::FindWithTag(std::string_view t) {
     GameObject* found = nullptr;
     WalkLoaded([&](GameObject* go) {
-        if (!found && go->tag == t && go->activeInHierarchy() && go->isLive() && !go->isBeingDestroyed())
+        if (!found && go->tag == t && go->activeInHierarchy() && go->isLive() &&
+            !go->isBeingDestroyed())
             found = go;
     });
     return found;

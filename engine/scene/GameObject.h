@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     /// A new object under `parent`, or a root of the active scene when parent is null.
     /// Outside a prefab or scene build it is live at once.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -111,7 +111,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class Lifecycle;
     friend class Transform;
     friend class Scene;

@@ -205,13 +205,21 @@ void Lifecycle::DeliverQuit() {
     ForLiveStarted(behaviours_, [](Behaviour* b) { b->OnApplicationQuit(); });
 }
 
-bool Lifecycle::HearsContacts(const Behaviour& b) { return !b.DeafToContacts(); }
+bool Lifecycle::HearsContacts(const Behaviour& b) {
+    return !b.DeafToContacts();
+}
 
 void Lifecycle::CallContactHook(Behaviour& b, ContactPhase phase, const Contact& contact) {
     switch (phase) {
-        case ContactPhase::Enter: b.OnContactEnter(contact); break;
-        case ContactPhase::Stay: b.OnContactStay(contact); break;
-        case ContactPhase::Exit: b.OnContactExit(contact); break;
+        case ContactPhase::Enter:
+            b.OnContactEnter(contact);
+            break;
+        case ContactPhase::Stay:
+            b.OnContactStay(contact);
+            break;
+        case ContactPhase::Exit:
+            b.OnContactExit(contact);
+            break;
     }
 }
 
@@ -223,7 +231,8 @@ void Lifecycle::RequestDestroy(Object* object) {
         go->destroyPending_ = true;
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->As<Transform>()) {
-            Log::Error("cannot destroy the Transform of '{}': destroy the GameObject", c->gameObject()->name);
+            Log::Error("cannot destroy the Transform of '{}': destroy the GameObject",
+                       c->gameObject()->name);
             return;
         }
         if (c->destroyPending_) return;
@@ -240,7 +249,8 @@ void Lifecycle::DestroyNow(Object* object) {
         DestroyObjects({go});
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->As<Transform>()) {
-            Log::Error("cannot destroy the Transform of '{}': destroy the GameObject", c->gameObject()->name);
+            Log::Error("cannot destroy the Transform of '{}': destroy the GameObject",
+                       c->gameObject()->name);
             return;
         }
         DestroyComponent(c);

@@ -24,7 +24,7 @@ void Destroy(Object* object);
 void DestroyImmediate(Object* object);
 
 class Lifecycle {
-public:
+  public:
     Lifecycle() = default;
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
@@ -62,7 +62,7 @@ public:
     void RefreshBehaviour(Behaviour* b);
     void RefreshActive(GameObject* go);
 
-private:
+  private:
     void RunStarts();
     void Birth(GameObject* go);
     void RunDestroyHooks(GameObject* go);

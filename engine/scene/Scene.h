@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -20,7 +20,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
-private:
+  private:
     friend class GameObject;
     friend class Lifecycle;
     friend class SceneManager;

@@ -20,7 +20,7 @@ struct SceneContext {
     /// The engine, when it starts (its context) and stops (null).
     static void Install(SceneContext* context) { current_ = context; }
 
-private:
+  private:
     static inline SceneContext* current_ = nullptr;
 };
 

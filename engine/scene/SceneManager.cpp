@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr float kAsyncStep = 0.3f;    ///< progress added per frame while "loading"
+constexpr float kAsyncStep = 0.3f;      ///< progress added per frame while "loading"
 constexpr float kReadyProgress = 0.9f;  ///< then the scene is activated at the end of a frame
 }  // namespace
 
@@ -56,7 +56,8 @@ void SceneManager::EndOfFrame() {
     for (size_t i = 0; i < asyncLoads_.size();) {
         AsyncLoad& load = asyncLoads_[i];
         if (load.operation->progress() + 1e-6f < kReadyProgress) {
-            load.operation->SetProgress(std::min(kReadyProgress, load.operation->progress() + kAsyncStep));
+            load.operation->SetProgress(
+                std::min(kReadyProgress, load.operation->progress() + kAsyncStep));
             ++i;
             continue;
         }
@@ -88,9 +89,13 @@ void SceneManager::MoveRoot(GameObject* root, Scene& to) {
     root->MoveTo(nullptr, &to, -1);
 }
 
-void SceneManager::MoveToActiveScene(GameObject* root) { MoveRoot(root, *active_); }
+void SceneManager::MoveToActiveScene(GameObject* root) {
+    MoveRoot(root, *active_);
+}
 
-void SceneManager::KeepAcrossScenes(GameObject* root) { MoveRoot(root, *persistent_); }
+void SceneManager::KeepAcrossScenes(GameObject* root) {
+    MoveRoot(root, *persistent_);
+}
 
 void SceneManager::UnloadAll() {
     asyncLoads_.clear();

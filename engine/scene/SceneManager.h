@@ -19,7 +19,7 @@ class Lifecycle;
 using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Lifecycle& lifecycle);
     ~SceneManager();
 
@@ -54,7 +54,7 @@ public:
     /// Unloads everything, the persistent scene included (engine shutdown).
     void UnloadAll();
 
-private:
+  private:
     void Activate(const std::string& name);
     void MoveRoot(GameObject* root, Scene& to);
 

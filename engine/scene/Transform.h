@@ -13,20 +13,29 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; Touch(); }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        Touch();
+    }
     void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
         localPosition_ = p;
         localRotation_ = r;
         Touch();
     }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Touch(); }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     /// Degrees, applied z then x then y.
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -75,10 +84,10 @@ public:
     /// Forgets the kept world matrices of this transform and everything under it.
     void ForgetWorld();
 
-protected:
+  protected:
     virtual void OnTransformChanged() {}
 
-private:
+  private:
     void Touch() {
         ++changeCount_;
         ForgetWorld();

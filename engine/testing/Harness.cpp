@@ -12,8 +12,10 @@ namespace engine::testing {
 
 namespace {
 std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "beadmerge-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data directory");
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "beadmerge-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data directory");
     return pattern;
 }
 }  // namespace
@@ -72,7 +74,8 @@ void Harness::RunFrames(int n) {
 }
 
 void Harness::RunFor(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds * static_cast<float>(options_.framesPerSecond) - 1e-3f));
+    int frames =
+        static_cast<int>(std::ceil(seconds * static_cast<float>(options_.framesPerSecond) - 1e-3f));
     RunFrames(frames < 1 ? 1 : frames);
 }
 
@@ -90,7 +93,8 @@ void Harness::RunInLongFrames(float seconds, float frame) {
 GameObject* Harness::Find(std::string_view path) {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     GameObject* found = nullptr;
     engine_->scenes().ForEachLoadedScene([&](Scene& scene) {
         for (const auto& root : scene.rootObjects()) {

@@ -41,7 +41,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
     Harness(const Harness&) = delete;
@@ -94,7 +94,7 @@ public:
     /// Active, on an enabled canvas, not faded out by colour or group, and on screen.
     bool IsVisible(std::string_view path);
 
-private:
+  private:
     void InstallGlRenderer();
 
     HarnessOptions options_;

@@ -8,9 +8,9 @@
 #include FT_OUTLINE_H
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
-#include <cstdlib>
 
 namespace engine {
 
@@ -68,7 +68,7 @@ void Font::RefillFullAtlases() {
 
 std::shared_ptr<Font> Font::Default() {
     // Looked up once, safely from any thread: the app starts the lookup on a worker at launch.
-    static const std::shared_ptr<Font> font = [] () -> std::shared_ptr<Font> {
+    static const std::shared_ptr<Font> font = []() -> std::shared_ptr<Font> {
         std::optional<FontFile> file = DefaultFontFile();
         if (!file) {
             Log::Error(

@@ -22,7 +22,9 @@ glm::ivec2 GlyphAtlas::Add(int w, int h, const uint8_t* coverage, int pitch) {
         rowHeight_ = 0;
     }
     if (rowY_ + h + kPadding > size_ || w + 2 * kPadding > size_) {
-        if (!full_) Log::Info("glyph atlas: the {}x{} atlas is full; it is emptied and refilled", size_, size_);
+        if (!full_)
+            Log::Info("glyph atlas: the {}x{} atlas is full; it is emptied and refilled", size_,
+                      size_);
         full_ = true;
         return {-1, -1};
     }

@@ -93,7 +93,8 @@ void TextLayouter::AddLineDecorations(TextLayout& out, const Line& line,
                                       float baseline) const {
     // A bar about a twentieth of the em, a little below the baseline, at least a pixel.
     const float thickness = std::max(1.0f, std::round(static_cast<float>(pixelSize_) / 20.0f));
-    const float ruleTop = baseline + std::max(1.0f, std::round(static_cast<float>(pixelSize_) / 12.0f));
+    const float ruleTop =
+        baseline + std::max(1.0f, std::round(static_cast<float>(pixelSize_) / 12.0f));
     for (size_t i = line.begin; i < line.end; ++i) {
         const StyledChar& c = chars_[i];
         const size_t k = i - line.begin;
@@ -108,8 +109,8 @@ void TextLayouter::AddLineDecorations(TextLayout& out, const Line& line,
         if (c.underline) {
             const glm::vec4 color = ColorOf(c);
             TextRule* last = out.underlines.empty() ? nullptr : &out.underlines.back();
-            if (last && last->color == color && last->tagged == c.colored && last->min.y == ruleTop &&
-                last->max.x == left[k])
+            if (last && last->color == color && last->tagged == c.colored &&
+                last->min.y == ruleTop && last->max.x == left[k])
                 last->max.x = right[k];
             else
                 out.underlines.push_back(
@@ -149,8 +150,8 @@ TextLayout TextLayouter::Layout(std::string_view text, glm::vec2 box) {
             const GlyphInfo& g = font_.Glyph(c.codePoint, pixelSize_, c.bold);
             if (g.size.x > 0 && g.size.y > 0) {
                 glm::vec2 min(std::round(penX) + g.bearing.x, baseline - g.bearing.y);
-                out.glyphs.push_back(
-                    {min, min + glm::vec2(g.size), g.uvMin, g.uvMax, ColorOf(c), c.link, c.colored});
+                out.glyphs.push_back({min, min + glm::vec2(g.size), g.uvMin, g.uvMax, ColorOf(c),
+                                      c.link, c.colored});
             }
             left.push_back(std::round(penX));
             penX += g.advance;

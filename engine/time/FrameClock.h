@@ -6,7 +6,7 @@
 namespace engine {
 
 class FrameClock {
-public:
+  public:
     virtual ~FrameClock() = default;
     /// Seconds since some fixed start.
     virtual double Now() = 0;
@@ -15,23 +15,23 @@ public:
 };
 
 class RealClock final : public FrameClock {
-public:
+  public:
     double Now() override;
     void SleepUntil(double seconds) override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 class VirtualClock final : public FrameClock {
-public:
+  public:
     double Now() override { return now_; }
     void SleepUntil(double seconds) override {
         if (seconds > now_) now_ = seconds;
     }
     void Advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_ = 0.0;
 };
 

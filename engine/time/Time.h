@@ -8,9 +8,9 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0.0;           ///< scaled game time since start
+    double time = 0.0;  ///< scaled game time since start
     double unscaledTime = 0.0;
-    float deltaTime = 0.0f;      ///< scaled length of this frame
+    float deltaTime = 0.0f;  ///< scaled length of this frame
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
     float fixedDeltaTime = 0.02f;
@@ -22,7 +22,7 @@ struct TimeState {
 /// Read access for game code: Time::deltaTime() and friends. The engine that drives the
 /// frame binds its state here while it lives.
 class Time {
-public:
+  public:
     /// The frame time the accessors read (null: none; reading then is a bug).
     static void Bind(TimeState* state);
     static TimeState& state();

@@ -14,7 +14,8 @@ TweenRunner* TweenRunner::Current() {
         return nullptr;
     }
     TweenRunner* runner = services->animation ? services->animation->tweenRunner() : nullptr;
-    if (!runner) Log::Error("tween: the engine's animation slot steps no tweens; install an AnimationPhase");
+    if (!runner)
+        Log::Error("tween: the engine's animation slot steps no tweens; install an AnimationPhase");
     return runner;
 }
 

@@ -48,7 +48,9 @@ void Button::UpdateTint() {
 void Button::ApplyTint(bool interactableNow) {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    const glm::vec4& wanted = !interactableNow ? disabledColor : pressed_ ? pressedColor : normalColor;
+    const glm::vec4& wanted = !interactableNow ? disabledColor
+                              : pressed_       ? pressedColor
+                                               : normalColor;
     if (g->tint != wanted) g->tint = wanted;
 }
 

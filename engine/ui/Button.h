@@ -19,9 +19,9 @@ namespace engine::ui {
 class Graphic;
 
 class Button final : public Behaviour,
-               public PointerDownHandler,
-               public PointerUpHandler,
-               public PointerClickHandler {
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler {
   public:
     bool interactable = true;
     /// The graphic tinted by state; the one on this object when left empty.

@@ -18,7 +18,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Rect.h"
 
-#include <glm/vec2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -79,7 +79,8 @@ bool Image::EmitHoleMask(UiDrawList& list, const DrawContext& context, glm::vec4
     mask.holeCenter = canvasRect->LocalToScreen(glm::vec2(centre.x, centre.y));
     mask.circle = circle;
     mask.holeRadius = material->GetFloat("_Slider") * scale;
-    mask.holeHalfSize = glm::vec2(material->GetFloat("_SliderX"), material->GetFloat("_SliderY")) * scale;
+    mask.holeHalfSize =
+        glm::vec2(material->GetFloat("_SliderX"), material->GetFloat("_SliderY")) * scale;
     list.AddHoleMask(mask);
     return true;
 }

@@ -79,11 +79,10 @@ TextAlignV Vertical(TextAlignment a) {
 
 bool Text::LayoutKey::Matches(const LayoutKey& o) const {
     return revision == o.revision && box == o.box && font == o.font &&
-           atlasGeneration == o.atlasGeneration &&
-           style.fontSize == o.style.fontSize && style.horizontal == o.style.horizontal &&
-           style.vertical == o.style.vertical && style.wrap == o.style.wrap &&
-           style.lineSpacing == o.style.lineSpacing && style.richText == o.style.richText &&
-           style.bold == o.style.bold;
+           atlasGeneration == o.atlasGeneration && style.fontSize == o.style.fontSize &&
+           style.horizontal == o.style.horizontal && style.vertical == o.style.vertical &&
+           style.wrap == o.style.wrap && style.lineSpacing == o.style.lineSpacing &&
+           style.richText == o.style.richText && style.bold == o.style.bold;
 }
 
 Font* Text::ResolveFont() const {
@@ -141,7 +140,7 @@ std::string Text::LinkId(int index) {
     if (!CurrentContext(context)) return {};
     const std::vector<std::string>& ids = LayoutFor(ScreenBox(context)).linkIds;
     return index >= 0 && index < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(index)]
-                                                               : std::string();
+                                                              : std::string();
 }
 
 int Text::FindIntersectingLink(glm::vec2 screen, const Camera* camera) {

@@ -5,10 +5,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
@@ -43,7 +43,8 @@ const std::vector<Canvas*>& UiPhase::CanvasesTopFirst() const {
 }
 
 bool UiPhase::CanvasOrderHolds() const {
-    if (sortedRegistrations_ != registrations_ || sortedParentVersion_ != Transform::parentVersion() ||
+    if (sortedRegistrations_ != registrations_ ||
+        sortedParentVersion_ != Transform::parentVersion() ||
         sortedFrom_.size() != canvases_.size())
         return false;
     for (size_t i = 0; i < canvases_.size(); ++i) {
@@ -167,7 +168,8 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
     }
     // The walk knows the groups over each button, so buttons tint here instead of each
     // looking up its groups every frame.
-    for (size_t i = firstButton; i < buttons_.size(); ++i) buttons_[i]->RefreshTint(state->interactable);
+    for (size_t i = firstButton; i < buttons_.size(); ++i)
+        buttons_[i]->RefreshTint(state->interactable);
     buttons_.resize(firstButton);
     if (masks && rect) {
         const Rect area = rect->ScreenRect();

@@ -18,8 +18,8 @@ void AccountPrompt::Build(const Account& account) {
     engine::Transform* root = gameObject()->transform();
     parts::Scrim(root);
     // A sheet rising from the bottom edge, as system account pickers do.
-    engine::ui::Image* sheet = parts::Box(root, "sheet", {0.5f, 0.0f}, {0, -40}, {1080, 1000},
-                                          parts::kSheet, 56.0f);
+    engine::ui::Image* sheet =
+        parts::Box(root, "sheet", {0.5f, 0.0f}, {0, -40}, {1080, 1000}, parts::kSheet, 56.0f);
     engine::Transform* s = sheet->gameObject()->transform();
     engine::ui::Image* head =
         parts::Box(s, "title", {0.5f, 1.0f}, {0, -80}, {900, 80}, {0, 0, 0, 0}, 0.0f);

@@ -18,8 +18,8 @@ ReviewOverlay* ReviewOverlay::Create(engine::Transform* parent) {
 void ReviewOverlay::Build() {
     engine::Transform* root = gameObject()->transform();
     parts::Scrim(root);
-    engine::ui::Image* page = parts::Box(root, "page", {0.5f, 0.5f}, {0, 0}, {940, 1200},
-                                         parts::kSheet, 48.0f);
+    engine::ui::Image* page =
+        parts::Box(root, "page", {0.5f, 0.5f}, {0, 0}, {940, 1200}, parts::kSheet, 48.0f);
     engine::Transform* p = page->gameObject()->transform();
     engine::ui::Image* title =
         parts::Box(p, "title", {0.5f, 1.0f}, {0, -110}, {800, 90}, {0, 0, 0, 0}, 0.0f);
@@ -32,8 +32,7 @@ void ReviewOverlay::Build() {
     engine::ui::Image* note =
         parts::Box(p, "note", {0.5f, 0.5f}, {0, -40}, {780, 220}, parts::kGrey, 28.0f);
     note->raycastTarget = false;
-    parts::Label(note->gameObject()->transform(), "在商店页面写下你的评价", 40.0f,
-                 parts::kInkSoft);
+    parts::Label(note->gameObject()->transform(), "在商店页面写下你的评价", 40.0f, parts::kInkSoft);
     parts::Button(p, "closeBtn", "关闭", {0.5f, 0.0f}, {0, 110}, {600, 120}, parts::kBrand,
                   parts::kWhite)
         ->onClick.Add(engine::Bind(this, &ReviewOverlay::OnCloseClicked));

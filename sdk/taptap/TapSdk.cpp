@@ -15,13 +15,17 @@ TapSdkRunner& TapSdk::Runner() {
     return *runner;
 }
 
-void TapSdk::Configure(const StandInSettings& settings) { Runner().settings = settings; }
+void TapSdk::Configure(const StandInSettings& settings) {
+    Runner().settings = settings;
+}
 
 void TapSdk::Init(const CoreOptions& core, const std::vector<ComplianceOptions>& extra) {
     Runner().Init(core, extra);
 }
 
-bool TapSdk::IsInitialised() { return Runner().initialised(); }
+bool TapSdk::IsInitialised() {
+    return Runner().initialised();
+}
 
 void TapSdk::RegisterComplianceCallback(ComplianceCallback callback) {
     Runner().RegisterComplianceCallback(std::move(callback));
@@ -35,12 +39,26 @@ void TapSdk::GetCurrentAccount(AccountCallback callback) {
     Runner().CurrentAccount(std::move(callback));
 }
 
-void TapSdk::Logout() { Runner().Logout(); }
-void TapSdk::StartCompliance(const std::string& unionId) { Runner().StartCompliance(unionId); }
-void TapSdk::ExitCompliance() { Runner().ExitCompliance(); }
-void TapSdk::OpenReview() { Runner().OpenReview(); }
-AccountPrompt* TapSdk::Prompt() { return Runner().prompt(); }
-ReviewOverlay* TapSdk::Review() { return Runner().review(); }
-bool TapSdk::IsRunning() { return static_cast<bool>(runner_); }
+void TapSdk::Logout() {
+    Runner().Logout();
+}
+void TapSdk::StartCompliance(const std::string& unionId) {
+    Runner().StartCompliance(unionId);
+}
+void TapSdk::ExitCompliance() {
+    Runner().ExitCompliance();
+}
+void TapSdk::OpenReview() {
+    Runner().OpenReview();
+}
+AccountPrompt* TapSdk::Prompt() {
+    return Runner().prompt();
+}
+ReviewOverlay* TapSdk::Review() {
+    return Runner().review();
+}
+bool TapSdk::IsRunning() {
+    return static_cast<bool>(runner_);
+}
 
 }  // namespace taptap

@@ -10,7 +10,9 @@
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 
-void Ball::MoveTo(const glm::vec3& position) { transform()->SetPosition({position.x, position.y, 0.0f}); }
+void Ball::MoveTo(const glm::vec3& position) {
+    transform()->SetPosition({position.x, position.y, 0.0f});
+}
 
 void Ball::EnablePhysics() {
     if (rb) rb->SetKinematic(false);
@@ -34,7 +36,9 @@ void Ball::OnDisable() {
     canBeMerged = false;
 }
 
-void Ball::OnContactEnter(const engine::Contact& contact) { DealWithCollision(contact); }
+void Ball::OnContactEnter(const engine::Contact& contact) {
+    DealWithCollision(contact);
+}
 
 void Ball::OnContactStay(const engine::Contact& contact) {
     float now = engine::Time::time();

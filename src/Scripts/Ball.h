@@ -15,7 +15,7 @@ class Sprite;
 }  // namespace engine
 
 class Ball final : public engine::Behaviour {
-public:
+  public:
     BallType ballType = BallType::None;
     engine::Sprite* ballSprite = nullptr;
     float InitialSpawnRate = 0.0f;
@@ -38,13 +38,13 @@ public:
     bool IsUnderAcc003Effect() const { return isUnderAcc003Effect_; }
     void SetIsUnderAcc003Effect(bool value) { isUnderAcc003Effect_ = value; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnContactEnter(const engine::Contact& contact) override;
     void OnContactStay(const engine::Contact& contact) override;
 
-private:
+  private:
     void DealWithCollision(const engine::Contact& contact);
 
     bool isUnderAcc003Effect_ = false;

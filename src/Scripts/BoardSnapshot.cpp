@@ -21,14 +21,17 @@ constexpr size_t kBeadFields = 17;
 
 // Floats are stored as the doubles they widen to: exact, and no shortest-text search per
 // number on the frame that writes.
-double Num(float v) { return static_cast<double>(v); }
+double Num(float v) {
+    return static_cast<double>(v);
+}
 
 Json BeadJson(const BeadSnapshot& b) {
     Json a = Json::array();
     a.get_ref<Json::array_t&>().reserve(kBeadFields);
     a.push_back(static_cast<int32_t>(b.kind));
-    for (float v : {b.position.x, b.position.y, b.position.z, b.rotation.w, b.rotation.x, b.rotation.y,
-                    b.rotation.z, b.velocity.x, b.velocity.y, b.velocity.z, b.spin.x, b.spin.y, b.spin.z})
+    for (float v :
+         {b.position.x, b.position.y, b.position.z, b.rotation.w, b.rotation.x, b.rotation.y,
+          b.rotation.z, b.velocity.x, b.velocity.y, b.velocity.z, b.spin.x, b.spin.y, b.spin.z})
         a.push_back(Num(v));
     a.push_back(b.hasCollided ? 1 : 0);
     a.push_back(Num(b.sinceCollisionCheck));
@@ -46,7 +49,8 @@ struct Reader {
     bool Float(const Json& v, float& out, const char* what, float limit = kMaxCoordinate) {
         if (!v.is_number()) return Fail(fmt::format("{} is not a number", what));
         out = static_cast<float>(v.get<double>());
-        if (!std::isfinite(out) || std::abs(out) > limit) return Fail(fmt::format("{} is out of range", what));
+        if (!std::isfinite(out) || std::abs(out) > limit)
+            return Fail(fmt::format("{} is out of range", what));
         return true;
     }
     bool Int(const Json& v, int32_t& out, const char* what, int32_t min, int32_t max) {
@@ -71,7 +75,8 @@ struct Reader {
     }
 
     bool Bead(const Json& a, BeadSnapshot& b) {
-        if (!a.is_array() || a.size() != kBeadFields) return Fail("a bead is not a list of 17 values");
+        if (!a.is_array() || a.size() != kBeadFields)
+            return Fail("a bead is not a list of 17 values");
         int32_t kind = 0;
         if (!Int(a[0], kind, "a bead's kind", 1, 12)) return false;
         b.kind = static_cast<BallType>(kind);
@@ -81,7 +86,8 @@ struct Reader {
         b.position = {f[0], f[1], f[2]};
         b.rotation = glm::quat(f[3], f[4], f[5], f[6]);
         const float norm = glm::length(b.rotation);
-        if (std::abs(norm - 1.0f) > 1e-3f) return Fail("a bead's rotation is not a unit quaternion");
+        if (std::abs(norm - 1.0f) > 1e-3f)
+            return Fail("a bead's rotation is not a unit quaternion");
         b.velocity = {f[7], f[8], f[9]};
         b.spin = {f[10], f[11], f[12]};
         int32_t collided = 0;
@@ -104,19 +110,30 @@ struct Reader {
 
     bool Board(const Json& o, BoardSnapshot& s) {
         const Json* v = nullptr;
-        if (!(v = Member(o, "next")) || !Int(*v, s.nextBallIndex, "the next bead", 0, 1000)) return false;
-        if (!(v = Member(o, "preview")) || !Bool(*v, s.previewShown, "the preview flag")) return false;
+        if (!(v = Member(o, "next")) || !Int(*v, s.nextBallIndex, "the next bead", 0, 1000))
+            return false;
+        if (!(v = Member(o, "preview")) || !Bool(*v, s.previewShown, "the preview flag"))
+            return false;
         if (!(v = Member(o, "held")) || !Held(*v, s)) return false;
         if (!(v = Member(o, "score")) || !Int(*v, s.score, "the score", 0, INT32_MAX)) return false;
-        if (!(v = Member(o, "best")) || !Int(*v, s.bestScoreShown, "the best score", 0, INT32_MAX)) return false;
-        if (!(v = Member(o, "mergeBar")) || !Int(*v, s.mergeBarCount, "the merge bar", 0, INT32_MAX)) return false;
+        if (!(v = Member(o, "best")) || !Int(*v, s.bestScoreShown, "the best score", 0, INT32_MAX))
+            return false;
+        if (!(v = Member(o, "mergeBar")) ||
+            !Int(*v, s.mergeBarCount, "the merge bar", 0, INT32_MAX))
+            return false;
         if (!(v = Member(o, "acc002")) || !Bool(*v, s.acc002Armed, "the pick flag")) return false;
-        if (!(v = Member(o, "overTimer")) || !Float(*v, s.gameOverSeconds, "the game-over timer", 1e6f)) return false;
-        if (!(v = Member(o, "overCounting")) || !Bool(*v, s.gameOverCounting, "the game-over flag")) return false;
-        if (!(v = Member(o, "drops")) || !Int(*v, s.drops, "the drop count", 0, INT32_MAX)) return false;
-        if (!(v = Member(o, "random")) || !v->is_string()) return Fail("the random state is missing");
+        if (!(v = Member(o, "overTimer")) ||
+            !Float(*v, s.gameOverSeconds, "the game-over timer", 1e6f))
+            return false;
+        if (!(v = Member(o, "overCounting")) || !Bool(*v, s.gameOverCounting, "the game-over flag"))
+            return false;
+        if (!(v = Member(o, "drops")) || !Int(*v, s.drops, "the drop count", 0, INT32_MAX))
+            return false;
+        if (!(v = Member(o, "random")) || !v->is_string())
+            return Fail("the random state is missing");
         s.randomState = v->get<std::string>();
-        if (engine::Random probe; !probe.LoadState(s.randomState)) return Fail("the random state does not read");
+        if (engine::Random probe; !probe.LoadState(s.randomState))
+            return Fail("the random state does not read");
         if (!(v = Member(o, "beads")) || !v->is_array()) return Fail("the beads are not a list");
         if (v->size() > kMaxBeads) return Fail("too many beads");
         s.beads.resize(v->size());
@@ -138,8 +155,9 @@ std::string EncodeBoardSnapshot(const BoardSnapshot& s, std::string_view appVers
     o["app"] = std::string(appVersion);
     o["next"] = s.nextBallIndex;
     o["preview"] = s.previewShown;
-    o["held"] = s.heldKind == BallType::None ? Json(nullptr)
-                                             : Json::array({static_cast<int32_t>(s.heldKind), Num(s.heldX)});
+    o["held"] = s.heldKind == BallType::None
+                    ? Json(nullptr)
+                    : Json::array({static_cast<int32_t>(s.heldKind), Num(s.heldX)});
     o["score"] = s.score;
     o["best"] = s.bestScoreShown;
     o["mergeBar"] = s.mergeBarCount;
@@ -163,7 +181,8 @@ std::optional<BoardSnapshot> DecodeBoardSnapshot(std::string_view text, std::str
     if (!json) return fail("not JSON");
     if (!json->is_object()) return fail("not a board snapshot");
     auto format = json->find("format");
-    if (format == json->end() || *format != BoardSnapshot::kFormat) return fail("not a board snapshot");
+    if (format == json->end() || *format != BoardSnapshot::kFormat)
+        return fail("not a board snapshot");
     auto version = json->find("version");
     if (version == json->end() || *version != BoardSnapshot::kVersion)
         return fail("a snapshot of another format version");

@@ -12,7 +12,9 @@ namespace {
 /// A snapshot of a full board is a few tens of kilobytes; anything far larger is not one.
 constexpr uint64_t kMaxBytes = 4u << 20;
 
-engine::BackgroundFileWriter& Writer() { return engine::Engine::Current().fileWriter(); }
+engine::BackgroundFileWriter& Writer() {
+    return engine::Engine::Current().fileWriter();
+}
 
 /// A background write's failure is told on the game's thread, where logging is.
 void LogFailedWrite() {
@@ -29,22 +31,27 @@ void MoveAside(const std::filesystem::path& path, std::string why) {
     if (ec) {
         // Not even movable: remove it so that it is not offered at every start.
         std::filesystem::remove(path, ec);
-        engine::Log::Warning("board snapshot {} cannot be read ({}) and was removed", path.string(), why);
+        engine::Log::Warning("board snapshot {} cannot be read ({}) and was removed", path.string(),
+                             why);
         return;
     }
-    engine::Log::Warning("board snapshot {} cannot be read ({}); moved aside as {}", path.string(), why,
-                         aside.filename().string());
+    engine::Log::Warning("board snapshot {} cannot be read ({}); moved aside as {}", path.string(),
+                         why, aside.filename().string());
 }
 
 }  // namespace
 
-std::filesystem::path BoardSnapshotStore::Path() { return engine::Application::persistentDataPath() / kFileName; }
+std::filesystem::path BoardSnapshotStore::Path() {
+    return engine::Application::persistentDataPath() / kFileName;
+}
 
 std::filesystem::path BoardSnapshotStore::DamagedPath() {
     return engine::Application::persistentDataPath() / (std::string(kFileName) + kDamagedSuffix);
 }
 
-std::string BoardSnapshotStore::AppVersion() { return engine::Application::version(); }
+std::string BoardSnapshotStore::AppVersion() {
+    return engine::Application::version();
+}
 
 void BoardSnapshotStore::Post(const BoardSnapshot& snapshot) {
     LogFailedWrite();

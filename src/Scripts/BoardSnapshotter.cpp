@@ -53,9 +53,11 @@ int32_t IndexOfKind(const BallManager& balls, BallType kind) {
 
 void BoardSnapshotter::OnStart() {
     if (EventManager* bus = EventManager::Instance.Get()) {
-        subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview, engine::Bind(this, &BoardSnapshotter::OnBallReleased));
+        subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview,
+                           engine::Bind(this, &BoardSnapshotter::OnBallReleased));
         // After the booster manager's own subscription, so the shake has happened.
-        subscriptions_.Add(*bus, ProjectConst::OnAcc003BtnClicked, engine::Bind(this, &BoardSnapshotter::OnShake));
+        subscriptions_.Add(*bus, ProjectConst::OnAcc003BtnClicked,
+                           engine::Bind(this, &BoardSnapshotter::OnShake));
     }
     lastWrite_ = engine::Time::time();
     if (std::optional<BoardSnapshot> snapshot = BoardResumeRequest::Take()) {
@@ -66,7 +68,9 @@ void BoardSnapshotter::OnStart() {
     }
 }
 
-void BoardSnapshotter::OnDestroy() { subscriptions_.RemoveAll(); }
+void BoardSnapshotter::OnDestroy() {
+    subscriptions_.RemoveAll();
+}
 
 bool BoardSnapshotter::Writing() const {
     return !discarded_ && ballManager && !(gameOverManager && gameOverManager->gameEnded);
@@ -76,11 +80,13 @@ void BoardSnapshotter::OnUpdate() {
     if (!Writing()) return;
     const float now = engine::Time::time();
     // A bead that merged on its first touch is parked: it has landed too.
-    const bool landed = std::any_of(landing_.begin(), landing_.end(), [](const engine::Ref<Ball>& b) {
-        return !b || b->HasCollided() || !b->CanBeMerged();
-    });
+    const bool landed = std::any_of(
+        landing_.begin(), landing_.end(),
+        [](const engine::Ref<Ball>& b) { return !b || b->HasCollided() || !b->CanBeMerged(); });
     if (landed && now - lastWrite_ >= minGapSeconds) {
-        std::erase_if(landing_, [](const engine::Ref<Ball>& b) { return !b || b->HasCollided() || !b->CanBeMerged(); });
+        std::erase_if(landing_, [](const engine::Ref<Ball>& b) {
+            return !b || b->HasCollided() || !b->CanBeMerged();
+        });
         WriteSoon();
     } else if (now - lastWrite_ >= periodSeconds) {
         WriteSoon();
@@ -93,7 +99,9 @@ void BoardSnapshotter::OnApplicationPause(bool paused) {
     if (paused) WriteNow();
 }
 
-void BoardSnapshotter::OnApplicationQuit() { WriteNow(); }
+void BoardSnapshotter::OnApplicationQuit() {
+    WriteNow();
+}
 
 bool BoardSnapshotter::WriteSoon() {
     if (!Writing()) return false;
@@ -103,7 +111,9 @@ bool BoardSnapshotter::WriteSoon() {
     return true;
 }
 
-bool BoardSnapshotter::WriteNow() { return WriteSoon() && BoardSnapshotStore::Flush(); }
+bool BoardSnapshotter::WriteNow() {
+    return WriteSoon() && BoardSnapshotStore::Flush();
+}
 
 void BoardSnapshotter::DiscardGame() {
     discarded_ = true;
@@ -121,12 +131,14 @@ void BoardSnapshotter::OnBallReleased(engine::Sprite*) {
 void BoardSnapshotter::OnShake(engine::ui::Button*, bool) {
     if (!ballManager || !ballManager->ballParent) return;
     const float now = engine::Time::time();
-    std::erase_if(marks_, [&](const Mark& m) { return now - m.since >= BallManager::kAcc003EffectSeconds; });
+    std::erase_if(
+        marks_, [&](const Mark& m) { return now - m.since >= BallManager::kAcc003EffectSeconds; });
     for (const auto& child : ballManager->ballParent->gameObject()->children()) {
         const Ball* ball = child->GetComponent<Ball>();
         if (!ball || !ball->IsUnderAcc003Effect()) continue;
         // A bead already marked keeps its first mark: the first reset to run clears it.
-        const bool known = std::any_of(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.beadId == ball->Id(); });
+        const bool known = std::any_of(marks_.begin(), marks_.end(),
+                                       [&](const Mark& m) { return m.beadId == ball->Id(); });
         if (!known) marks_.push_back({ball->Id(), now});
     }
 }
@@ -134,7 +146,8 @@ void BoardSnapshotter::OnShake(engine::ui::Button*, bool) {
 float BoardSnapshotter::MarkSecondsLeft(const Ball& ball, float now) const {
     if (!ball.IsUnderAcc003Effect()) return 0.0f;
     for (const Mark& m : marks_)
-        if (m.beadId == ball.Id()) return std::max(BallManager::kAcc003EffectSeconds - (now - m.since), 0.0f);
+        if (m.beadId == ball.Id())
+            return std::max(BallManager::kAcc003EffectSeconds - (now - m.since), 0.0f);
     return BallManager::kAcc003EffectSeconds;  // marked before anything noted it: a full mark
 }
 
@@ -146,7 +159,8 @@ int32_t BoardSnapshotter::PointsInFlight() const {
     int32_t points = 0;
     for (const auto& root : engine::Engine::Current().scenes().active().rootObjects()) {
         if (!root->activeInHierarchy()) continue;
-        if (const InGameRewardItem* item = root->GetComponent<InGameRewardItem>()) points += item->scoreToAdd;
+        if (const InGameRewardItem* item = root->GetComponent<InGameRewardItem>())
+            points += item->scoreToAdd;
     }
     return points;
 }
@@ -181,10 +195,12 @@ BoardSnapshot BoardSnapshotter::Capture() const {
     }
     s.nextBallIndex = balls.nextBallIndex;
     s.previewShown = previewShown_;
-    if (InGameRewardManager::Instance) s.score = InGameRewardManager::Instance->InGameScore + PointsInFlight();
+    if (InGameRewardManager::Instance)
+        s.score = InGameRewardManager::Instance->InGameScore + PointsInFlight();
     if (GameDataManager::Instance && GameDataManager::Instance->PlayerData())
         s.bestScoreShown = GameDataManager::Instance->PlayerData()->HighestScore;
-    if (const UI_InGamePanel* panel = ShownInGamePanel()) s.mergeBarCount = panel->currentFillCounter;
+    if (const UI_InGamePanel* panel = ShownInGamePanel())
+        s.mergeBarCount = panel->currentFillCounter;
     s.acc002Armed = balls.isUseAcc002 && acceleratorManager && acceleratorManager->currentSender;
     if (gameOverManager) {
         s.gameOverSeconds = gameOverManager->elapsedTimeAboveLine;
@@ -207,7 +223,8 @@ void BoardSnapshotter::Restore(const BoardSnapshot& snapshot) {
     // The bead in the hand goes back to the hand: the next touch takes it under the finger.
     int32_t next = snapshot.nextBallIndex;
     if (snapshot.heldKind != BallType::None) next = IndexOfKind(balls, snapshot.heldKind);
-    if (next >= 0 && next < static_cast<int32_t>(balls.ballPrefabs.size())) balls.nextBallIndex = next;
+    if (next >= 0 && next < static_cast<int32_t>(balls.ballPrefabs.size()))
+        balls.nextBallIndex = next;
     balls.isUseAcc002 = snapshot.acc002Armed;
     if (InGameRewardManager::Instance) InGameRewardManager::Instance->InGameScore = snapshot.score;
     if (gameOverManager) {
@@ -218,15 +235,16 @@ void BoardSnapshotter::Restore(const BoardSnapshot& snapshot) {
     previewShown_ = snapshot.previewShown;
     engine::Engine::Current().random().LoadState(snapshot.randomState);
     StartRoutine(ShowOnPanel(snapshot));
-    engine::Log::Info("board resumed: beads {} score {} next {} drops {}", snapshot.beads.size(), snapshot.score,
-                      balls.nextBallIndex, snapshot.drops);
+    engine::Log::Info("board resumed: beads {} score {} next {} drops {}", snapshot.beads.size(),
+                      snapshot.score, balls.nextBallIndex, snapshot.drops);
 }
 
 void BoardSnapshotter::RestoreBead(const BeadSnapshot& bead, float now) {
     BallManager& balls = *ballManager;
     const int32_t index = IndexOfKind(balls, bead.kind);
     if (index < 0 || !PoolManager::Instance) return;
-    Ball* ball = PoolManager::Instance->GetGameObject<Ball>(*balls.ballPrefabs[static_cast<size_t>(index)].prefab);
+    Ball* ball = PoolManager::Instance->GetGameObject<Ball>(
+        *balls.ballPrefabs[static_cast<size_t>(index)].prefab);
     if (!ball) return;
     // As a merged bead is made: placed, switched on, then hung under the bead parent.
     ball->transform()->SetPosition(bead.position);
@@ -241,7 +259,8 @@ void BoardSnapshotter::RestoreBead(const BeadSnapshot& bead, float now) {
     ball->lastCollisionCheckTime = now - bead.sinceCollisionCheck;
     if (bead.acc003SecondsLeft > 0.0f) {
         ball->SetIsUnderAcc003Effect(true);
-        marks_.push_back({ball->Id(), now - (BallManager::kAcc003EffectSeconds - bead.acc003SecondsLeft)});
+        marks_.push_back(
+            {ball->Id(), now - (BallManager::kAcc003EffectSeconds - bead.acc003SecondsLeft)});
         StartRoutine(ClearMark(ball, bead.acc003SecondsLeft));
     }
 }
@@ -264,14 +283,16 @@ engine::Routine BoardSnapshotter::ShowOnPanel(BoardSnapshot snapshot) {
 void BoardSnapshotter::ApplyToPanel(UI_InGamePanel& panel, const BoardSnapshot& snapshot) {
     panel.lastValue = snapshot.score;
     if (panel.JiFenText) panel.JiFenText->SetText(std::to_string(snapshot.score));
-    if (panel.HighestScoreText) panel.HighestScoreText->SetText("最高分: " + std::to_string(snapshot.bestScoreShown));
+    if (panel.HighestScoreText)
+        panel.HighestScoreText->SetText("最高分: " + std::to_string(snapshot.bestScoreShown));
     panel.currentFillCounter = snapshot.mergeBarCount;
     if (panel.fillImage && panel.maxFillNumber > 0)
         panel.fillImage->SetFillAmount(static_cast<float>(snapshot.mergeBarCount) /
                                        static_cast<float>(panel.maxFillNumber));
     if (snapshot.previewShown && ballManager) {
         const BallManager& balls = *ballManager;
-        panel.OnNextBallPreview(balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballSprite);
+        panel.OnNextBallPreview(
+            balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballSprite);
     }
     if (snapshot.acc002Armed && panel.acc002Btn && acceleratorManager) {
         panel.OnAcc002CoverShow();

@@ -19,7 +19,9 @@ void Cat::OnDestroy() {
     subscriptions_.RemoveAll();
 }
 
-void Cat::OnNewBallSpawn(Ball* ball) { currentBall = ball; }
+void Cat::OnNewBallSpawn(Ball* ball) {
+    currentBall = ball;
+}
 
 void Cat::OnUpdate() {
     if (!leftEye || !rightEye || !currentBall) return;

@@ -12,19 +12,19 @@ class Transform;
 class Ball;
 
 class Cat : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> leftEye;
     engine::Ref<engine::Transform> rightEye;
     float eyeMoveDistance = 0.08f;
     float lerpSpeed = 8.0f;
     engine::Ref<Ball> currentBall;
 
-protected:
+  protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnNewBallSpawn(Ball* ball);
     void MoveEye(engine::Transform& eye);
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;

@@ -11,7 +11,9 @@
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 
-void GameOverLineDisplayCheck::OnStart() { Init(); }
+void GameOverLineDisplayCheck::OnStart() {
+    Init();
+}
 
 void GameOverLineDisplayCheck::Init() {
     if (gameOverLineRender) gameOverLineRender->SetEnabled(false);
@@ -23,13 +25,18 @@ void GameOverLineDisplayCheck::OnDestroy() {
     subscriptions_.RemoveAll();
 }
 
-void GameOverLineDisplayCheck::OnNewBallSpawn(Ball*) { StartRoutine(CheckGameOverLine()); }
+void GameOverLineDisplayCheck::OnNewBallSpawn(Ball*) {
+    StartRoutine(CheckGameOverLine());
+}
 
-bool GameOverLineDisplayCheck::LineShown() const { return gameOverLineRender && gameOverLineRender->enabled(); }
+bool GameOverLineDisplayCheck::LineShown() const {
+    return gameOverLineRender && gameOverLineRender->enabled();
+}
 
 engine::Routine GameOverLineDisplayCheck::CheckGameOverLine() {
     ballColliders.clear();
-    for (engine::Collider* c : engine::Physics::OverlapBox(transform()->position(), checkDistance * 0.5f, whatIsBall))
+    for (engine::Collider* c :
+         engine::Physics::OverlapBox(transform()->position(), checkDistance * 0.5f, whatIsBall))
         ballColliders.emplace_back(c);
     bool warning = false;
     for (const auto& c : ballColliders) {

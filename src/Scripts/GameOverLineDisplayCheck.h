@@ -22,7 +22,7 @@ class SpriteRenderer;
 class Ball;
 
 class GameOverLineDisplayCheck : public engine::Behaviour {
-public:
+  public:
     glm::vec3 checkDistance{12.0f, 2.4f, 4.0f};
     engine::Ref<engine::SpriteRenderer> gameOverLineRender;
     uint32_t whatIsBall = 0xFFFFFFFFu;
@@ -32,11 +32,11 @@ public:
     std::vector<engine::Ref<engine::Collider>> ballColliders;
     engine::TweenHandle flashTween;
 
-protected:
+  protected:
     void OnStart() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Init();
     void OnNewBallSpawn(Ball* ball);
     engine::Routine CheckGameOverLine();

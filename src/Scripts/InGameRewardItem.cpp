@@ -37,7 +37,9 @@ void InGameRewardItem::SetUpInGameRewardItem(int32_t points) {
     FlyTo("ScoreBoard");
 }
 
-void InGameRewardItem::SetUpInGameRewardItem(const std::string& targetUITag) { FlyTo(targetUITag); }
+void InGameRewardItem::SetUpInGameRewardItem(const std::string& targetUITag) {
+    FlyTo(targetUITag);
+}
 
 void InGameRewardItem::FlyTo(const std::string& tag) {
     engine::GameObject* board = engine::GameObject::FindWithTag(tag);
@@ -46,23 +48,27 @@ void InGameRewardItem::FlyTo(const std::string& tag) {
     // A UI target is converted by its own canvas (an overlay canvas is in screen pixels).
     glm::vec3 target = board->transform()->position();
     engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(board);
-    glm::vec2 screen = canvas ? canvas->WorldToScreen(target) : glm::vec2(camera->WorldToScreenPoint(target));
+    glm::vec2 screen =
+        canvas ? canvas->WorldToScreen(target) : glm::vec2(camera->WorldToScreenPoint(target));
     glm::vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     glm::vec3 end{world.x, world.y, 0.0f};
     SetVisible(true);
     glm::vec3 start = transform()->position();
     glm::vec2 c = engine::Engine::Current().random().InsideUnitCircle();
     glm::vec3 control{c.x * controlPointOffset, c.y * controlPointOffset, 0.0f};
-    StartRoutine(MoveAlongBezier(SimpleBezierTool::GetQuadraticBezierPoints(start, control, end, kCurvePoints), true));
+    StartRoutine(MoveAlongBezier(
+        SimpleBezierTool::GetQuadraticBezierPoints(start, control, end, kCurvePoints), true));
 }
 
-engine::Routine InGameRewardItem::MoveAlongBezier(std::vector<glm::vec3> points, bool isNeedAddScore) {
+engine::Routine InGameRewardItem::MoveAlongBezier(std::vector<glm::vec3> points,
+                                                  bool isNeedAddScore) {
     size_t i = 0;
     float t = 0.0f;
     for (;;) {
         if (i + 1 >= points.size()) {
             if (isNeedAddScore)
-                EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnNewBallSpawnAfterMergeScoreAdd, scoreToAdd);
+                EventManager::Instance->EventTrigger<int32_t>(
+                    ProjectConst::OnNewBallSpawnAfterMergeScoreAdd, scoreToAdd);
             VeskExtention::GameObjectPushPool(gameObject());
             co_return;
         }

@@ -18,7 +18,7 @@ class TrailRenderer;
 }  // namespace engine
 
 class InGameRewardItem final : public engine::Behaviour {
-public:
+  public:
     int32_t scoreToAdd = 0;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::TrailRenderer> trailRenderer;
@@ -32,10 +32,10 @@ public:
 
     static constexpr int kCurvePoints = 15;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void FlyTo(const std::string& tag);
     void SetVisible(bool visible);
     engine::Routine MoveAlongBezier(std::vector<glm::vec3> points, bool isNeedAddScore);

@@ -25,10 +25,12 @@ void NextBallGhost::OnLateUpdate() {
     const BallTemplate& next = balls->ballPrefabs[index];
     float x = lastX_;
     if (const WallFixer* walls = balls->wallFixer.Get(); walls && walls->Placed())
-        x = std::clamp(x, walls->InnerLeft() + next.radius, std::max(walls->InnerRight() - next.radius,
-                                                                     walls->InnerLeft() + next.radius));
+        x = std::clamp(
+            x, walls->InnerLeft() + next.radius,
+            std::max(walls->InnerRight() - next.radius, walls->InnerLeft() + next.radius));
     // The picture is borrowed from the template, which outlives the board.
-    ghost->sprite = std::shared_ptr<engine::Sprite>(std::shared_ptr<engine::Sprite>(), next.ballSprite);
+    ghost->sprite =
+        std::shared_ptr<engine::Sprite>(std::shared_ptr<engine::Sprite>(), next.ballSprite);
     ghost->color.a = alpha;
     ghost->transform()->SetPosition({x, balls->SpawnYPos, 0.0f});
     ghost->transform()->SetLocalScale(glm::vec3(2.0f * next.radius));

@@ -12,7 +12,7 @@ class SpriteRenderer;
 class BallManager;
 
 class NextBallGhost : public engine::Behaviour {
-public:
+  public:
     engine::Ref<BallManager> ballManager;
     /// A sprite one unit across, scaled to the next bead's size.
     engine::Ref<engine::SpriteRenderer> ghost;
@@ -20,10 +20,10 @@ public:
 
     float lastDropX() const { return lastX_; }
 
-protected:
+  protected:
     void OnLateUpdate() override;
 
-private:
+  private:
     void Show(bool shown);
 
     float lastX_ = 0.0f;

@@ -37,29 +37,29 @@ struct RecordFields<DiyScData> {
 template <>
 struct RecordFields<BallData> {
     static constexpr std::string_view ClassName = "BallData";
-    static constexpr auto fields = std::make_tuple(Field("id", &BallData::id),
-                                                   Field("ballName", &BallData::ballName),
-                                                   Field("currentNum", &BallData::currentNum));
+    static constexpr auto fields =
+        std::make_tuple(Field("id", &BallData::id), Field("ballName", &BallData::ballName),
+                        Field("currentNum", &BallData::currentNum));
 };
 
 template <>
 struct RecordFields<ShopBallRefreshData> {
     static constexpr std::string_view ClassName = "ShopBallRefreshData";
-    static constexpr auto fields =
-        std::make_tuple(Field("LastRefreshDate", &ShopBallRefreshData::LastRefreshDate),
-                        Field("canRefresh", &ShopBallRefreshData::canRefresh),
-                        Field("lastShopBallRefreshID", &ShopBallRefreshData::lastShopBallRefreshID));
+    static constexpr auto fields = std::make_tuple(
+        Field("LastRefreshDate", &ShopBallRefreshData::LastRefreshDate),
+        Field("canRefresh", &ShopBallRefreshData::canRefresh),
+        Field("lastShopBallRefreshID", &ShopBallRefreshData::lastShopBallRefreshID));
 };
 
 template <>
 struct RecordFields<DailyRewardData> {
     static constexpr std::string_view ClassName = "DailyRewardData";
-    static constexpr auto fields = std::make_tuple(
-        Field("LastClaimDate", &DailyRewardData::LastClaimDate),
-        Field("ClaimedCountToday", &DailyRewardData::ClaimedCountToday),
-        Field("specialClaimCount", &DailyRewardData::specialClaimCount),
-        Computed("NormalRewardResult", &DailyRewardData::NormalRewardResult),
-        Computed("SpecialRewardResult", &DailyRewardData::SpecialRewardResult));
+    static constexpr auto fields =
+        std::make_tuple(Field("LastClaimDate", &DailyRewardData::LastClaimDate),
+                        Field("ClaimedCountToday", &DailyRewardData::ClaimedCountToday),
+                        Field("specialClaimCount", &DailyRewardData::specialClaimCount),
+                        Computed("NormalRewardResult", &DailyRewardData::NormalRewardResult),
+                        Computed("SpecialRewardResult", &DailyRewardData::SpecialRewardResult));
 };
 
 template <>

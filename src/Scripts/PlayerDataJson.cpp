@@ -7,7 +7,9 @@ using engine::json::Json;
 using VeskStudio::Frame::_03_System::_01_Save::RecordFromJson;
 using VeskStudio::Frame::_03_System::_01_Save::RecordToJson;
 
-Json PlayerDataJson::ToJson(const PlayerData& d) { return RecordToJson(d); }
+Json PlayerDataJson::ToJson(const PlayerData& d) {
+    return RecordToJson(d);
+}
 
 std::shared_ptr<PlayerData> PlayerDataJson::FromText(const std::string& text, std::string& error) {
     std::optional<Json> j = engine::json::Parse(text, &error);

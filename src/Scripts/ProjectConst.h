@@ -9,7 +9,8 @@ struct ProjectConst {
     static inline const std::string OnNewBallSpawnAfterMerge = "OnNewBallSpawnAfterMerge";
     static inline const std::string OnNextBallPreview = "OnNextBallPreview";
     static inline const std::string OnNewBallSpawn = "OnNewBallSpawn";
-    static inline const std::string OnNewBallSpawnAfterMergeScoreAdd = "OnNewBallSpawnAfterMergeScoreAdd";
+    static inline const std::string OnNewBallSpawnAfterMergeScoreAdd =
+        "OnNewBallSpawnAfterMergeScoreAdd";
     static inline const std::string OnInGameScoreUpdate = "OnInGameScoreAdd";
     static inline const std::string OnAcc001BtnClicked = "OnAcc001BtnClicked";
     static inline const std::string OnAcc002BtnClicked = "OnAcc002BtnClicked";
@@ -26,7 +27,8 @@ struct ProjectConst {
     static inline const std::string OnStartPCForUnlock = "OnStartPCForUnlock";
     static inline const std::string OnStartPCForDiy = "OnStartPCForDiy";
     static inline const std::string OnPlayerBallCoinNumChange = "OnPlayerBallCoinNumChange";
-    static inline const std::string OnDailyRewardClaimedCountExceed = "OnDailyRewardClaimedCountExceed";
+    static inline const std::string OnDailyRewardClaimedCountExceed =
+        "OnDailyRewardClaimedCountExceed";
     static inline const std::string OnDailyRewardClaimed = "OnDailyRewardClaimed";
     static inline const std::string OnSCDiyBallAdd = "OnSCDiyBallAdd";
     static inline const std::string OnGFBallReturn = "OnGFBallReturn";

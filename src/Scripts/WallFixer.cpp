@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-void WallFixer::OnStart() { Fit(); }
+void WallFixer::OnStart() {
+    Fit();
+}
 
 void WallFixer::Fit() {
     if (!mainCamera) mainCamera = engine::Camera::Main();

@@ -12,7 +12,7 @@ class Transform;
 }  // namespace engine
 
 class WallFixer : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> leftWall;
     engine::Ref<engine::Transform> rightWall;
     engine::Ref<engine::Camera> mainCamera;
@@ -28,10 +28,10 @@ public:
     /// Places the walls for the camera's view as it is now.
     void Fit();
 
-protected:
+  protected:
     void OnStart() override;
 
-private:
+  private:
     float innerLeft_ = 0.0f;
     float innerRight_ = 0.0f;
 };

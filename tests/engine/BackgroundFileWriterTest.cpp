@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -17,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -55,8 +55,9 @@ class WriteGate {
 class BackgroundFileWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("beadmerge-writer-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("beadmerge-writer-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "board.json";
@@ -150,7 +151,8 @@ TEST_F(BackgroundFileWriterTest, OneWriteRunsAtATimeAndEachPathKeepsItsLatest) {
     engine::BackgroundFileWriter writer;
     const fs::path paths[] = {dir / "a", dir / "b", dir / "c"};
     for (int i = 1; i <= 40; ++i)
-        for (const fs::path& p : paths) writer.Post(p, fmt::format("{}{}", p.filename().string(), i));
+        for (const fs::path& p : paths)
+            writer.Post(p, fmt::format("{}{}", p.filename().string(), i));
     for (const fs::path& p : paths) {
         EXPECT_TRUE(writer.Flush(p));
         EXPECT_EQ(Text(p), fmt::format("{}40", p.filename().string()));
@@ -162,7 +164,8 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteIsToldOnTheCallersThreadAndKeepsThe
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("old")));
     const fs::path other = dir / "other.json";
     const fs::path fine = dir / "fine.json";
-    engine::ScopedFileFaults full({.write = [fine](const fs::path& p) { return p == fine ? 0 : ENOSPC; }});
+    engine::ScopedFileFaults full(
+        {.write = [fine](const fs::path& p) { return p == fine ? 0 : ENOSPC; }});
     engine::BackgroundFileWriter writer;
     writer.Post(file, "new");
     const engine::IoStatus status = writer.Flush(file);
@@ -172,7 +175,8 @@ TEST_F(BackgroundFileWriterTest, AFailedWriteIsToldOnTheCallersThreadAndKeepsThe
     EXPECT_TRUE(writer.Flush(file)) << "told once";
 
     writer.Post(other, "x");
-    writer.Post(fine, "y");  // written after the other: once it is on the disk, the other has failed
+    writer.Post(fine,
+                "y");  // written after the other: once it is on the disk, the other has failed
     ASSERT_TRUE(writer.Flush(fine));
     EXPECT_FALSE(writer.TakeFailure(file));
     const std::optional<std::string> failure = writer.TakeFailure(other);

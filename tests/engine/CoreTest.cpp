@@ -8,8 +8,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/testing/Harness.h"
 
-#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 #include <set>
 #include <utility>
@@ -19,7 +19,9 @@ using engine::GameObject;
 
 namespace {
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST(TransformTest, WorldPlacementFollowsTheParentChain) {
     engine::testing::Harness h;

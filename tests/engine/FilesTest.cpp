@@ -175,7 +175,8 @@ TEST_F(FilesTest, TheFileReplacedIsKeptWhenAsked) {
 TEST_F(FilesTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     const fs::path file = dir / "record";
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("old contents")));
-    engine::ScopedFileFaults full({.write = [&](const fs::path& p) { return p == file ? ENOSPC : 0; }});
+    engine::ScopedFileFaults full(
+        {.write = [&](const fs::path& p) { return p == file ? ENOSPC : 0; }});
     const engine::IoStatus status = engine::WriteFileAtomically(file, std::string("new"));
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("No space left"), std::string::npos) << status.message;

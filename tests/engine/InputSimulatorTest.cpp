@@ -1,10 +1,10 @@
 // Touch phases frame by frame, the primary pointer, multi-touch, text and the UI hook.
 
-#include "engine/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -26,19 +26,20 @@ struct LifecycleTest : testing::Test {
 // Rule 1: a build runs no hook until the whole hierarchy exists with its fields set; then
 // parents before children, components in attachment order, each OnCreate then OnEnable.
 TEST_F(LifecycleTest, PrefabRunsHooksOnlyAfterTheBuilderSetEveryField) {
-    engine::Prefab prefab{"Panel", [&](GameObject& root) {
-        auto* a = root.AddComponent<Recorder>();
-        a->journal = &journal;  // fields set after AddComponent are in place before any hook
-        a->label = "root.a";
-        GameObject* child = GameObject::Create("child", root.transform());
-        AddRecorder(child, journal, "child");
-        AddRecorder(&root, journal, "root.b");
-        EXPECT_TRUE(journal.empty()) << "a hook ran while the prefab was being built";
-    }};
+    engine::Prefab prefab{
+        "Panel", [&](GameObject& root) {
+            auto* a = root.AddComponent<Recorder>();
+            a->journal = &journal;  // fields set after AddComponent are in place before any hook
+            a->label = "root.a";
+            GameObject* child = GameObject::Create("child", root.transform());
+            AddRecorder(child, journal, "child");
+            AddRecorder(&root, journal, "root.b");
+            EXPECT_TRUE(journal.empty()) << "a hook ran while the prefab was being built";
+        }};
     GameObject* go = engine::Instantiate(prefab);
     EXPECT_EQ(go->name, "Panel");
-    EXPECT_THAT(journal, ElementsAre("root.a.create", "root.a.enable", "root.b.create", "root.b.enable",
-                                     "child.create", "child.enable"));
+    EXPECT_THAT(journal, ElementsAre("root.a.create", "root.a.enable", "root.b.create",
+                                     "root.b.enable", "child.create", "child.enable"));
 }
 
 TEST_F(LifecycleTest, AddComponentOnALiveObjectRunsCreateAndEnableAtOnce) {
@@ -49,10 +50,10 @@ TEST_F(LifecycleTest, AddComponentOnALiveObjectRunsCreateAndEnableAtOnce) {
 
 TEST_F(LifecycleTest, InactiveObjectsAreCreatedWhenFirstActivated) {
     engine::Prefab prefab{"P", [&](GameObject& root) {
-        GameObject* hidden = GameObject::Create("hidden", root.transform());
-        hidden->SetActive(false);
-        AddRecorder(hidden, journal, "hidden");
-    }};
+                              GameObject* hidden = GameObject::Create("hidden", root.transform());
+                              hidden->SetActive(false);
+                              AddRecorder(hidden, journal, "hidden");
+                          }};
     GameObject* go = engine::Instantiate(prefab);
     EXPECT_TRUE(journal.empty());
     go->Find("hidden")->SetActive(true);
@@ -66,8 +67,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdate) {
     h.RunFrames(1);
     r->SetEnabled(true);
     h.RunFrames(2);
-    EXPECT_THAT(journal, ElementsAre("r.create", "r.enable", "r.disable", "r.enable", "r.start", "r.update",
-                                     "r.update"));
+    EXPECT_THAT(journal, ElementsAre("r.create", "r.enable", "r.disable", "r.enable", "r.start",
+                                     "r.update", "r.update"));
 }
 
 // Rule 3: deactivating stops updates, runs OnDisable and stops routines; disabling one
@@ -169,14 +170,15 @@ TEST_F(LifecycleTest, HooksMayChangeTheTreeWhileTheEngineWalksIt) {
     engine::Ref<GameObject> bRef(b), cRef(c);
     int spawned = 0;
     ra->onUpdate = [&](Recorder&) {
-        if (bRef) engine::DestroyImmediate(bRef.Get());           // a later one, at once
+        if (bRef) engine::DestroyImmediate(bRef.Get());          // a later one, at once
         if (cRef) cRef->transform()->SetParent(a->transform());  // re-parent another
         if (spawned++ == 0) AddRecorder(GameObject::Create("new"), journal, "new");
     };
     h.RunFrames(1);
-    EXPECT_THAT(journal, ElementsAre("a.create", "a.enable", "b.create", "b.enable", "c.create", "c.enable",
-                                     "a.start", "b.start", "c.start", "a.update", "b.disable", "b.destroy",
-                                     "new.create", "new.enable", "c.update"));
+    EXPECT_THAT(journal,
+                ElementsAre("a.create", "a.enable", "b.create", "b.enable", "c.create", "c.enable",
+                            "a.start", "b.start", "c.start", "a.update", "b.disable", "b.destroy",
+                            "new.create", "new.enable", "c.update"));
     journal.clear();
     h.RunFrames(1);
     EXPECT_THAT(journal, ElementsAre("new.start", "a.update", "c.update", "new.update"));
@@ -194,8 +196,8 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndRunsChildrenFirst) {
     EXPECT_TRUE(ref) << "Destroy takes effect at the end of the frame";
     h.RunFrames(1);
     EXPECT_FALSE(ref);
-    EXPECT_THAT(journal, ElementsAre("root.update", "child.update", "child.disable", "child.destroy",
-                                     "root.disable", "root.destroy"));
+    EXPECT_THAT(journal, ElementsAre("root.update", "child.update", "child.disable",
+                                     "child.destroy", "root.disable", "root.destroy"));
 }
 
 TEST_F(LifecycleTest, DestroyingAnInactiveObjectSkipsDisableAndNeverCreatedOnesSkipDestroy) {

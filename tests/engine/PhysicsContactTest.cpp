@@ -73,7 +73,8 @@ TEST(PhysicsContact, OnlyBehavioursWithoutAnyContactHookAreLeftOut) {
         ASSERT_GT(log->entries.size(), entriesBefore + 2) << "landing " << landing;
         EXPECT_EQ(log->entries[entriesBefore].phase, ContactPhase::Enter);
         EXPECT_EQ(log->entries.back().phase, ContactPhase::Exit);
-        EXPECT_EQ(static_cast<size_t>(stays->stays - staysBefore), log->entries.size() - entriesBefore - 2)
+        EXPECT_EQ(static_cast<size_t>(stays->stays - staysBefore),
+                  log->entries.size() - entriesBefore - 2)
             << "the Stay-only behaviour heard every Stay the log did";
     }
 }
@@ -235,12 +236,15 @@ TEST(PhysicsContact, ARestingPairHearsOneSettlingStayThenNothingUntilABodyWakes)
         std::vector<std::pair<uint64_t, bool>> stays;  // (frame, settling)
         int enters = 0, exits = 0;
         void OnContactEnter(const Contact&) override { ++enters; }
-        void OnContactStay(const Contact& c) override { stays.emplace_back(Time::frameCount(), c.settling); }
+        void OnContactStay(const Contact& c) override {
+            stays.emplace_back(Time::frameCount(), c.settling);
+        }
         void OnContactExit(const Contact&) override { ++exits; }
     };
     auto* heard = bead->AddComponent<Settling>();
     auto* rb = bead->GetComponent<Rigidbody>();
-    ASSERT_TRUE(h.RunUntil([&] { return rb->IsSleeping(); }, 10.0f)) << "the bead never came to rest";
+    ASSERT_TRUE(h.RunUntil([&] { return rb->IsSleeping(); }, 10.0f))
+        << "the bead never came to rest";
     h.RunFrames(1);
     ASSERT_FALSE(heard->stays.empty());
     EXPECT_TRUE(heard->stays.back().second) << "the step it came to rest says so";

@@ -12,7 +12,7 @@ namespace enginetest {
 using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Behaviour {
-public:
+  public:
     Recorder() = default;
     Recorder(Journal* j, std::string l) : journal(j), label(std::move(l)) {}
 
@@ -24,13 +24,31 @@ public:
         if (journal) journal->push_back(label + "." + hook);
     }
 
-protected:
-    void OnCreate() override { Note("create"); if (onCreate) onCreate(*this); }
-    void OnEnable() override { Note("enable"); if (onEnable) onEnable(*this); }
-    void OnStart() override { Note("start"); if (onStart) onStart(*this); }
-    void OnUpdate() override { Note("update"); if (onUpdate) onUpdate(*this); }
-    void OnDisable() override { Note("disable"); if (onDisable) onDisable(*this); }
-    void OnDestroy() override { Note("destroy"); if (onDestroy) onDestroy(*this); }
+  protected:
+    void OnCreate() override {
+        Note("create");
+        if (onCreate) onCreate(*this);
+    }
+    void OnEnable() override {
+        Note("enable");
+        if (onEnable) onEnable(*this);
+    }
+    void OnStart() override {
+        Note("start");
+        if (onStart) onStart(*this);
+    }
+    void OnUpdate() override {
+        Note("update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnDisable() override {
+        Note("disable");
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy(*this);
+    }
 };
 
 inline Recorder* AddRecorder(engine::GameObject* go, Journal& journal, std::string label) {

@@ -127,7 +127,8 @@ namespace {
 std::shared_ptr<Mesh> DetailedSphere() {
     auto full = Mesh::Sphere(1.0f, 40, 28);
     full->detail = std::make_shared<MeshDetail>(
-        *full, std::vector<MeshDetail::Level>{{Mesh::Sphere(1.0f, 26, 16), 90.0f}, {Mesh::Sphere(1.0f, 18, 12), 55.0f}});
+        *full, std::vector<MeshDetail::Level>{{Mesh::Sphere(1.0f, 26, 16), 90.0f},
+                                              {Mesh::Sphere(1.0f, 18, 12), 55.0f}});
     return full;
 }
 }  // namespace
@@ -145,7 +146,8 @@ TEST_F(RenderBatching, ABeadDrawsTheLevelOfDetailItsRadiusOnScreenAsksFor) {
         bead->transform()->SetLocalScale(glm::vec3(c.scale));
         EXPECT_EQ(Frame().triangles, c.triangles);
         renderer_->meshDetailLevels = false;
-        EXPECT_EQ(Frame().triangles, 40 * 28 * 2) << "with detail levels off every mesh is drawn in full";
+        EXPECT_EQ(Frame().triangles, 40 * 28 * 2)
+            << "with detail levels off every mesh is drawn in full";
         renderer_->meshDetailLevels = true;
     }
 }
@@ -159,7 +161,8 @@ TEST_F(RenderBatching, ABeadNearALevelsBoundaryKeepsItsLevelUntilATenthPast) {
     struct Step {
         float times;
         int level;
-    } steps[] = {{0.8f, 2}, {1.05f, 2}, {0.97f, 2}, {1.08f, 2}, {1.12f, 1}, {0.95f, 1}, {1.02f, 1}, {0.92f, 1}, {0.88f, 2}};
+    } steps[] = {{0.8f, 2},  {1.05f, 2}, {0.97f, 2}, {1.08f, 2}, {1.12f, 1},
+                 {0.95f, 1}, {1.02f, 1}, {0.92f, 1}, {0.88f, 2}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.times);
         bead->transform()->SetLocalScale(glm::vec3(boundary * s.times));

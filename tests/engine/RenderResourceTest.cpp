@@ -3,6 +3,7 @@
 #include "LitTestShader.h"
 #include "engine/core/Log.h"
 
+#include "engine/platform/Prefs.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -12,7 +13,6 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/Prefs.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +154,8 @@ TEST(Multisampling, TheStoredLevelIsUsedAndAnythingElseLeavesTheDefault) {
         int samples;
         bool stored;
         int setting;
-    } cases[] = {{2, true, 2}, {0, true, 0}, {3, false, 0}, {8, true, 8}, {-1, false, 8}, {16, false, 8}};
+    } cases[] = {{2, true, 2}, {0, true, 0},   {3, false, 0},
+                 {8, true, 8}, {-1, false, 8}, {16, false, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.samples);
         EXPECT_EQ(Multisampling::Store(c.samples), c.stored);

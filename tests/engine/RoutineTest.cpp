@@ -61,7 +61,8 @@ struct Sentinel {
 };
 
 Routine Forever(int* destroyed, int* ticks) {
-    std::unique_ptr<Sentinel> sentinel(new Sentinel{destroyed});  // on the heap, so ASan sees a leak
+    std::unique_ptr<Sentinel> sentinel(
+        new Sentinel{destroyed});  // on the heap, so ASan sees a leak
     for (;;) {
         co_await engine::NextFrame{};
         ++*ticks;
@@ -102,8 +103,9 @@ TEST_F(RoutineTest, NestedRoutinesRunInsideTheirParent) {
     host->StartRoutine(Parent(&log));
     EXPECT_THAT(log, testing::ElementsAre("parent starts", "child starts"));
     h.RunFor(0.5f);
-    EXPECT_THAT(log, testing::ElementsAre("parent starts", "child starts", "child ends", "parent resumes",
-                                          "child starts", "child ends", "parent ends"));
+    EXPECT_THAT(
+        log, testing::ElementsAre("parent starts", "child starts", "child ends", "parent resumes",
+                                  "child starts", "child ends", "parent ends"));
 }
 
 TEST_F(RoutineTest, StoppingAParentStopsTheChildItWaitsFor) {

@@ -47,7 +47,8 @@ TEST_F(SceneTest, ALoadDestroysEverythingButThePersistentScene) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "root.destroy"), 0);
 }
 
-engine::Routine LoadAndReport(std::string name, std::vector<std::string>* events, engine::testing::Harness* h) {
+engine::Routine LoadAndReport(std::string name, std::vector<std::string>* events,
+                              engine::testing::Harness* h) {
     auto op = engine::Engine::Current().scenes().LoadSceneAsync(name);
     while (!op->isDone()) {
         events->push_back("progress " + std::to_string(op->progress()).substr(0, 3));
@@ -68,7 +69,8 @@ TEST_F(SceneTest, AsyncLoadReportsProgressBeforeDoneAndBuildsTheSceneFirst) {
     EXPECT_EQ(events.front(), "progress 0.0");
     EXPECT_EQ(events.back(), "done, board exists");
     for (size_t i = 0; i + 1 < events.size(); ++i) EXPECT_EQ(events[i].rfind("progress", 0), 0u);
-    EXPECT_THAT(journal, testing::Contains("board.create")) << "the new scene's OnCreate ran before done";
+    EXPECT_THAT(journal, testing::Contains("board.create"))
+        << "the new scene's OnCreate ran before done";
 }
 
 TEST_F(SceneTest, UnknownScenesAreRefusedWithALogLine) {

@@ -63,11 +63,11 @@ TEST(RichTextLinks, MarkupCasesParseToTheirCharactersLinksAndIds) {
         {"<link=x>a</link><link=y>b</link>", {"ab", "01", {"x", "y"}}},
         {"<link=\"x\">cd", {"cd", "00", {"x"}}},  // unclosed: runs to the end
         {"<link=\"a\">b<link=\"c\">d</link>e</link>f", {"bdef", "010.", {"a", "c"}}},  // nested
-        {"a<link=\"x\"></link>b", {"ab", "..", {"x"}}},       // empty: listed, covers nothing
-        {"<link=\"\">w</link>v", {"wv", "..", {}}},           // empty id: no link
-        {"a</link>b", {"ab", "..", {}}},                      // stray close is dropped
-        {"<link=\"x>y", {"<link=\"x>y", "..........", {}}},   // unbalanced quote: plain text
-        {"<link>y", {"<link>y", ".......", {}}},              // no id: not a tag
+        {"a<link=\"x\"></link>b", {"ab", "..", {"x"}}},      // empty: listed, covers nothing
+        {"<link=\"\">w</link>v", {"wv", "..", {}}},          // empty id: no link
+        {"a</link>b", {"ab", "..", {}}},                     // stray close is dropped
+        {"<link=\"x>y", {"<link=\"x>y", "..........", {}}},  // unbalanced quote: plain text
+        {"<link>y", {"<link>y", ".......", {}}},             // no id: not a tag
         {"<color=#FF0000><link=\"x\">a</color>b</link>c", {"abc", "00.", {"x"}}},
         {"<link=\"x\">《用户协议》</link>", {"《用户协议》", "000000", {"x"}}},
     };
@@ -142,8 +142,7 @@ TEST_F(TextLinkLayout, ALinkThatWrapsHasARectangleOnEachLineAndNothingBetween) {
 
 TEST_F(TextLinkLayout, UnderlinesRunUnderTheirCharactersOnEachLine) {
     const float em = font_->Measure("紫", style_).x;
-    const TextLayout layout =
-        font_->Layout("紫<u>石英天青</u>石", {em * 3.5f, 400}, style_);
+    const TextLayout layout = font_->Layout("紫<u>石英天青</u>石", {em * 3.5f, 400}, style_);
     ASSERT_EQ(layout.underlines.size(), 2u) << "one bar for each line the run covers";
     const TextRule& bar = layout.underlines[0];
     EXPECT_NEAR(bar.max.x - bar.min.x, 2 * em, 2.0f);

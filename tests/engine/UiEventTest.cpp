@@ -113,10 +113,12 @@ TEST_F(UiEvents, TheCanvasOrderFollowsEachChangeOfWhatItDependsOn) {
         {"a higher sorting order", [&] { canvas->sortingOrder = 5; }, {canvas, third, other}},
         {"a hidden canvas", [&] { third->SetEnabled(false); }, {canvas, other}},
         {"a shown canvas", [&] { third->SetEnabled(true); }, {canvas, third, other}},
-        {"a canvas under a camera", [&] {
+        {"a canvas under a camera",
+         [&] {
              canvas->renderMode = RenderMode::ScreenCamera;
              canvas->worldCamera = eye;
-         }, {third, other, canvas}},
+         },
+         {third, other, canvas}},
         {"a canvas inside another", [&] { thirdRoot->SetParent(otherRoot); }, {other, canvas}},
         {"the canvas above it hidden", [&] { other->SetEnabled(false); }, {canvas}},
         {"the hidden canvas above it gone", [&] { DestroyImmediate(other); }, {third, canvas}},

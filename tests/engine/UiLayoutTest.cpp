@@ -141,14 +141,16 @@ TEST_F(UiLayout, ImagesAreDrawnInHierarchyOrderAtTheirScreenCorners) {
 TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) {
     Image* back = ImageBox("back", {0, 0}, {200, 100});
     Image* front = ImageBox("front", {0, 0}, {100, 100});
-    Text* label = Box("label", glm::vec2(0.5f), {0, 300}, {400, 80})->gameObject()->AddComponent<Text>();
+    Text* label =
+        Box("label", glm::vec2(0.5f), {0, 300}, {400, 80})->gameObject()->AddComponent<Text>();
     label->SetText("12");
     h.RunFrames(2);
     const UiDrawList& list = canvas->drawList();
     auto expectKept = [&](const char* after) {
         const uint32_t version = list.version();
         h.RunFrames(3);
-        EXPECT_EQ(list.version(), version) << "nothing changed after " << after << ": the list is kept";
+        EXPECT_EQ(list.version(), version)
+            << "nothing changed after " << after << ": the list is kept";
     };
     expectKept("the first frames");
     struct Case {
@@ -157,25 +159,44 @@ TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) 
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"a colour", [&] { front->color = {0, 0, 1, 1}; },
+        {"a colour",
+         [&] {
+             front->color = {0, 0, 1, 1};
+         },
          [&] { EXPECT_EQ(list.vertices()[4].color, glm::vec4(0, 0, 1, 1)); }},
-        {"a move", [&] { front->rectTransform()->SetAnchoredPosition({50, 0}); },
+        {"a move",
+         [&] {
+             front->rectTransform()->SetAnchoredPosition({50, 0});
+         },
          [&] { EXPECT_EQ(list.vertices()[4].position, glm::vec2(540, 910)); }},
-        {"a scale", [&] { front->transform()->SetLocalScale({2, 2, 1}); },
+        {"a scale",
+         [&] {
+             front->transform()->SetLocalScale({2, 2, 1});
+         },
          [&] { EXPECT_EQ(list.vertices()[4].position, glm::vec2(490, 860)); }},
-        {"a tint", [&] { front->tint = {0.5f, 0.5f, 0.5f, 1}; },
+        {"a tint",
+         [&] {
+             front->tint = {0.5f, 0.5f, 0.5f, 1};
+         },
          [&] { EXPECT_EQ(list.vertices()[4].color, glm::vec4(0, 0, 0.5f, 1)); }},
         {"a group's alpha", [&] { front->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f; },
          [&] { EXPECT_EQ(list.vertices()[4].color, glm::vec4(0, 0, 0.5f, 0.5f)); }},
         {"a rounded corner", [&] { front->cornerRadius = 10.0f; },
          [&] { EXPECT_EQ(list.vertices()[4].shape.z, 20.0f) << "at the scale above"; }},
-        {"a text's colour", [&] { label->color = {1, 0, 0, 1}; },
+        {"a text's colour",
+         [&] {
+             label->color = {1, 0, 0, 1};
+         },
          [&] { EXPECT_EQ(list.vertices()[8].color, glm::vec4(1, 0, 0, 1)); }},
         {"a text", [&] { label->SetText("123"); },
          [&] { EXPECT_EQ(list.vertices().size(), 4u + 4u + 12u); }},
         {"a text as long", [&] { label->SetText("456"); },
          [&] { EXPECT_EQ(list.vertices().size(), 4u + 4u + 12u); }},
-        {"a fill", [&] { back->type = Image::Type::Filled; back->SetFillAmount(0.5f); },
+        {"a fill",
+         [&] {
+             back->type = Image::Type::Filled;
+             back->SetFillAmount(0.5f);
+         },
          [&] { EXPECT_EQ(list.vertices()[1].position, glm::vec2(540, 910)); }},
         {"a hidden object", [&] { front->gameObject()->SetActive(false); },
          [&] { EXPECT_EQ(list.vertices().size(), 4u + 12u); }},
@@ -183,13 +204,15 @@ TEST_F(UiLayout, AListIsKeptWhileNothingItDrawsChangesAndRedrawnWithEachChange) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         const uint32_t version = list.version();
-        const std::vector<UiVertex> backBefore(list.vertices().begin(), list.vertices().begin() + 4);
+        const std::vector<UiVertex> backBefore(list.vertices().begin(),
+                                               list.vertices().begin() + 4);
         c.make();
         h.RunFrames(1);
         EXPECT_NE(list.version(), version) << "the list is drawn again";
         c.check();
         if (std::string(c.change) != "a fill") {  // the one change to the first graphic
-            for (size_t i = 0; i < 4; ++i) EXPECT_EQ(list.vertices()[i].position, backBefore[i].position);
+            for (size_t i = 0; i < 4; ++i)
+                EXPECT_EQ(list.vertices()[i].position, backBefore[i].position);
         }
         expectKept(c.change);
     }

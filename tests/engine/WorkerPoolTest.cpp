@@ -27,7 +27,8 @@ TEST(WorkerPool, EveryTaskGivesItsResultWhateverThePoolsSize) {
                 for (long k = 0; k <= i; ++k) sum += k * k;
                 return sum;
             }));
-        for (long i = 0; i < 200; ++i) EXPECT_EQ(tasks[static_cast<size_t>(i)].Get(), i * (i + 1) * (2 * i + 1) / 6);
+        for (long i = 0; i < 200; ++i)
+            EXPECT_EQ(tasks[static_cast<size_t>(i)].Get(), i * (i + 1) * (2 * i + 1) / 6);
     }
 }
 

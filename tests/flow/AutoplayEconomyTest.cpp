@@ -2,12 +2,11 @@
 // once, buys a booster it has none of when the coins allow, takes the free daily reward,
 // and its game line says what it has.
 
-#include "content/Content.h"
 #include "apps/autoplay/Autoplay.h"
+#include "content/Content.h"
 #include "content/boot/SdkSettings.h"
 #include "content/game/GameScene.h"
 
-#include "tests/FirstStart.h"
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,12 +27,14 @@ using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::SDKConst;
 
-PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
+PlayerData& Record() {
+    return *GameDataManager::Instance->PlayerData();
+}
 
 struct EconomyCase {
     const char* name;
-    bool firstStart;    ///< through the first-start panels and the login, which brings the gift
-    int32_t coins;      ///< after the game's shopping
+    bool firstStart;  ///< through the first-start panels and the login, which brings the gift
+    int32_t coins;    ///< after the game's shopping
     const char* boosters;
 };
 
@@ -53,7 +55,8 @@ TEST_P(AutoplayEconomyTest, TheBotShopsAndClaimsBetweenGames) {
         // A short game: the first bead that lands ends it three seconds later.
         if (moment != "board-early") return;
         if (engine::GameObject* managers = h.Find("Board/Managers"))
-            managers->GetComponent<GameOverManager>()->gameoverYPosition = content::BoardLayout::kFloorTop - 1.0f;
+            managers->GetComponent<GameOverManager>()->gameoverYPosition =
+                content::BoardLayout::kFloorTop - 1.0f;
     };
     autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
     ASSERT_EQ(run.stopped, "");
@@ -61,7 +64,8 @@ TEST_P(AutoplayEconomyTest, TheBotShopsAndClaimsBetweenGames) {
     EXPECT_TRUE(Record().isGetStaterPack);
     EXPECT_EQ(Record().dailyRewardData->ClaimedCountToday, 1) << "claimed once, then it cools down";
     EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
-                testing::EndsWith(" coins " + std::to_string(GetParam().coins) + " boosters " + GetParam().boosters));
+                testing::EndsWith(" coins " + std::to_string(GetParam().coins) + " boosters " +
+                                  GetParam().boosters));
 }
 
 // A first start: the gift (11100 coins with the daily 100, one of each booster), nothing

@@ -2,11 +2,11 @@
 // (a score left to spend, an open result, an unlock card), watches the doubling video, and
 // says why when it cannot go on.
 
-#include "content/Content.h"
 #include "apps/autoplay/Autoplay.h"
 #include "apps/autoplay/CollectionVisit.h"
-#include "content/panels/PanelPaths.h"
+#include "content/Content.h"
 #include "content/game/GameScene.h"
+#include "content/panels/PanelPaths.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
@@ -50,7 +50,9 @@ constexpr const char* kMain = "GameRoot/Canvas/layer02/UI_MainPanel";
 constexpr const char* kGameOver = "GameRoot/Canvas/layer03/UI_GameOverPanel";
 constexpr const char* kCard = "GameRoot/Canvas/layer03/UI_SCCardPanel";
 
-PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
+PlayerData& Record() {
+    return *GameDataManager::Instance->PlayerData();
+}
 
 GameOverManager* Rule(engine::testing::Harness& h) {
     engine::GameObject* managers = h.Find("Board/Managers");
@@ -60,7 +62,8 @@ GameOverManager* Rule(engine::testing::Harness& h) {
 /// A short game: once a few beads are down, the line drops under the floor, so the first
 /// bead that lands ends the game three seconds later.
 void EndSoon(engine::testing::Harness& h) {
-    if (GameOverManager* rule = Rule(h)) rule->gameoverYPosition = content::BoardLayout::kFloorTop - 1.0f;
+    if (GameOverManager* rule = Rule(h))
+        rule->gameoverYPosition = content::BoardLayout::kFloorTop - 1.0f;
 }
 
 autoplay::AutoplayOptions QuickGame(engine::testing::Harness& h) {
@@ -98,8 +101,8 @@ void ExpectOneGameBackAtTheMenu(engine::testing::Harness& h, const autoplay::Aut
 }
 
 TEST(AutoplayMenuTest, AScoreLeftFromAnEarlierRunIsSpentBeforeTheFirstGame) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("beadmerge-unspent-" + std::to_string(::getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("beadmerge-unspent-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::testing::HarnessOptions options;
     options.dataDir = dir;
@@ -115,7 +118,8 @@ TEST(AutoplayMenuTest, AScoreLeftFromAnEarlierRunIsSpentBeforeTheFirstGame) {
         engine::testing::Harness h(options);
         Boot(h);
         ASSERT_EQ(Record().lastPlayScore, 700);
-        ASSERT_FALSE(h.Find(std::string(kMain) + "/startGameBtn")->activeInHierarchy()) << "only the fill button";
+        ASSERT_FALSE(h.Find(std::string(kMain) + "/startGameBtn")->activeInHierarchy())
+            << "only the fill button";
         std::vector<int32_t> spentBeforeStart;  // experience poured when each game starts
         engine::Delegate<void(engine::Sprite*)> onDrop = [&](engine::Sprite*) {
             if (spentBeforeStart.empty()) spentBeforeStart.push_back(ExpPoured());
@@ -138,18 +142,21 @@ struct MenuStart {
 
 TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
     const MenuStart starts[] = {
-        {"a result open, as after a game", [](engine::testing::Harness& h) {
+        {"a result open, as after a game",
+         [](engine::testing::Harness& h) {
              UI_LogicalManager& registry = *UI_LogicalManager::Instance;
              UIManager::Instance->HidePanel(registry.GetMainPanel());
              EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, 300);
-             UIManager::Instance->ShowPanel(registry.GetMainPanel(), PanelDisplayLayer::layer02, false);
+             UIManager::Instance->ShowPanel(registry.GetMainPanel(), PanelDisplayLayer::layer02,
+                                            false);
              h.RunFrames(2);
              ASSERT_NE(h.Find(kGameOver), nullptr);
          }},
-        {"an unlock card open", [](engine::testing::Harness& h) {
+        {"an unlock card open",
+         [](engine::testing::Harness& h) {
              const SCObject& first = *ConfigManager::Instance->SCMeshMatConfig->GetScObject("1");
-             EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(ProjectConst::OnSCUnlocked, first.Name,
-                                                                                first.SCSprite);
+             EventManager::Instance->EventTrigger<std::string, engine::Sprite*>(
+                 ProjectConst::OnSCUnlocked, first.Name, first.SCSprite);
              h.RunFrames(2);
              ASSERT_NE(h.Find(kCard), nullptr);
          }},
@@ -168,12 +175,16 @@ TEST(AutoplayMenuTest, AfterAnUnlockTheBotLooksAtTheNewBraceletInTheCollection) 
     engine::testing::Harness h;
     Boot(h);
     // Enough for bracelet 1 and a little over.
-    Record().lastPlayScore = ConfigManager::Instance->SCMeshMatConfig->GetScObject("1")->RequireExp + 40;
+    Record().lastPlayScore =
+        ConfigManager::Instance->SCMeshMatConfig->GetScObject("1")->RequireExp + 40;
     UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());
-    UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetMainPanel(), PanelDisplayLayer::layer02, false);
+    UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetMainPanel(),
+                                   PanelDisplayLayer::layer02, false);
     std::vector<int> shown;  // the bracelets opened in the collection's view, by their unlock order
     engine::Delegate<void(engine::Mesh*, engine::Texture*, UISCItemType)> onView =
-        [&](engine::Mesh*, engine::Texture*, UISCItemType) { shown.push_back(static_cast<int>(shown.size()) + 1); };
+        [&](engine::Mesh*, engine::Texture*, UISCItemType) {
+            shown.push_back(static_cast<int>(shown.size()) + 1);
+        };
     EventManager::Instance->AddListener(ProjectConst::OnStartPCForUnlock, onView);
     std::optional<size_t> turnsBeforeTheGame;  // vibrations before the first drop: the view's turns
     engine::Delegate<void(engine::Sprite*)> onDrop = [&](engine::Sprite*) {
@@ -186,7 +197,8 @@ TEST(AutoplayMenuTest, AfterAnUnlockTheBotLooksAtTheNewBraceletInTheCollection) 
     EXPECT_GE(run.games[0].viewed, 1);
     EXPECT_EQ(static_cast<int>(shown.size()), run.games[0].viewed) << "one view per unlock";
     EXPECT_EQ(turnsBeforeTheGame, 3u) << "three swipes, each one turn";
-    EXPECT_EQ(Record().lastPCEditorText, autoplay::kBotFloatingText) << "set once, through the text menu";
+    EXPECT_EQ(Record().lastPCEditorText, autoplay::kBotFloatingText)
+        << "set once, through the text menu";
     EXPECT_EQ(h.Find(content::panels::kPCPanel), nullptr) << "and the collection closed again";
     EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
                 testing::HasSubstr(" viewed " + std::to_string(run.games[0].viewed)));
@@ -214,8 +226,10 @@ TEST(AutoplayMenuTest, TheChosenResultGoesThroughTheDoublingVideoAndIsCounted) {
     EXPECT_EQ(run.games[0].videos, 1);
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores[0], 2 * run.games[0].score) << "the doubled result was spent";
-    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::HasSubstr(" videos 1 made 0 viewed "));
-    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]), testing::HasSubstr(" coins 1000 boosters 0/0/0"));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
+                testing::HasSubstr(" videos 1 made 0 viewed "));
+    EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
+                testing::HasSubstr(" coins 1000 boosters 0/0/0"));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EventManager::Instance->RemoveListener(ProjectConst::OnScStartFill, onFill);
 }
@@ -237,22 +251,29 @@ TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
              h.Find(std::string(kMain) + "/fillSCObj")->SetActive(false);
          },
          nothing, [](autoplay::AutoplayOptions& o) { o.menuLimitSeconds = 5.0; },
-         "before game 1: no start button on the main panel \\(fill button hidden, 0 left to spend\\) after 5 s at "
+         "before game 1: no start button on the main panel \\(fill button hidden, 0 left to "
+         "spend\\) after 5 s at "
          "the menu"},
         {"a spawner that takes no more beads", nothing,
-         [](engine::testing::Harness& h) { h.Find("Board/Managers")->GetComponent<BallManager>()->SetEnabled(false); },
+         [](engine::testing::Harness& h) {
+             h.Find("Board/Managers")->GetComponent<BallManager>()->SetEnabled(false);
+         },
          [](autoplay::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
-         "game 1 can never end: no bead could be dropped for 10 s \\(6 drops, the last 10\\.. s ago; .*\\)"},
+         "game 1 can never end: no bead could be dropped for 10 s \\(6 drops, the last 10\\.. s "
+         "ago; .*\\)"},
         {"a rule that never counts the beads above the line", nothing,
          [](engine::testing::Harness& h) {
              EndSoon(h);
              Rule(h)->durationThreshold = 1e9f;
          },
          [](autoplay::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
-         "game 1 can never end: beads stayed above the line for 10 s without ending the game \\(.*the pile's top "
+         "game 1 can never end: beads stayed above the line for 10 s without ending the game "
+         "\\(.*the pile's top "
          ".* above the line\\)"},
-        {"a game that goes on", nothing, nothing, [](autoplay::AutoplayOptions& o) { o.gameLimitSeconds = 20.0; },
-         "game 1 lasted over 20 s and was still going \\([0-9]+ drops, .*\\): a long game, not a stuck one"},
+        {"a game that goes on", nothing, nothing,
+         [](autoplay::AutoplayOptions& o) { o.gameLimitSeconds = 20.0; },
+         "game 1 lasted over 20 s and was still going \\([0-9]+ drops, .*\\): a long game, not a "
+         "stuck one"},
     };
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.name);

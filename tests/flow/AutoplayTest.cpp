@@ -2,8 +2,8 @@
 // the result, the bracelet fill. Then the game starts again on the same data directory
 // and shows the same player.
 
-#include "content/Content.h"
 #include "apps/autoplay/Autoplay.h"
+#include "content/Content.h"
 #include "content/panels/PanelPaths.h"
 
 #include "Frame/03_System/01_Save/SaveManager.h"
@@ -14,8 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -36,9 +36,9 @@ struct PlayerView {
 };
 
 std::ostream& operator<<(std::ostream& out, const PlayerView& v) {
-    return out << "coins " << v.coins << " best " << v.best << " last " << v.last << " bracelet " << v.bracelet
-               << " exp " << v.exp << " progress " << v.progress << " '" << v.coinsText << "' '" << v.braceletName
-               << "'";
+    return out << "coins " << v.coins << " best " << v.best << " last " << v.last << " bracelet "
+               << v.bracelet << " exp " << v.exp << " progress " << v.progress << " '"
+               << v.coinsText << "' '" << v.braceletName << "'";
 }
 
 const std::string kMainPanel = content::panels::kMainPanel;
@@ -58,8 +58,8 @@ PlayerView Look(engine::testing::Harness& h) {
 }
 
 std::filesystem::path FreshDir() {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("beadmerge-restart-" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("beadmerge-restart-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -87,11 +87,13 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         EXPECT_GT(game.merges, 10);
         EXPECT_GE(game.score, game.merges);
         EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
-        EXPECT_THAT(moments, testing::IsSupersetOf({"board-early", "board-late", "game-over", "menu"}));
+        EXPECT_THAT(moments,
+                    testing::IsSupersetOf({"board-early", "board-late", "game-over", "menu"}));
         EXPECT_THAT(autoplay::FormatGameLine(1, game),
-                    testing::MatchesRegex("game 1: score [0-9]+ merges [0-9]+ max_kind [0-9]+ beads_left [0-9]+ "
-                                          "escaped 0 frames [0-9]+ game_seconds [0-9.]+ bracelet [0-9]+ "
-                                          "unlocked [0-9]+ videos 0 made 0 viewed [0-9]+ coins 1000 boosters 0/0/0"));
+                    testing::MatchesRegex(
+                        "game 1: score [0-9]+ merges [0-9]+ max_kind [0-9]+ beads_left [0-9]+ "
+                        "escaped 0 frames [0-9]+ game_seconds [0-9.]+ bracelet [0-9]+ "
+                        "unlocked [0-9]+ videos 0 made 0 viewed [0-9]+ coins 1000 boosters 0/0/0"));
         h.RunFor(2.5f);  // the score counter settles
         before = Look(h);
         EXPECT_EQ(before.best, game.score);

@@ -2,8 +2,8 @@
 // the list) it fills the bracelet, starts the making, shortens it with a video and says
 // so on its line.
 
-#include "content/Content.h"
 #include "apps/autoplay/Autoplay.h"
+#include "content/Content.h"
 #include "content/game/GameScene.h"
 
 #include "Scripts/DiyScData.h"
@@ -19,7 +19,9 @@
 
 namespace {
 
-PlayerData& Record() { return *GameDataManager::Instance->PlayerData(); }
+PlayerData& Record() {
+    return *GameDataManager::Instance->PlayerData();
+}
 
 TEST(AutoplayWorkshopTest, AfterAGameTheBotMakesABraceletFromItsStockAndShortensIt) {
     engine::testing::Harness h;
@@ -33,7 +35,8 @@ TEST(AutoplayWorkshopTest, AfterAGameTheBotMakesABraceletFromItsStockAndShortens
     options.screenshot = [&h](const std::string& moment) {
         engine::GameObject* managers = h.Find("Board/Managers");
         if (moment == "board-early" && managers)
-            managers->GetComponent<GameOverManager>()->gameoverYPosition = content::BoardLayout::kFloorTop - 1.0f;
+            managers->GetComponent<GameOverManager>()->gameoverYPosition =
+                content::BoardLayout::kFloorTop - 1.0f;
     };
     autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
     ASSERT_EQ(run.stopped, "");

@@ -1,9 +1,9 @@
 // Bot games that once lost a bead through the floor or a wall, replayed from their recorded
 // drops: every bead stays inside the container.
 
-#include "content/Content.h"
 #include "apps/autoplay/BoardWatch.h"
 #include "apps/autoplay/DropReplay.h"
+#include "content/Content.h"
 
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
@@ -18,10 +18,11 @@ namespace {
 
 // The drops go on past a full board; the game must not end under the replay.
 class KeepPlaying : public engine::Behaviour {
-protected:
+  protected:
     void OnUpdate() override {
         if (BallManager* balls = autoplay::FindBallManager(engine::Engine::Current()))
-            if (auto* over = balls->gameObject()->GetComponent<GameOverManager>()) over->SetEnabled(false);
+            if (auto* over = balls->gameObject()->GetComponent<GameOverManager>())
+                over->SetEnabled(false);
     }
 };
 
@@ -29,7 +30,8 @@ class BotEscapeReplayTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(BotEscapeReplayTest, EveryBeadStaysInTheContainer) {
     std::string error;
-    auto drops = autoplay::ReadDrops(std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
+    auto drops = autoplay::ReadDrops(
+        std::string(BEADMERGE_SOURCE_DIR "/content/replays/") + GetParam(), error);
     ASSERT_TRUE(drops) << error;
     engine::testing::Harness h;
     first_start::BootReturningPlayer(h);

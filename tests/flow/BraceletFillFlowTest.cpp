@@ -123,7 +123,8 @@ TEST_F(BraceletFillTest, AnUnlockEndsTheHoldAndEachUnlockShowsItsOwnCard) {
     ASSERT_TRUE(h.Tap(kCollectBtn));
 
     // The next bracelet needs presses of its own, and its unlock brings its own card.
-    const int32_t steps = (Bracelet("2").RequireExp + Panel()->fillAmountPerPress - 1) / Panel()->fillAmountPerPress;
+    const int32_t steps =
+        (Bracelet("2").RequireExp + Panel()->fillAmountPerPress - 1) / Panel()->fillAmountPerPress;
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.1f + 0.5f * static_cast<float>(steps)));
     EXPECT_EQ(unlocked, (std::vector<std::string>{Bracelet("1").Name, Bracelet("2").Name}));
     ASSERT_TRUE(h.IsVisible(kCard));

@@ -39,7 +39,8 @@ struct CollectionTest : MenuPanelsTest {
     void TearDown() override { engine::Screen::SetSize(1080, 1920); }
 
     void Unlock(const std::string& id) { Record().GetOrCreateUnlockStatus(id)->Unlocked = true; }
-    std::shared_ptr<DiyScData> Made(int32_t id, bool finished, const std::vector<int32_t>& beads = kBeads) {
+    std::shared_ptr<DiyScData> Made(int32_t id, bool finished,
+                                    const std::vector<int32_t>& beads = kBeads) {
         auto record = std::make_shared<DiyScData>();
         record->id = id;
         record->isUnderWork = false;
@@ -195,7 +196,8 @@ TEST_F(CollectionTest, LeavingAMadeBraceletReturnsItsBeadsAndOpeningItAgainBuild
     h.RunFor(0.5f);
     UI_PCPanel* panel = Collection();
     std::vector<engine::GameObject*> first;
-    for (const auto& slot : panel->pcTargetForDiyTrans) first.push_back(slot->GetChild(0)->gameObject());
+    for (const auto& slot : panel->pcTargetForDiyTrans)
+        first.push_back(slot->GetChild(0)->gameObject());
 
     ASSERT_TRUE(h.Tap(pc::kBackBtn));
     EXPECT_FALSE(panel->isOnPc);
@@ -254,7 +256,8 @@ TEST_P(CollectionSwipeTest, FiveLeftSwipesTurnTheBraceletToFiftyDegreesAndRightS
     for (const std::string& text : FloatingTexts()) EXPECT_EQ(text, "功德 +1");
     h.RunFor(0.6f);
     const glm::quat expected(glm::radians(glm::vec3(50.0f, 90.0f, 90.0f)));
-    EXPECT_NEAR(glm::abs(glm::dot(panel->pcTarget->transform()->rotation(), expected)), 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(panel->pcTarget->transform()->rotation(), expected)), 1.0f,
+                1e-4f);
 
     Swipe(0.15f);
     Swipe(0.3f);
@@ -266,7 +269,9 @@ TEST_P(CollectionSwipeTest, FiveLeftSwipesTurnTheBraceletToFiftyDegreesAndRightS
 
 INSTANTIATE_TEST_SUITE_P(NarrowAndWide, CollectionSwipeTest,
                          testing::Values(ScreenCase{1080, 2400}, ScreenCase{1200, 1600}),
-                         [](const auto& info) { return info.param.width == 1080 ? "Narrow" : "Wide"; });
+                         [](const auto& info) {
+                             return info.param.width == 1080 ? "Narrow" : "Wide";
+                         });
 
 TEST_F(CollectionTest, WithoutATextATurnShowsNoneAndVibrationFollowsThePlayersSwitch) {
     Unlock("1");

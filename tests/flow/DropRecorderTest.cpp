@@ -1,8 +1,8 @@
 // Drops recorded from the board read back as the replay that made them.
 
-#include "content/Content.h"
 #include "apps/autoplay/DropRecorder.h"
 #include "apps/autoplay/DropReplay.h"
+#include "content/Content.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"

@@ -38,32 +38,41 @@ TEST_P(EconomyLayoutTest, EveryCardIsWhollyOnTheScreen) {
         PanelDisplayLayer layer;
         std::vector<std::string> parts;
     } shown[] = {
-        {registry.GetShopPanel(), PanelDisplayLayer::layer02,
+        {registry.GetShopPanel(),
+         PanelDisplayLayer::layer02,
          {panels::kShopPanel + "/backBtn", panels::kShopPanel + "/coinBar",
           panels::kShopPanel + "/scrollView/content/packs"}},
-        {registry.GetNewUserGiftPanel(), PanelDisplayLayer::layer04, {panels::Layer(4) + "/UI_NewUserGiftPanel/card"}},
-        {registry.GetProgressBarRewardPanel(), PanelDisplayLayer::layer04,
+        {registry.GetNewUserGiftPanel(),
+         PanelDisplayLayer::layer04,
+         {panels::Layer(4) + "/UI_NewUserGiftPanel/card"}},
+        {registry.GetProgressBarRewardPanel(),
+         PanelDisplayLayer::layer04,
          {panels::Layer(4) + "/UI_ProgressBarRewardPanel/popUp"}},
-        {registry.GetFlipCardPanel(), PanelDisplayLayer::layer03, {panels::kFlipCardPanel + "/card"}},
+        {registry.GetFlipCardPanel(),
+         PanelDisplayLayer::layer03,
+         {panels::kFlipCardPanel + "/card"}},
     };
     for (const auto& s : shown) UIManager::Instance->ShowPanel(s.panel, s.layer, false);
     h.RunFor(0.6f);
-    const engine::ui::Rect whole{{0.0f, 0.0f}, {static_cast<float>(screen.w), static_cast<float>(screen.h)}};
+    const engine::ui::Rect whole{{0.0f, 0.0f},
+                                 {static_cast<float>(screen.w), static_cast<float>(screen.h)}};
     for (const auto& s : shown)
         for (const std::string& part : s.parts) {
             auto* rect = dynamic_cast<engine::ui::RectTransform*>(h.Find(part)->transform());
             const engine::ui::Rect r = rect->ScreenRect();
             EXPECT_TRUE(whole.Contains(r.min) && whole.Contains(r.max))
-                << part << " on " << screen.w << " x " << screen.h << ": " << r.min.x << "," << r.min.y << " .. "
-                << r.max.x << "," << r.max.y;
+                << part << " on " << screen.w << " x " << screen.h << ": " << r.min.x << ","
+                << r.min.y << " .. " << r.max.x << "," << r.max.y;
         }
     engine::Screen::SetSize(1080, 1920);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EconomyLayoutTest,
-                         testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1200, 1600}),
+                         testing::Values(Screen{1080, 1920}, Screen{1080, 2400},
+                                         Screen{1200, 1600}),
                          [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
                          });
 
 }  // namespace

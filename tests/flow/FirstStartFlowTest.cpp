@@ -6,13 +6,13 @@
 #include "content/boot/SdkSettings.h"
 #include "content/panels/PanelPaths.h"
 
-#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/GameVibration.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/testing/Harness.h"
@@ -102,9 +102,9 @@ TEST(FirstStartFlow, AFreshInstallAgreesLogsInWatchesAVideoAndSeesItsAccount) {
     EXPECT_EQ(h.Find(panels::kSettingPanel), nullptr);
 
     int performed = 0;
-    EventManager::Instance->AddListener(
-        ProjectConst::OnAcc003BtnClicked,
-        engine::Delegate<void(engine::ui::Button*, bool)>([&](engine::ui::Button*, bool) { ++performed; }));
+    EventManager::Instance->AddListener(ProjectConst::OnAcc003BtnClicked,
+                                        engine::Delegate<void(engine::ui::Button*, bool)>(
+                                            [&](engine::ui::Button*, bool) { ++performed; }));
     ASSERT_TRUE(h.Tap(panels::kMainPanel + "/" + panels::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(panels::kInGamePanel) != nullptr; }, 3.0f));
     h.RunFor(0.5f);
@@ -185,7 +185,8 @@ TEST(FirstStartFlow, TheChannelAndTheStoredKeysDecideWhichPanelsOpen) {
         h.RunFor(0.5f);
         EXPECT_EQ(h.Find(panels::kPrivacyPanel) != nullptr, c.privacyOpens);
         EXPECT_EQ(h.Find(panels::kLoginPanel) != nullptr, c.loginOpens);
-        EXPECT_TRUE(AudioManager::Instance->BgmAudioSource()->isPlaying()) << "music on every channel";
+        EXPECT_TRUE(AudioManager::Instance->BgmAudioSource()->isPlaying())
+            << "music on every channel";
     }
 }
 

@@ -31,9 +31,10 @@ const std::string kMainGuide = panels::kMainPanelGuide;
 const std::string kGameGuide = panels::kInGamePanelGuide;
 
 struct FirstStartGuideFlowTest : testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("guide-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("guide-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     /// Past the privacy and login panels, which come before the guide.
@@ -53,7 +54,9 @@ struct FirstStartGuideFlowTest : testing::Test {
         return guide && guide->CurrentStep() ? guide->CurrentStep()->stepName : "";
     }
     static glm::vec2 Centre(engine::testing::Harness& h, const std::string& path) {
-        return dynamic_cast<engine::ui::RectTransform*>(h.Find(path)->transform())->ScreenRect().center();
+        return dynamic_cast<engine::ui::RectTransform*>(h.Find(path)->transform())
+            ->ScreenRect()
+            .center();
     }
     /// Whether a press at `screen` lands on the guide's mask (and so goes no further).
     static bool Swallowed(engine::testing::Harness& h, const std::string& guide, glm::vec2 screen) {
@@ -90,7 +93,8 @@ TEST_F(FirstStartGuideFlowTest, TheFirstStartIsGuidedOnceThroughTheMainPanelAndT
         const glm::vec4 centre = cutout->circleGuidMat->GetVector("_Center");
         glm::vec2 startInCanvas;
         auto* canvas = h.Find(panels::kGameRoot + std::string("/") + panels::kCanvas);
-        dynamic_cast<engine::ui::RectTransform*>(canvas->transform())->ScreenPointToLocal(Centre(h, kStart), startInCanvas);
+        dynamic_cast<engine::ui::RectTransform*>(canvas->transform())
+            ->ScreenPointToLocal(Centre(h, kStart), startInCanvas);
         EXPECT_NEAR(centre.x, startInCanvas.x, 0.5f);
         EXPECT_NEAR(centre.y, startInCanvas.y, 0.5f);
         // Outside the hole the mask takes the press; inside, the button gets it.
@@ -111,12 +115,14 @@ TEST_F(FirstStartGuideFlowTest, TheFirstStartIsGuidedOnceThroughTheMainPanelAndT
         // This step lets nothing through its hole: the player reads, then taps the button.
         const glm::vec2 inHole = Centre(h, kGameGuide + "/MergeBeads/mergeArea");
         EXPECT_TRUE(Swallowed(h, kGameGuide, inHole));
-        EXPECT_FALSE(GuideManager::Instance->IsPanelGuideFinish(UI_FirstStartGuide::kInGamePanelKey));
+        EXPECT_FALSE(
+            GuideManager::Instance->IsPanelGuideFinish(UI_FirstStartGuide::kInGamePanelKey));
         h.RunFor(0.7f);  // the card grows in
         ASSERT_TRUE(h.Tap(kGameGuide + "/MergeBeads/card/" + UI_FirstStartGuide::kNextBtn));
         h.RunFrames(2);
         EXPECT_EQ(h.Find(kGameGuide), nullptr);
-        EXPECT_TRUE(GuideManager::Instance->IsPanelGuideFinish(UI_FirstStartGuide::kInGamePanelKey));
+        EXPECT_TRUE(
+            GuideManager::Instance->IsPanelGuideFinish(UI_FirstStartGuide::kInGamePanelKey));
     }
     // Started again on the same data: no guide on the menu or on the board. The board left
     // open above would be offered for resuming; this is about a new game.

@@ -13,10 +13,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <random>
 
 namespace resume_flow {
 namespace {
@@ -29,31 +29,39 @@ std::string CheckStart(engine::testing::Harness& h) {
     std::optional<BoardSnapshot> want = onDisk ? BoardSnapshotStore::Read() : std::nullopt;
     if (onDisk && !want) return "fail: the snapshot left by the kill does not read";
     const std::string& button = want ? kResumeBtn : kStartBtn;
-    if (want && !h.IsVisible(kResumeBtn)) return "fail: a snapshot is on disk and no resume is offered";
+    if (want && !h.IsVisible(kResumeBtn))
+        return "fail: a snapshot is on disk and no resume is offered";
     if (!h.Tap(button)) return "fail: no button " + button;
     if (!want) {
-        if (!h.RunUntil([] { return BoardSnapshotter::Instance.Get() != nullptr; }, 3.0f)) return "fail: no board";
+        if (!h.RunUntil([] { return BoardSnapshotter::Instance.Get() != nullptr; }, 3.0f))
+            return "fail: no board";
         h.RunFrames(1);
         return BoardSnapshotter::Instance->resumed() ? "fail: resumed without a snapshot" : "new";
     }
     // Until the frame the board is put back in; its first physics step may follow at once.
-    if (!h.RunUntil([] { return BoardSnapshotter::Instance && BoardSnapshotter::Instance->resumed(); }, 3.0f))
+    if (!h.RunUntil(
+            [] { return BoardSnapshotter::Instance && BoardSnapshotter::Instance->resumed(); },
+            3.0f))
         return "fail: the board did not resume";
     const BoardSnapshot got = BoardSnapshotter::Instance->Capture();
     if (got.beads.size() != want->beads.size())
         return fmt::format("fail: {} beads back of {}", got.beads.size(), want->beads.size());
     for (size_t i = 0; i < got.beads.size(); ++i) {
-        if (got.beads[i].kind != want->beads[i].kind) return fmt::format("fail: bead {} changed kind", i);
+        if (got.beads[i].kind != want->beads[i].kind)
+            return fmt::format("fail: bead {} changed kind", i);
         const float off = glm::length(got.beads[i].position - want->beads[i].position);
-        const float step = glm::length(want->beads[i].velocity) * engine::Time::fixedDeltaTime() * 1.2f;
+        const float step =
+            glm::length(want->beads[i].velocity) * engine::Time::fixedDeltaTime() * 1.2f;
         if (off > 0.05f + step) return fmt::format("fail: bead {} is {} from its place", i, off);
     }
-    if (got.score != want->score) return fmt::format("fail: score {} for {}", got.score, want->score);
-    const int32_t wantNext = want->heldKind == BallType::None ? want->nextBallIndex : got.nextBallIndex;
+    if (got.score != want->score)
+        return fmt::format("fail: score {} for {}", got.score, want->score);
+    const int32_t wantNext =
+        want->heldKind == BallType::None ? want->nextBallIndex : got.nextBallIndex;
     if (got.nextBallIndex != wantNext) return "fail: another next bead";
     if (want->heldKind != BallType::None &&
-        BoardSnapshotter::Instance->ballManager->ballPrefabs[static_cast<size_t>(got.nextBallIndex)].ballType !=
-            want->heldKind)
+        BoardSnapshotter::Instance->ballManager->ballPrefabs[static_cast<size_t>(got.nextBallIndex)]
+                .ballType != want->heldKind)
         return "fail: the bead in the hand is not the next one";
     return fmt::format("resumed {} beads score {}", got.beads.size(), got.score);
 }
@@ -64,7 +72,8 @@ std::string CheckStart(engine::testing::Harness& h) {
     SaveManager::Reset();  // the records this process inherited are read again from the disk
     engine::testing::Harness h(engine::testing::HarnessOptions{.seed = seed, .dataDir = dir});
     std::string line = "fail: no menu";
-    if (first_start::BootReturningPlayer(h) && h.RunUntil([&] { return h.Find(kMain) != nullptr; }, 2.0f)) {
+    if (first_start::BootReturningPlayer(h) &&
+        h.RunUntil([&] { return h.Find(kMain) != nullptr; }, 2.0f)) {
         h.RunFrames(2);  // the panel has looked for a snapshot
         line = CheckStart(h);
     }
@@ -74,8 +83,8 @@ std::string CheckStart(engine::testing::Harness& h) {
     std::uniform_real_distribution<float> x(-4.5f, 4.5f);
     for (int frame = 0;; ++frame) {
         if (frame % 20 == 2 && BoardSnapshotter::Instance) {
-            glm::vec3 s =
-                engine::Camera::Main()->WorldToScreenPoint({x(rng), content::BoardLayout::kSpawnY - 1.0f, 0.0f});
+            glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(
+                {x(rng), content::BoardLayout::kSpawnY - 1.0f, 0.0f});
             h.input().Tap({s.x, s.y});
         } else if (frame % 20 == 2 && h.IsVisible(kStartBtn)) {
             h.Tap(kStartBtn);  // the last game ended: a new one
@@ -113,7 +122,8 @@ std::string ReadLine(int fd) {
 bool WaitFrames(int fd, int frames) {
     char buffer[256];
     for (int seen = 0; seen < frames;) {
-        const ssize_t n = read(fd, buffer, std::min<size_t>(sizeof buffer, static_cast<size_t>(frames - seen)));
+        const ssize_t n =
+            read(fd, buffer, std::min<size_t>(sizeof buffer, static_cast<size_t>(frames - seen)));
         if (n <= 0) return false;
         seen += static_cast<int>(n);
     }

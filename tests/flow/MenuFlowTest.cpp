@@ -31,12 +31,15 @@ struct GameLoopTest : MenuPanelsTest {
         MenuPanelsTest::SetUp();
         EventManager::Instance->AddListener(GameConst::LoadingSceneProgress, onProgress);
     }
-    void TearDown() override { EventManager::Instance->RemoveListener(GameConst::LoadingSceneProgress, onProgress); }
+    void TearDown() override {
+        EventManager::Instance->RemoveListener(GameConst::LoadingSceneProgress, onProgress);
+    }
 
     /// A settled bead held above the line: the game ends three seconds later.
     void EndGameWith(int32_t score) {
         InGameRewardManager::Instance->InGameScore = score;
-        Ball* bead = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::ZISHIYING));
+        Ball* bead =
+            PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::ZISHIYING));
         bead->transform()->SetParent(h.Find("Board/Balls")->transform());
         bead->MoveTo({0.0f, 6.0f, 0.0f});
         bead->hasCollided = true;

@@ -108,7 +108,8 @@ struct MenuPanelsTest : testing::Test {
 
     /// The share `exp` fills of bracelet `id`, as the percentage label shows it.
     std::string PercentOf(int32_t exp, const std::string& id) {
-        const float share = std::min(1.0f, static_cast<float>(exp) / static_cast<float>(Bracelet(id).RequireExp));
+        const float share =
+            std::min(1.0f, static_cast<float>(exp) / static_cast<float>(Bracelet(id).RequireExp));
         return fmt::format("{:.2f}%", share * 100.0f);
     }
     float ShareOf(int32_t exp, const std::string& id) {

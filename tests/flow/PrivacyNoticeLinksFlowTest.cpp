@@ -43,7 +43,8 @@ struct PrivacyNoticeLinks : testing::Test {
     /// Where the `occurrence`-th link tagged `id` is drawn (its first line).
     engine::ui::Rect LinkRect(const std::string& id, int occurrence) {
         for (int i = 0; i < notice->LinkCount(); ++i)
-            if (notice->LinkId(i) == id && occurrence-- == 0) return notice->LinkScreenRects(i).at(0);
+            if (notice->LinkId(i) == id && occurrence-- == 0)
+                return notice->LinkScreenRects(i).at(0);
         ADD_FAILURE() << "no such link " << id;
         return {};
     }

@@ -20,8 +20,9 @@ struct FullDiskAtFirstStart : MenuPanelsTest {
 
     void SetUp() override {
         const std::filesystem::path record = h.dataDir() / "saveData/0/PlayerData";
-        diskFull.emplace(engine::FileFaults{
-            .write = [record](const std::filesystem::path& p) { return p == record ? ENOSPC : 0; }});
+        diskFull.emplace(engine::FileFaults{.write = [record](const std::filesystem::path& p) {
+            return p == record ? ENOSPC : 0;
+        }});
         Boot();
     }
     int32_t CoinsOnDisk() {

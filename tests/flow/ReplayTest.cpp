@@ -1,11 +1,11 @@
 // Drop replays through the real board: parsing, determinism, nothing escaping.
 
-#include "content/Content.h"
 #include "apps/autoplay/DropReplay.h"
+#include "content/Content.h"
 
+#include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
-#include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/CameraShake.h"
@@ -26,8 +26,8 @@ namespace {
 std::string TwentyDrops() {
     std::string text = "# frame x kind\n";
     for (int i = 0; i < 20; ++i)
-        text += std::to_string(30 + i * 24) + " " + std::to_string(-4.0 + (i * 37 % 17) * 0.5) + " " +
-                std::to_string(1 + i % 4) + "\n";
+        text += std::to_string(30 + i * 24) + " " + std::to_string(-4.0 + (i * 37 % 17) * 0.5) +
+                " " + std::to_string(1 + i % 4) + "\n";
     return text;
 }
 
@@ -57,16 +57,18 @@ enum class Effects { AsAuthored, Off, ShakeOnEveryMerge };
 
 // Switches the merge effects for a replay, each frame, on whatever board is up.
 class EffectsSwitch : public engine::Behaviour {
-public:
+  public:
     Effects effects = Effects::AsAuthored;
     bool popped = false, shook = false;
 
-protected:
+  protected:
     void OnDestroy() override {
         if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
             bus->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
     }
-    engine::Delegate<void(BallType, glm::vec3)> onMerge = [this](BallType, glm::vec3) { OnUpdate(); };
+    engine::Delegate<void(BallType, glm::vec3)> onMerge = [this](BallType, glm::vec3) {
+        OnUpdate();
+    };
     int boardFrames_ = 0;
 
     void OnUpdate() override {
@@ -77,8 +79,8 @@ protected:
         // Heard after the spawner (subscribed once the board has run a frame): a pop it
         // has just started is stopped before the next step.
         if (effects == Effects::Off && ++boardFrames_ == 2)
-            VeskStudio::Frame::_02_Manager::EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge,
-                                                                               onMerge);
+            VeskStudio::Frame::_02_Manager::EventManager::Instance->AddListener(
+                ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
         shook = shook || shake->shaking();
         if (effects == Effects::ShakeOnEveryMerge) shake->fromKind = BallType::ZISHIYING;
         if (effects == Effects::Off) {
@@ -112,7 +114,8 @@ TEST(ReplayTest, ParsesDropsAndRefusesBadLinesByNumber) {
     ASSERT_EQ(drops->size(), 2u);
     EXPECT_EQ((*drops)[1].frame, 40u);
     EXPECT_EQ((*drops)[0].kind, BallType::WEISHUIJING);
-    for (const char* bad : {"10 1.5\n", "10 1.5 13\n", "10 x 3\n", "10 1 2 extra\n", "20 0 1\n10 0 1\n"}) {
+    for (const char* bad :
+         {"10 1.5\n", "10 1.5 13\n", "10 x 3\n", "10 1 2 extra\n", "20 0 1\n10 0 1\n"}) {
         EXPECT_FALSE(autoplay::ParseDrops(bad, error)) << bad;
         EXPECT_THAT(error, testing::StartsWith("line "));
     }

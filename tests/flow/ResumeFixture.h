@@ -4,9 +4,9 @@
 // started anew. With helpers to play drops, read the board and take the resume.
 
 #include "content/Content.h"
-#include "tests/FirstStart.h"
 #include "content/game/GameScene.h"
 #include "content/panels/PanelPaths.h"
+#include "tests/FirstStart.h"
 
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
@@ -63,7 +63,8 @@ struct ResumeTest : testing::Test {
     /// The game started on the data directory, at the main panel.
     void Start() {
         SaveManager::Reset();  // a new process holds no cached records
-        h = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.dataDir = dir});
+        h = std::make_unique<engine::testing::Harness>(
+            engine::testing::HarnessOptions{.dataDir = dir});
         ASSERT_TRUE(first_start::BootReturningPlayer(*h));
         h->RunFor(0.5f);
         ASSERT_NE(h->Find(kMain), nullptr);
@@ -75,7 +76,8 @@ struct ResumeTest : testing::Test {
     }
     void EnterBoard(const std::string& button) {
         ASSERT_TRUE(h->Tap(button));
-        ASSERT_TRUE(h->RunUntil([&] { return h->Find(kInGame) != nullptr && Snapshotter(); }, 3.0f));
+        ASSERT_TRUE(
+            h->RunUntil([&] { return h->Find(kInGame) != nullptr && Snapshotter(); }, 3.0f));
         h->RunFrames(2);
     }
     void NewGame() { EnterBoard(kStartBtn); }
@@ -83,11 +85,14 @@ struct ResumeTest : testing::Test {
 
     BoardSnapshotter* Snapshotter() { return BoardSnapshotter::Instance.Get(); }
     BallManager& Balls() { return *h->Find("Board/Managers")->GetComponent<BallManager>(); }
-    GameOverManager& GameOver() { return *h->Find("Board/Managers")->GetComponent<GameOverManager>(); }
+    GameOverManager& GameOver() {
+        return *h->Find("Board/Managers")->GetComponent<GameOverManager>();
+    }
 
     /// A finger put down and lifted at world x: the bead drops straight down there.
     void DropAt(float x, float settleSeconds = 0.6f) {
-        glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint({x, content::BoardLayout::kSpawnY - 1.0f, 0.0f});
+        glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(
+            {x, content::BoardLayout::kSpawnY - 1.0f, 0.0f});
         h->input().Tap({s.x, s.y});
         h->RunFor(settleSeconds);
     }
@@ -101,7 +106,8 @@ struct ResumeTest : testing::Test {
         return h->RunUntil(
             [&] {
                 for (const BeadSnapshot& b : Snapshotter()->Capture().beads)
-                    if (glm::length(b.velocity) > speed || glm::length(b.spin) > speed * 4.0f) return false;
+                    if (glm::length(b.velocity) > speed || glm::length(b.spin) > speed * 4.0f)
+                        return false;
                 return true;
             },
             maxSeconds);
@@ -118,8 +124,9 @@ struct ResumeTest : testing::Test {
 /// Beads of the same kinds in the same order, each within `tolerance` of its place, plus
 /// what it covers in `stepSeconds` at its speed (a resumed run's fixed steps may fall one
 /// step earlier or later within the frames than the original's).
-inline void ExpectSameBeads(const std::vector<BeadSnapshot>& want, const std::vector<BeadSnapshot>& got,
-                            float tolerance, const std::string& when, float stepSeconds = 0.0f) {
+inline void ExpectSameBeads(const std::vector<BeadSnapshot>& want,
+                            const std::vector<BeadSnapshot>& got, float tolerance,
+                            const std::string& when, float stepSeconds = 0.0f) {
     ASSERT_EQ(got.size(), want.size()) << when;
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[i].kind, want[i].kind) << when << ", bead " << i;

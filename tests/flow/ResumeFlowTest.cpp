@@ -31,7 +31,9 @@ std::string TextOf(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-float Radius(const Ball& b) { return b.col ? b.col->radius() * b.transform()->lossyScale().x : 0.5f; }
+float Radius(const Ball& b) {
+    return b.col ? b.col->radius() * b.transform()->lossyScale().x : 0.5f;
+}
 
 TEST_F(ResumeTest, ARestartOffersTheGameAndResumesTheBoardTheScoreAndTheNextBead) {
     EXPECT_FALSE(h->IsVisible(kResumeBtn)) << "nothing to resume on a first start";
@@ -84,7 +86,8 @@ TEST_F(ResumeTest, ABoardRestoredAtRestStaysInPlaceForFiveSeconds) {
         EXPECT_LT(std::abs(p.x), 6.0f);
         EXPECT_GT(p.y, content::BoardLayout::kFloorTop - 0.1f);
         for (size_t j = i + 1; j < beads.size(); ++j) {
-            const float gap = glm::length(p - beads[j]->transform()->position()) - Radius(*beads[i]) - Radius(*beads[j]);
+            const float gap = glm::length(p - beads[j]->transform()->position()) -
+                              Radius(*beads[i]) - Radius(*beads[j]);
             EXPECT_GT(gap, -0.06f) << "beads " << i << " and " << j << " overlap";
         }
     }
@@ -104,8 +107,9 @@ TEST_F(ResumeTest, ABoardRestoredMidFallGoesOnFallingAsItWas) {
         ASSERT_TRUE(Snapshotter()->WriteNow());
         const std::string saved = TextOf(dir / BoardSnapshotStore::kFileName);
         const BoardSnapshot atSnapshot = OnDisk();
-        ASSERT_TRUE(std::any_of(atSnapshot.beads.begin(), atSnapshot.beads.end(),
-                                [](const BeadSnapshot& b) { return glm::length(b.velocity) > 20.0f; }))
+        ASSERT_TRUE(
+            std::any_of(atSnapshot.beads.begin(), atSnapshot.beads.end(),
+                        [](const BeadSnapshot& b) { return glm::length(b.velocity) > 20.0f; }))
             << "a bead is falling when the snapshot is taken";
         h->RunFrames(kFramesLater);
         const std::vector<BeadSnapshot> original = Snapshotter()->Capture().beads;
@@ -117,7 +121,8 @@ TEST_F(ResumeTest, ABoardRestoredMidFallGoesOnFallingAsItWas) {
         ASSERT_TRUE(h->Tap(kResumeBtn));
         ASSERT_TRUE(h->RunUntil([&] { return Snapshotter() && Snapshotter()->resumed(); }, 3.0f));
         h->RunFrames(kFramesLater);
-        ExpectSameBeads(original, Snapshotter()->Capture().beads, 0.02f, "6 frames on", engine::Time::fixedDeltaTime());
+        ExpectSameBeads(original, Snapshotter()->Capture().beads, 0.02f, "6 frames on",
+                        engine::Time::fixedDeltaTime());
         fs::remove(dir / BoardSnapshotStore::kFileName);
     }
 }
@@ -139,7 +144,8 @@ TEST_F(ResumeTest, QuittingThroughThePopupLeavesNoSnapshotAndNothingIsOffered) {
 /// Every write of the board snapshot takes `ms` on the writer's thread, as a slow disk would.
 engine::FileFaults SlowSnapshotDisk(int ms) {
     return {.write = [ms](const fs::path& p) {
-        if (p.filename() == BoardSnapshotStore::kFileName) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (p.filename() == BoardSnapshotStore::kFileName)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return 0;
     }};
 }
@@ -162,7 +168,8 @@ TEST_F(ResumeTest, ASnapshotStillBeingWrittenNeverBringsBackAGameThatEnded) {
         {"quit through the popup",
          [](ResumeTest& t) {
              ASSERT_TRUE(t.h->Tap(kInGame + "/backBtn"));
-             ASSERT_TRUE(t.Snapshotter()->WriteSoon());  // on its way to the disk as the player quits
+             ASSERT_TRUE(
+                 t.Snapshotter()->WriteSoon());  // on its way to the disk as the player quits
              ASSERT_TRUE(t.h->Tap(kInGame + "/backPopup/Card/yesBtn"));
              t.h->RunFor(3.0f);
          }},
@@ -207,12 +214,13 @@ TEST_F(ResumeTest, APauseLeavesTheBoardOnTheDiskWholeEvenWhileAnEarlierWriteIsUn
     // The file as it stands, as a process ended now would leave it: not read through the
     // store, which would wait for the writer first.
     std::string why;
-    const std::optional<BoardSnapshot> onDisk =
-        DecodeBoardSnapshot(TextOf(dir / BoardSnapshotStore::kFileName), engine::Application::version(), &why);
+    const std::optional<BoardSnapshot> onDisk = DecodeBoardSnapshot(
+        TextOf(dir / BoardSnapshotStore::kFileName), engine::Application::version(), &why);
     ASSERT_TRUE(onDisk.has_value()) << why;
     // The pause frame may still take a fixed step after its snapshot; then time stands still.
     const BoardSnapshot now = Snapshotter()->Capture();
-    ExpectSameBeads(now.beads, onDisk->beads, 0.01f, "at the pause", engine::Time::fixedDeltaTime() * 1.2f);
+    ExpectSameBeads(now.beads, onDisk->beads, 0.01f, "at the pause",
+                    engine::Time::fixedDeltaTime() * 1.2f);
     EXPECT_EQ(onDisk->drops, now.drops);
     EXPECT_EQ(onDisk->score, now.score);
     EXPECT_EQ(onDisk->nextBallIndex, now.nextBallIndex);
@@ -230,7 +238,8 @@ TEST_F(ResumeTest, AGameOverLeavesNoSnapshotAndAResumedGameCountsAsAnyGame) {
     const int32_t score = InGameRewardManager::Instance->InGameScore;
     ASSERT_EQ(score, 37);
     HoldABeadAboveTheLine(Balls(), GameOver());
-    ASSERT_TRUE(h->RunUntil([&] { return h->engine().scenes().active().name() == "03Menu"; }, 6.0f));
+    ASSERT_TRUE(
+        h->RunUntil([&] { return h->engine().scenes().active().name() == "03Menu"; }, 6.0f));
     h->RunFor(0.5f);
     EXPECT_FALSE(SnapshotExists());
     const auto record = GameDataManager::Instance->PlayerData();
@@ -264,11 +273,13 @@ TEST_F(ResumeTest, ADamagedSnapshotIsMovedAsideAndNotOffered) {
         SCOPED_TRACE(c.what);
         h.reset();
         ASSERT_TRUE(engine::WriteFileAtomically(dir / BoardSnapshotStore::kFileName, c.bytes));
-        fs::remove(dir / (std::string(BoardSnapshotStore::kFileName) + BoardSnapshotStore::kDamagedSuffix));
+        fs::remove(dir / (std::string(BoardSnapshotStore::kFileName) +
+                          BoardSnapshotStore::kDamagedSuffix));
         Start();
         EXPECT_FALSE(h->IsVisible(kResumeBtn));
         EXPECT_FALSE(SnapshotExists());
-        EXPECT_EQ(TextOf(dir / (std::string(BoardSnapshotStore::kFileName) + BoardSnapshotStore::kDamagedSuffix)),
+        EXPECT_EQ(TextOf(dir / (std::string(BoardSnapshotStore::kFileName) +
+                                BoardSnapshotStore::kDamagedSuffix)),
                   c.bytes)
             << "kept aside as it was";
         EXPECT_TRUE(h->log().Contains("moved aside as boardSnapshot.json.damaged"));
@@ -305,7 +316,8 @@ TEST_F(ResumeTest, SnapshotsComeAtAPauseAfterALandingAndEveryFewSeconds) {
     h->RunFor(0.5f);
     EXPECT_EQ(Snapshotter()->writes(), before) << "nothing new yet";
     DropAt(0.0f, 0.0f);
-    ASSERT_TRUE(h->RunUntil([&] { return Snapshotter()->writes() > before; }, 1.0f)) << "after the landing";
+    ASSERT_TRUE(h->RunUntil([&] { return Snapshotter()->writes() > before; }, 1.0f))
+        << "after the landing";
     const BoardSnapshot landed = OnDisk();
     ASSERT_EQ(landed.beads.size(), 1u);
     EXPECT_TRUE(landed.beads[0].hasCollided);

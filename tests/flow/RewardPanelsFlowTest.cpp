@@ -65,7 +65,8 @@ TEST_F(GiftTest, OpensByItselfAndShowsItsRewardsOneAfterAnother) {
     ASSERT_EQ(gift->rewardItems.size(), 5u);
     // The rewards pop in 0.25 s apart, each for 0.85 s; the buttons follow the last one.
     UIManager::Instance->HidePanel(Registry().GetNewUserGiftPanel());
-    UIManager::Instance->ShowPanel(Registry().GetNewUserGiftPanel(), PanelDisplayLayer::layer02, false);
+    UIManager::Instance->ShowPanel(Registry().GetNewUserGiftPanel(), PanelDisplayLayer::layer02,
+                                   false);
     h.RunFrames(1);
     gift = h.Find(kGift)->GetComponent<UI_NewUserGiftPanel>();
     auto scale = [&](size_t i) { return gift->rewardItems[i]->transform()->localScale().x; };
@@ -139,8 +140,8 @@ class BarRewardTest : public ShopTest, public testing::WithParamInterface<BarRew
   protected:
     ProgressBarRewardSo list;
     UI_ProgressBarReward* Open() {
-        engine::GameObject* go =
-            UIManager::Instance->ShowPanel(Registry().GetProgressBarRewardPanel(), PanelDisplayLayer::layer02, false);
+        engine::GameObject* go = UIManager::Instance->ShowPanel(
+            Registry().GetProgressBarRewardPanel(), PanelDisplayLayer::layer02, false);
         auto* reward = go->GetComponent<UI_ProgressBarReward>();
         if (!GetParam().list.empty()) {
             list.progressBarRewards = GetParam().list;
@@ -181,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopTest, TheBarRewardShowsTwoDrawnRewardsAndPaysNothingOnClose) {
-    engine::GameObject* go =
-        UIManager::Instance->ShowPanel(Registry().GetProgressBarRewardPanel(), PanelDisplayLayer::layer02, false);
+    engine::GameObject* go = UIManager::Instance->ShowPanel(Registry().GetProgressBarRewardPanel(),
+                                                            PanelDisplayLayer::layer02, false);
     auto* reward = go->GetComponent<UI_ProgressBarReward>();
     h.RunFor(0.6f);
     EXPECT_NEAR(reward->popUpObject->transform()->localScale().x, 1.0f, 1e-3f);
@@ -203,7 +204,8 @@ TEST(GiftTiming, AGameStartedBeforeTheGiftOpensKeepsItOffTheBoard) {
     first_start::PassFirstStartPanels();  // logged in, the gift not yet claimed
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
-    ASSERT_TRUE(h.RunUntil([&] { return h.IsVisible(kMain + "/" + content::panels::kStartGameBtn); }, 2.0f));
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return h.IsVisible(kMain + "/" + content::panels::kStartGameBtn); }, 2.0f));
     ASSERT_TRUE(h.Tap(kMain + "/" + content::panels::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
     h.RunFor(1.0f);

@@ -27,8 +27,12 @@ struct SandboxFlowTest : testing::Test {
         ASSERT_TRUE(h.LoadScene(sandbox::kSandboxScene));
         h.RunFrames(2);
     }
-    sandbox::SandboxHero& Hero() { return *h.Find(sandbox::kHero)->GetComponent<sandbox::SandboxHero>(); }
-    sandbox::SandboxArena& Arena() { return *h.Find("SandboxRoot")->GetComponent<sandbox::SandboxArena>(); }
+    sandbox::SandboxHero& Hero() {
+        return *h.Find(sandbox::kHero)->GetComponent<sandbox::SandboxHero>();
+    }
+    sandbox::SandboxArena& Arena() {
+        return *h.Find("SandboxRoot")->GetComponent<sandbox::SandboxArena>();
+    }
     sandbox::SandboxEnemy* FirstEnemy() {
         for (const auto& child : h.Find(sandbox::kEnemies)->children())
             if (auto* enemy = child->GetComponent<sandbox::SandboxEnemy>()) return enemy;
@@ -37,8 +41,8 @@ struct SandboxFlowTest : testing::Test {
     int ShownNumbers() {
         int shown = 0;
         for (const auto& root : h.engine().scenes().active().rootObjects())
-            if (auto* number = root->GetComponent<UIDamageText>(); number && root->activeSelf() && number->text &&
-                                                                   !number->text->text().empty())
+            if (auto* number = root->GetComponent<UIDamageText>();
+                number && root->activeSelf() && number->text && !number->text->text().empty())
                 ++shown;
         return shown;
     }

@@ -28,7 +28,7 @@ struct Shape {
 };
 
 class ScreenShapeTest : public testing::TestWithParam<Shape> {
-protected:
+  protected:
     engine::testing::Harness h;
     BallManager* balls = nullptr;
     WallFixer* walls = nullptr;
@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
-        ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
+        ASSERT_TRUE(
+            h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
         balls = h.Find("Board/Managers")->GetComponent<BallManager>();
         walls = h.Find("Board/Walls")->GetComponent<WallFixer>();
@@ -77,13 +78,16 @@ TEST_P(ScreenShapeTest, TheWallsStandOnScreenAndNoBeadIsCutByTheEdge) {
     const float half = content::BoardLayout::kJarHalfWidth;
     EXPECT_GE(walls->InnerLeft(), VisibleLeft() - 1e-4f);
     EXPECT_LE(walls->InnerRight(), VisibleRight() + 1e-4f);
-    EXPECT_NEAR(walls->InnerRight() - walls->InnerLeft(), 2.0f * std::min(half, VisibleRight()), 1e-3f)
+    EXPECT_NEAR(walls->InnerRight() - walls->InnerLeft(), 2.0f * std::min(half, VisibleRight()),
+                1e-3f)
         << "as wide as the screen shows, never wider than the jar";
     EXPECT_NEAR(walls->InnerLeft() + walls->InnerRight(), 0.0f, 1e-4f) << "centred";
 
-    for (int i = 0; i < 6; ++i) DropAtEdge(i % 3 == 0 ? BallType::KONGQUESHI : BallType::SHANHUSHI, i % 2 == 0);
+    for (int i = 0; i < 6; ++i)
+        DropAtEdge(i % 3 == 0 ? BallType::KONGQUESHI : BallType::SHANHUSHI, i % 2 == 0);
     h.RunFor(3.0f);
-    const float pixel = (VisibleRight() - VisibleLeft()) / static_cast<float>(engine::Screen::width());
+    const float pixel =
+        (VisibleRight() - VisibleLeft()) / static_cast<float>(engine::Screen::width());
     int resting = 0;
     for (const auto& child : balls->ballParent->gameObject()->children()) {
         const Ball* b = child->GetComponent<Ball>();
@@ -97,9 +101,10 @@ TEST_P(ScreenShapeTest, TheWallsStandOnScreenAndNoBeadIsCutByTheEdge) {
     EXPECT_GT(resting, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
-                         testing::Values(Shape{"Phone9x16", 1080, 1920}, Shape{"Phone9x19_5", 1080, 2340},
-                                         Shape{"Tablet3x4", 1440, 1920}, Shape{"Square1x1", 1920, 1920}),
-                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ScreenShapeTest,
+    testing::Values(Shape{"Phone9x16", 1080, 1920}, Shape{"Phone9x19_5", 1080, 2340},
+                    Shape{"Tablet3x4", 1440, 1920}, Shape{"Square1x1", 1920, 1920}),
+    [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,10 +34,12 @@ std::string Contents(const std::filesystem::path& file) {
 
 TEST(Secrets, AFirstStartLogsAndWritesNoSecretAnywhereButItsSettingsFile) {
     engine::testing::Harness h({.consoleLevel = engine::LogLevel::Error});
-    const std::string settings = std::string(R"({"taku":{"isDebug":true,"appKey":")") + kAppKey +
-                                 R"("},"taptap":{"IsDebug":true,"ClientId":"client-1","ClientSecretToken":")" +
-                                 kClientToken + R"(","nonceStr":"QWERTY"}})";
-    ASSERT_TRUE(engine::WriteFileAtomically(h.dataDir() / content::SdkSettings::kFileName, settings).ok);
+    const std::string settings =
+        std::string(R"({"taku":{"isDebug":true,"appKey":")") + kAppKey +
+        R"("},"taptap":{"IsDebug":true,"ClientId":"client-1","ClientSecretToken":")" +
+        kClientToken + R"(","nonceStr":"QWERTY"}})";
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(h.dataDir() / content::SdkSettings::kFileName, settings).ok);
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(0.5f);

@@ -9,11 +9,11 @@
 
 #include "Frame/02_Manager/07_UI/UITips.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "Scripts/DailyRewardData.h"
 #include "Scripts/UI/UI_ShopBallItem.h"
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "engine/time/Clock.h"
-#include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "engine/ui/Button.h"
 
 #include <memory>

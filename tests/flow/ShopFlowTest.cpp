@@ -19,7 +19,9 @@ TEST_F(ShopTest, AFirstOpeningDrawsThreePacksKeepsThemAndCountsDownAWholeCycle) 
         const char* price;
         const char* count;
         bool five, eight;
-    } packs[] = {{"10000", "(10个)", true, false}, {"5000", "(3个)", false, true}, {"2000", "(1个)", false, false}};
+    } packs[] = {{"10000", "(10个)", true, false},
+                 {"5000", "(3个)", false, true},
+                 {"2000", "(1个)", false, false}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(items[i]->ballID, std::to_string(Offer()[i]));
         EXPECT_EQ(items[i]->buyBtnPriceText->text(), packs[i].price);

@@ -78,7 +78,8 @@ TEST_F(WorkshopTest, RowsOutsideTheListsViewKeepTheirPartsOffUntilScrolledIn) {
     SetStock(15, 4);
     OpenWorkshop();
     EXPECT_TRUE(Row(0)->addBtn->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(Row(15)->addBtn->gameObject()->activeInHierarchy()) << "the last row is below the view";
+    EXPECT_FALSE(Row(15)->addBtn->gameObject()->activeInHierarchy())
+        << "the last row is below the view";
     for (int i = 0; i < 4 && !Row(15)->addBtn->gameObject()->activeInHierarchy(); ++i) {
         ASSERT_TRUE(h.Drag(kGF + "/botArea/scrollView", {0.0f, 900.0f}, 12));
         h.RunFor(1.0f);
@@ -97,7 +98,9 @@ struct Refusal {
     const char* tip;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class WorkshopRefusalTest : public WorkshopTest, public testing::WithParamInterface<Refusal> {};
 
@@ -118,13 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
     Tips, WorkshopRefusalTest,
     testing::Values(
         Refusal{"makeWithFewerThanTwelve",
-                [](WorkshopTest&) { EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, 0); },
-                [](WorkshopTest& t) { ASSERT_TRUE(t.h.Tap(kGF + "/desk/makeBtn")); }, "请填满12颗珠子再开始制作"},
+                [](WorkshopTest&) {
+                    EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, 0);
+                },
+                [](WorkshopTest& t) { ASSERT_TRUE(t.h.Tap(kGF + "/desk/makeBtn")); },
+                "请填满12颗珠子再开始制作"},
         Refusal{"addToAFullDesk", [](WorkshopTest& t) { t.FillDesk(); },
                 [](WorkshopTest& t) { t.TapAdd(0); }, "已经放满了，可以尝试开始制作！"},
         Refusal{"buyWithoutTheCoins", [](WorkshopTest&) {}, [](WorkshopTest& t) { t.TapAdd(3); },
                 "请先获取足够的资源，再来购买噢！"},
-        Refusal{"addWhileTheRecordSaysMaking", [](WorkshopTest& t) { t.Record().IsMakingDiySC = true; },
+        Refusal{"addWhileTheRecordSaysMaking",
+                [](WorkshopTest& t) { t.Record().IsMakingDiySC = true; },
                 [](WorkshopTest& t) { t.TapAdd(3); }, "正在制作手串，请等待手串制作完毕！"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
@@ -139,7 +146,8 @@ TEST_F(WorkshopTest, TappingABeadTwiceThenAnotherSwapsThemAndTheOrderSurvivesReo
     TapBall(2);
     EXPECT_TRUE(BallSwitchManager::Instance->currentBallIndicator) << "the marker shows";
     h.RunFor(0.6f);
-    EXPECT_NEAR(BallSwitchManager::Instance->currentBallIndicator->transform()->localScale().x, 1.45f, 0.01f);
+    EXPECT_NEAR(BallSwitchManager::Instance->currentBallIndicator->transform()->localScale().x,
+                1.45f, 0.01f);
     TapBall(2);  // the same bead again: nothing
     EXPECT_EQ(DeskIds()[2], 2);
     TapBall(7);
@@ -153,19 +161,22 @@ TEST_F(WorkshopTest, TappingABeadTwiceThenAnotherSwapsThemAndTheOrderSurvivesReo
     OpenWorkshop();
     h.RunFor(1.5f);  // the saved beads come back one by one
     EXPECT_EQ(DeskIds(), (std::vector<int32_t>{0, 1, 3, 3, 0, 1, 2, 2}));
-    for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(GF()->BallInSlot(slot)->id, Desk().DiyBallObjects[slot]->id);
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(GF()->BallInSlot(slot)->id, Desk().DiyBallObjects[slot]->id);
 }
 
 TEST_F(WorkshopTest, ABeadPickedForASwapAndThenClearedAwayIsNoLongerPicked) {
     GameDataManager::Instance->AddBallCoinNum(100000);
     OpenWorkshop();
-    for (int32_t id : {0, 1, 2}) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
+    for (int32_t id : {0, 1, 2})
+        EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
     h.RunFor(0.3f);
     TapBall(0);
     ASSERT_TRUE(h.Tap(kGF + "/desk/clearBtn"));
     h.RunFor(0.3f);
     EXPECT_FALSE(BallSwitchManager::Instance->currentBallIndicator) << "its marker went with it";
-    for (int32_t id : {3, 4}) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
+    for (int32_t id : {3, 4})
+        EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
     h.RunFor(0.3f);
     TapBall(1);
     EXPECT_EQ(DeskIds(), (std::vector<int32_t>{3, 4})) << "a new pick, not a swap";
@@ -201,7 +212,8 @@ TEST_F(WorkshopTest, MakingCoversTheDeskAndCountsDownFromAnHour) {
     OpenWorkshop();
     StartMaking();
     EXPECT_TRUE(h.TextOf(kCountdown) == "剩余 01:00:00" || h.TextOf(kCountdown) == "剩余 00:59:59");
-    auto* cover = dynamic_cast<engine::ui::RectTransform*>(h.Find(kGF + "/desk/coverObject")->transform());
+    auto* cover =
+        dynamic_cast<engine::ui::RectTransform*>(h.Find(kGF + "/desk/coverObject")->transform());
     EXPECT_EQ(cover->anchoredPosition(), glm::vec2(0.0f, 0.0f));
     EXPECT_FALSE(GF()->ballSlots[0]->gameObject()->activeSelf());
     EXPECT_FALSE(Row(0)->addBtn->interactable);
@@ -211,7 +223,8 @@ TEST_F(WorkshopTest, MakingCoversTheDeskAndCountsDownFromAnHour) {
 
     CloseWorkshop();
     OpenWorkshop();
-    auto* again = dynamic_cast<engine::ui::RectTransform*>(h.Find(kGF + "/desk/coverObject")->transform());
+    auto* again =
+        dynamic_cast<engine::ui::RectTransform*>(h.Find(kGF + "/desk/coverObject")->transform());
     EXPECT_EQ(again->anchoredPosition(), glm::vec2(0.0f, 0.0f)) << "covered at once when reopened";
     EXPECT_FALSE(Row(0)->addBtn->interactable);
 }
@@ -219,7 +232,8 @@ TEST_F(WorkshopTest, MakingCoversTheDeskAndCountsDownFromAnHour) {
 TEST_F(WorkshopTest, ABeadAddedWhileTheSavedOnesAreStillComingBackTakesTheFirstFreeSlot) {
     GameDataManager::Instance->AddBallCoinNum(100000);
     OpenWorkshop();
-    for (int32_t id : {0, 1, 2, 3, 4}) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
+    for (int32_t id : {0, 1, 2, 3, 4})
+        EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
     CloseWorkshop();
     ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
     h.RunFrames(1);  // the rebuild has placed the first bead or two
@@ -230,7 +244,8 @@ TEST_F(WorkshopTest, ABeadAddedWhileTheSavedOnesAreStillComingBackTakesTheFirstF
     for (int slot = 0; slot < 6; ++slot) {
         ASSERT_NE(GF()->BallInSlot(slot), nullptr) << slot;
         EXPECT_EQ(GF()->BallInSlot(slot)->id, DeskIds()[static_cast<size_t>(slot)]);
-        EXPECT_EQ(GF()->ballSlots[static_cast<size_t>(slot)]->childCount(), 1) << "one bead per slot";
+        EXPECT_EQ(GF()->ballSlots[static_cast<size_t>(slot)]->childCount(), 1)
+            << "one bead per slot";
     }
 }
 
@@ -293,10 +308,11 @@ TEST_F(WorkshopVideoTest, APaidVideoFinishesTheMakingFiveSecondsLaterWithThePopu
 }
 
 TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
-    engine::ManualClockSource clock(engine::DateTime(engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc));
+    engine::ManualClockSource clock(
+        engine::DateTime(engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc));
     engine::ScopedClockSource useClock(clock);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("beadmerge-workshop-" + std::to_string(::getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("beadmerge-workshop-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::testing::HarnessOptions options;
     options.dataDir = dir;
@@ -308,7 +324,8 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
         GameDataManager::Instance->AddBallCoinNum(60000);
         ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
         h.RunFor(0.5f);
-        for (int i = 0; i < 12; ++i) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, i);
+        for (int i = 0; i < 12; ++i)
+            EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, i);
         ASSERT_TRUE(h.Tap(kGF + "/desk/makeBtn"));
         h.RunFor(0.5f);
         h.engine().RequestQuit();

@@ -36,7 +36,9 @@ struct EventManagerTest : testing::Test {
     }
 };
 
-TEST_F(EventManagerTest, InitPublishesTheInstance) { EXPECT_EQ(EventManager::Instance.Get(), bus); }
+TEST_F(EventManagerTest, InitPublishesTheInstance) {
+    EXPECT_EQ(EventManager::Instance.Get(), bus);
+}
 
 TEST_F(EventManagerTest, DeliversInOrderOfSubscriptionAndTwiceWhenAddedTwice) {
     Listener* a = MakeListener("a");
@@ -62,7 +64,8 @@ TEST_F(EventManagerTest, UnknownNamesAreSilent) {
 TEST_F(EventManagerTest, ASignatureMismatchThrowsAndChangesNothing) {
     Listener* a = MakeListener("a");
     bus->AddListener("OnScore", engine::Bind(a, &Listener::OnScore));
-    EXPECT_THROW(bus->AddListener("OnScore", engine::Bind(a, &Listener::OnPing)), EventSignatureMismatch);
+    EXPECT_THROW(bus->AddListener("OnScore", engine::Bind(a, &Listener::OnPing)),
+                 EventSignatureMismatch);
     EXPECT_THROW(bus->EventTrigger("OnScore"), EventSignatureMismatch);
     EXPECT_THROW(bus->EventTrigger<float>("OnScore", 1.0f), EventSignatureMismatch);
     EXPECT_THROW(bus->RemoveAllListener<>("OnScore"), EventSignatureMismatch);
@@ -74,7 +77,8 @@ TEST_F(EventManagerTest, ANameStaysBoundAfterItsLastListenerGoesUntilClear) {
     Listener* a = MakeListener("a");
     bus->AddListener("OnScore", engine::Bind(a, &Listener::OnScore));
     bus->RemoveListener("OnScore", engine::Bind(a, &Listener::OnScore));
-    EXPECT_THROW(bus->AddListener("OnScore", engine::Bind(a, &Listener::OnPing)), EventSignatureMismatch);
+    EXPECT_THROW(bus->AddListener("OnScore", engine::Bind(a, &Listener::OnPing)),
+                 EventSignatureMismatch);
     bus->ClearEventListener();
     bus->AddListener("OnScore", engine::Bind(a, &Listener::OnPing));
     bus->EventTrigger("OnScore");
@@ -100,7 +104,8 @@ TEST_F(EventManagerTest, ListenersChangingTheListDuringATriggerTakeEffectNextTim
 
 TEST_F(EventManagerTest, AFailingListenerStopsThatTriggerAndReachesTheRaiser) {
     bus->AddListener("Ping", engine::Delegate<void()>([&] { calls.push_back("first"); }));
-    bus->AddListener("Ping", engine::Delegate<void()>([] { throw std::runtime_error("listener failed"); }));
+    bus->AddListener("Ping",
+                     engine::Delegate<void()>([] { throw std::runtime_error("listener failed"); }));
     bus->AddListener("Ping", engine::Delegate<void()>([&] { calls.push_back("never"); }));
     EXPECT_THROW(bus->EventTrigger("Ping"), std::runtime_error);
     EXPECT_THAT(calls, testing::ElementsAre("first"));
@@ -110,8 +115,9 @@ TEST_F(EventManagerTest, FourPayloadsArriveInOrder) {
     std::string got;
     bus->AddListener("Four", engine::Delegate<void(int, float, std::string, bool)>(
                                  [&](int a, float b, std::string c, bool d) {
-                                     got = std::to_string(a) + "/" + std::to_string(b).substr(0, 3) + "/" + c +
-                                           "/" + (d ? "t" : "f");
+                                     got = std::to_string(a) + "/" +
+                                           std::to_string(b).substr(0, 3) + "/" + c + "/" +
+                                           (d ? "t" : "f");
                                  }));
     bus->EventTrigger<int, float, std::string, bool>("Four", 1, 2.5f, "x", true);
     EXPECT_EQ(got, "1/2.5/x/t");

@@ -120,7 +120,9 @@ TEST_F(PoolManagerTest, PlainObjectsComeBackAsTheyWereParked) {
     Payload* raw = p.get();
     pools->PushObject(std::move(p));
     EXPECT_TRUE(pools->CheckObjectCache<Payload>());
-    EXPECT_EQ(pools->ObjectPoolDataDic.count(VeskStudio::Frame::_02_Manager::FullTypeName(typeid(Payload))), 1u);
+    EXPECT_EQ(pools->ObjectPoolDataDic.count(
+                  VeskStudio::Frame::_02_Manager::FullTypeName(typeid(Payload))),
+              1u);
     auto again = pools->GetObject<Payload>();
     EXPECT_EQ(again.get(), raw);
     EXPECT_EQ(again->value, 42);

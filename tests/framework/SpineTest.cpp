@@ -38,11 +38,13 @@ struct SpineTest : testing::Test {
         root->AddComponent<MonoManager>()->Init();
         root->AddComponent<ResManager>()->Init();
         root->KeepAcrossScenes();
-        EventManager::Instance->AddListener(GameConst::LoadingSceneProgress, engine::Delegate<void(float)>([this](float p) {
-            events.push_back("progress " + std::to_string(p).substr(0, 3));
-        }));
-        EventManager::Instance->AddListener(GameConst::LoadSceneSucceed,
-                                            engine::Delegate<void()>([this] { events.push_back("succeed"); }));
+        EventManager::Instance->AddListener(
+            GameConst::LoadingSceneProgress, engine::Delegate<void(float)>([this](float p) {
+                events.push_back("progress " + std::to_string(p).substr(0, 3));
+            }));
+        EventManager::Instance->AddListener(
+            GameConst::LoadSceneSucceed,
+            engine::Delegate<void()>([this] { events.push_back("succeed"); }));
     }
 };
 
@@ -55,7 +57,8 @@ TEST_F(SpineTest, AsyncLoadRaisesProgressThenSucceedThenCallsBackWithTheSceneBui
     EXPECT_EQ(events.front(), "progress 0.0");
     EXPECT_THAT(std::vector<std::string>(events.end() - 3, events.end()),
                 testing::ElementsAre("menu built", "succeed", "callback, scene built"));
-    for (size_t i = 0; i + 3 < events.size(); ++i) EXPECT_EQ(events[i].rfind("progress", 0), 0u) << events[i];
+    for (size_t i = 0; i + 3 < events.size(); ++i)
+        EXPECT_EQ(events[i].rfind("progress", 0), 0u) << events[i];
 }
 
 TEST_F(SpineTest, SyncLoadCallsBackBeforeTheSceneExistsAndRaisesNothing) {
@@ -143,8 +146,10 @@ TEST_F(SpineTest, ResourcesLoadByPathAndTypeAtOnceAndAsynchronously) {
     EXPECT_EQ(ResManager::Instance->Load<int>("Textures/bark"), nullptr);
     EXPECT_EQ(ResManager::Instance->LoadAll<Texture>("Textures").size(), 1u);
     std::vector<Texture*> got;
-    ResManager::Instance->LoadAsync<Texture>("Textures/bark", [&](Texture* t) { got.push_back(t); });
-    ResManager::Instance->LoadAsync<Texture>("Textures/none", [&](Texture* t) { got.push_back(t); });
+    ResManager::Instance->LoadAsync<Texture>("Textures/bark",
+                                             [&](Texture* t) { got.push_back(t); });
+    ResManager::Instance->LoadAsync<Texture>("Textures/none",
+                                             [&](Texture* t) { got.push_back(t); });
     bool unloaded = false;
     ResManager::Instance->UnloadUnusedAssets([&] { unloaded = true; });
     EXPECT_TRUE(got.empty());
@@ -163,10 +168,11 @@ struct CountingManager : ManagerBase<CountingManager> {
 };
 
 TEST_F(SpineTest, ASecondGameRootDestroysItsOwnObjectAndInitialisesNothing) {
-    engine::Prefab rootPrefab{"Boot", [](GameObject& go) {
-        go.AddComponent<GameRoot>();  // no main scene: the boot stays where it is
-        go.AddComponent<CountingManager>();
-    }};
+    engine::Prefab rootPrefab{
+        "Boot", [](GameObject& go) {
+            go.AddComponent<GameRoot>();  // no main scene: the boot stays where it is
+            go.AddComponent<CountingManager>();
+        }};
     CountingManager::inits = 0;
     engine::Ref<GameObject> first(engine::Instantiate(rootPrefab));
     EXPECT_EQ(CountingManager::inits, 1);

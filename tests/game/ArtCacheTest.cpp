@@ -39,7 +39,8 @@ struct Expected {
     uint8_t seed;
     bool repeat;
 };
-constexpr Expected kPictures[] = {{"card", 64, 48, 1, false}, {"pattern", 16, 8, 90, true}, {"bead", 32, 32, 200, false}};
+constexpr Expected kPictures[] = {
+    {"card", 64, 48, 1, false}, {"pattern", 16, 8, 90, true}, {"bead", 32, 32, 200, false}};
 
 std::vector<uint8_t> FileBytes(const fs::path& p) {
     return engine::ReadFileBytes(p).value_or(std::vector<uint8_t>{});
@@ -47,7 +48,8 @@ std::vector<uint8_t> FileBytes(const fs::path& p) {
 
 void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 struct ArtCacheTest : testing::Test {
@@ -61,7 +63,8 @@ struct ArtCacheTest : testing::Test {
         cache.Open(file);
         std::vector<ArtCache::PictureTask> tasks;
         for (const Expected& e : kPictures)
-            tasks.push_back(cache.Picture(e.name, [e] { return Picture(e.w, e.h, e.seed, e.repeat); }));
+            tasks.push_back(
+                cache.Picture(e.name, [e] { return Picture(e.w, e.h, e.seed, e.repeat); }));
         cache.SaveWhenPainted();
         for (size_t i = 0; i < tasks.size(); ++i) {
             const Expected& e = kPictures[i];
@@ -97,15 +100,51 @@ TEST_F(ArtCacheTest, ADamagedOrForeignFileIsPaintedOverAndWrittenAnew) {
         int painted;
     };
     const Case cases[] = {
-        {"cut in half", [&] { WriteBytes(file, {good.begin(), good.begin() + good.size() / 2}); }, 3},
-        {"cut in the index", [&] { WriteBytes(file, {good.begin(), good.begin() + 20}); }, 3},
+        {"cut in half",
+         [&] {
+             WriteBytes(file, {good.begin(), good.begin() + good.size() / 2});
+         },
+         3},
+        {"cut in the index",
+         [&] {
+             WriteBytes(file, {good.begin(), good.begin() + 20});
+         },
+         3},
         {"empty", [&] { WriteBytes(file, {}); }, 3},
-        {"a pixel changed", [&] { auto b = good; b[lastPixel] ^= 0x40; WriteBytes(file, b); }, 1},
-        {"the magic changed", [&] { auto b = good; b[0] = 'X'; WriteBytes(file, b); }, 3},
-        {"the version changed", [&] { auto b = good; b[13] ^= 1; WriteBytes(file, b); }, 3},
-        {"a huge count", [&] { auto b = good; b[14] = b[15] = b[16] = b[17] = 0xFF; WriteBytes(file, b); }, 3},
+        {"a pixel changed",
+         [&] {
+             auto b = good;
+             b[lastPixel] ^= 0x40;
+             WriteBytes(file, b);
+         },
+         1},
+        {"the magic changed",
+         [&] {
+             auto b = good;
+             b[0] = 'X';
+             WriteBytes(file, b);
+         },
+         3},
+        {"the version changed",
+         [&] {
+             auto b = good;
+             b[13] ^= 1;
+             WriteBytes(file, b);
+         },
+         3},
+        {"a huge count",
+         [&] {
+             auto b = good;
+             b[14] = b[15] = b[16] = b[17] = 0xFF;
+             WriteBytes(file, b);
+         },
+         3},
         {"garbage", [&] { WriteBytes(file, std::vector<uint8_t>(5000, 0xA5)); }, 3},
-        {"another program's file", [&] { WriteBytes(file, {'{', '}', '\n'}); }, 3},
+        {"another program's file",
+         [&] {
+             WriteBytes(file, {'{', '}', '\n'});
+         },
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

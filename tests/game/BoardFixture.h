@@ -12,13 +12,13 @@
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
-#include "Scripts/InGameRewardItem.h"
-#include "Scripts/So/InGameRewardSo.h"
 #include "Scripts/Ball.h"
+#include "Scripts/InGameRewardItem.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/So/InGameRewardSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -43,7 +43,7 @@ struct Merge {
 };
 
 class BoardTest : public testing::Test {
-protected:
+  protected:
     std::vector<Merge> merges;
     engine::testing::Harness h;
     BallManager* balls = nullptr;
@@ -64,7 +64,8 @@ protected:
         EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
     }
     void TearDown() override {
-        if (EventManager::Instance) EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
+        if (EventManager::Instance)
+            EventManager::Instance->RemoveListener(ProjectConst::OnNewBallSpawnAfterMerge, onMerge);
     }
 
     /// A bead of `kind` in play at `position`, at rest.
@@ -95,7 +96,9 @@ protected:
         return out;
     }
 
-    engine::Delegate<void(BallType, glm::vec3)> onMerge = [this](BallType k, glm::vec3 p) { merges.push_back({k, p}); };
+    engine::Delegate<void(BallType, glm::vec3)> onMerge = [this](BallType k, glm::vec3 p) {
+        merges.push_back({k, p});
+    };
 };
 
 }  // namespace gametest

@@ -40,7 +40,8 @@ BoardSnapshot ABoard() {
 TEST(BoardSnapshotTest, WhatIsWrittenReadsBackAsTheSameBoard) {
     const BoardSnapshot s = ABoard();
     std::string error;
-    std::optional<BoardSnapshot> back = DecodeBoardSnapshot(EncodeBoardSnapshot(s, "1.2.3"), "1.2.3", &error);
+    std::optional<BoardSnapshot> back =
+        DecodeBoardSnapshot(EncodeBoardSnapshot(s, "1.2.3"), "1.2.3", &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(*back, s) << "every float exactly, the random state whole";
 
@@ -75,7 +76,10 @@ TEST(BoardSnapshotTest, TextThatIsNoBoardOfThisBuildIsRefusedWithItsReason) {
         {with([](Json& j) { j["beads"][0][2] = 1e30; }), "out of range"},
         {with([](Json& j) { j["beads"][0][14] = 2; }), "contact flag"},
         {with([](Json& j) { j["beads"][0][16] = -1.0; }), "mark"},
-        {with([](Json& j) { j["held"] = Json::array({99, 0.0}); }), "held bead's kind"},
+        {with([](Json& j) {
+             j["held"] = Json::array({99, 0.0});
+         }),
+         "held bead's kind"},
         {with([](Json& j) { j["score"] = -5; }), "score"},
         {with([](Json& j) { j["random"] = "1 2 3"; }), "random state"},
         {with([](Json& j) { j.erase("overTimer"); }), "\"overTimer\" is missing"},

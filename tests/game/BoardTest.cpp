@@ -111,7 +111,8 @@ TEST_F(BoardTest, TwoBeadsOfOneKindThatComeToRestTouchingStillMergeLate) {
     h.RunFrames(3);
     ASSERT_TRUE(merges.empty());
     top->canBeMerged = true;
-    EXPECT_TRUE(h.RunUntil([&] { return !merges.empty(); }, 5.0f)) << "the resting pair never merged";
+    EXPECT_TRUE(h.RunUntil([&] { return !merges.empty(); }, 5.0f))
+        << "the resting pair never merged";
     EXPECT_EQ(merges.size(), 1u);
 }
 
@@ -194,9 +195,13 @@ struct SplitCase {
 };
 
 TEST_F(BoardTest, RewardItemsSplitThePointsAndAddThemOnArrival) {
-    const std::vector<SplitCase> cases{
-        {10, {10}}, {25, {10, 10, 5}}, {20, {10, 10}}, {150, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 50}}, {5, {5}}};
-    auto& table = VeskStudio::Frame::_02_Manager::ConfigManager::Instance->InGameRewardConfig->rewardsDic;
+    const std::vector<SplitCase> cases{{10, {10}},
+                                       {25, {10, 10, 5}},
+                                       {20, {10, 10}},
+                                       {150, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 50}},
+                                       {5, {5}}};
+    auto& table =
+        VeskStudio::Frame::_02_Manager::ConfigManager::Instance->InGameRewardConfig->rewardsDic;
     auto saved = table;
     // Each merged bead lands apart from the others, so none merges again.
     const float step = 2.0f * Radius(BallType::KONGQUESHI) + 0.2f;
@@ -205,8 +210,8 @@ TEST_F(BoardTest, RewardItemsSplitThePointsAndAddThemOnArrival) {
         table[BallType::KONGQUESHI] = c.points;
         x += step;
         int32_t before = InGameRewardManager::Instance->InGameScore;
-        EventManager::Instance->EventTrigger<BallType, glm::vec3>(ProjectConst::OnNewBallSpawnAfterMerge,
-                                                                  BallType::KONGQUESHI, glm::vec3(x, -3, 0));
+        EventManager::Instance->EventTrigger<BallType, glm::vec3>(
+            ProjectConst::OnNewBallSpawnAfterMerge, BallType::KONGQUESHI, glm::vec3(x, -3, 0));
         EXPECT_EQ(InGameRewardManager::Instance->InGameScore, before + 1) << "one point at once";
         std::vector<int32_t> flying;
         for (const auto& root : h.engine().scenes().active().rootObjects())
@@ -223,8 +228,8 @@ TEST_F(BoardTest, AKindWithoutARewardScoresOnePointAndSendsNothing) {
     std::vector<int32_t> totals;
     engine::Delegate<void(int32_t)> onScore = [&](int32_t s) { totals.push_back(s); };
     EventManager::Instance->AddListener(ProjectConst::OnInGameScoreUpdate, onScore);
-    EventManager::Instance->EventTrigger<BallType, glm::vec3>(ProjectConst::OnNewBallSpawnAfterMerge,
-                                                              BallType::TIANQINGSHI, glm::vec3(0));
+    EventManager::Instance->EventTrigger<BallType, glm::vec3>(
+        ProjectConst::OnNewBallSpawnAfterMerge, BallType::TIANQINGSHI, glm::vec3(0));
     h.RunFor(1.5f);
     EXPECT_EQ(totals, (std::vector<int32_t>{1}));
     EventManager::Instance->RemoveListener(ProjectConst::OnInGameScoreUpdate, onScore);
@@ -237,7 +242,8 @@ TEST_F(BoardTest, WallsSitJustOutsideTheScreenEdges) {
 
 TEST_F(BoardTest, TheWeightedDrawFollowsTheRunningSum) {
     BallManager probe;
-    for (float w : {0.5f, 0.3f, 0.2f, 0.0f}) probe.ballPrefabs.push_back({nullptr, BallType::None, nullptr, w});
+    for (float w : {0.5f, 0.3f, 0.2f, 0.0f})
+        probe.ballPrefabs.push_back({nullptr, BallType::None, nullptr, w});
     EXPECT_EQ(probe.BallIndexForDraw(0.0f), 0);
     EXPECT_EQ(probe.BallIndexForDraw(0.5f), 0);
     EXPECT_EQ(probe.BallIndexForDraw(0.8f), 1);
@@ -246,7 +252,6 @@ TEST_F(BoardTest, TheWeightedDrawFollowsTheRunningSum) {
     probe.ballPrefabs.back().InitialSpawnRate = 0.1f;
     EXPECT_EQ(probe.BallIndexForDraw(1.0f), -1) << "weights short of 1 leave the top uncovered";
 }
-
 
 TEST_F(BoardTest, AMergeVibratesOnlyWhileThePlayersVibrationSwitchIsOn) {
     for (bool on : {true, false}) {
@@ -265,14 +270,16 @@ TEST_F(BoardTest, AMergeVibratesOnlyWhileThePlayersVibrationSwitchIsOn) {
 }
 
 TEST_F(BoardTest, OnAPhoneScreenTheSmallestBeadDrawsAFewHundredTrianglesAndTheBiggestItsFullMesh) {
-    h.engine().Install(std::make_unique<engine::SceneRenderer>(std::make_unique<engine::NullDevice>()));
+    h.engine().Install(
+        std::make_unique<engine::SceneRenderer>(std::make_unique<engine::NullDevice>()));
     Ball* smallest = Place(BallType::ZISHIYING, {-3.0f, -6.5f, 0.0f});
     Ball* biggest = Place(static_cast<BallType>(content::kBeadKindCount), {2.0f, -4.0f, 0.0f});
     h.RunFrames(2);
     const engine::Mesh& bead = *content::GameArt().beadMesh;
     ASSERT_NE(bead.detail, nullptr);
     auto trianglesDrawn = [&](Ball* ball) {
-        const int level = ball->gameObject()->GetComponentInChildren<engine::MeshRenderer>()->detailLevel();
+        const int level =
+            ball->gameObject()->GetComponentInChildren<engine::MeshRenderer>()->detailLevel();
         return bead.detail->MeshAt(level, bead).triangleCount();
     };
     EXPECT_LE(trianglesDrawn(smallest), 500);

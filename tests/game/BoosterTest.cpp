@@ -1,6 +1,6 @@
 // The three boosters on the real board, pressed on the in-game panel as a player does:
-// the blaster's timing, the picked bead and its cancel, the shake and its exemption from the line, and the
-// counts that never go below 0.
+// the blaster's timing, the picked bead and its cancel, the shake and its exemption from the line,
+// and the counts that never go below 0.
 
 #include "BoardFixture.h"
 #include "content/panels/PanelPaths.h"

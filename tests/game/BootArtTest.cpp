@@ -52,16 +52,19 @@ uint64_t RegisteredPictures() {
     for (const std::string folder : {"Sprites", "Textures"}) {
         for (const engine::Sprite* s : engine::Resources::LoadAll<engine::Sprite>(folder))
             d.Add(s->texture.get());
-        for (const engine::Texture* t : engine::Resources::LoadAll<engine::Texture>(folder)) d.Add(t);
+        for (const engine::Texture* t : engine::Resources::LoadAll<engine::Texture>(folder))
+            d.Add(t);
     }
-    for (int id = 0; id < content::kDiyBallCount; ++id) d.Add(content::DiyBallMaterial(id)->mainTexture.get());
+    for (int id = 0; id < content::kDiyBallCount; ++id)
+        d.Add(content::DiyBallMaterial(id)->mainTexture.get());
     return d.h;
 }
 
 uint64_t MenuAndBoardPictures() {
     const content::GameArtSet& art = content::GameArt();
     Digest d;
-    for (const auto& s : {art.background, art.roundedBox, art.glowDot, art.disc, art.flash, art.cat, art.floor})
+    for (const auto& s :
+         {art.background, art.roundedBox, art.glowDot, art.disc, art.flash, art.cat, art.floor})
         d.Add(s->texture.get());
     for (const auto& s : art.beads) d.Add(s->texture.get());
     return d.h;
@@ -83,10 +86,12 @@ TEST(BootArt, PaintsAndSynthesisesTheSameBytesAsTheOneThreadPainter) {
     h.RunFor(0.5f);  // the menu is up
     const uint64_t pictures = RegisteredPictures(), menu = MenuAndBoardPictures(), sound = Sound();
     if (std::getenv("BEADMERGE_PRINT_ART_DIGEST"))
-        std::printf("pictures 0x%016llx menu 0x%016llx sound 0x%016llx\n", static_cast<unsigned long long>(pictures),
+        std::printf("pictures 0x%016llx menu 0x%016llx sound 0x%016llx\n",
+                    static_cast<unsigned long long>(pictures),
                     static_cast<unsigned long long>(menu), static_cast<unsigned long long>(sound));
 #if !defined(__x86_64__)
-    GTEST_SKIP() << "pinned on x86-64: another processor's libm and fused multiply-adds round differently";
+    GTEST_SKIP()
+        << "pinned on x86-64: another processor's libm and fused multiply-adds round differently";
 #endif
     EXPECT_EQ(pictures, 0x8427463b702eee67ull);
     EXPECT_EQ(menu, 0x438182c460c6a8dcull);

@@ -40,9 +40,13 @@ TEST_F(BootTest, BootInitialisesTheManagersLoadsTheMenuAndAnnouncesItOnce) {
     EXPECT_TRUE(ConfigManager::Instance);
     EXPECT_TRUE(AudioManager::Instance);
     EXPECT_TRUE(h.device().vibrationInitialised);
-    auto note = [this](const std::string& e) { return engine::Delegate<void()>([this, e] { events.push_back(e); }); };
-    EventManager::Instance->AddListener(_01_Base::GameConst::LoadSceneSucceed, note("LoadSceneSucceed"));
-    EventManager::Instance->AddListener(_01_Base::GameConst::OnGameSceneLoaded, note("OnGameSceneLoaded"));
+    auto note = [this](const std::string& e) {
+        return engine::Delegate<void()>([this, e] { events.push_back(e); });
+    };
+    EventManager::Instance->AddListener(_01_Base::GameConst::LoadSceneSucceed,
+                                        note("LoadSceneSucceed"));
+    EventManager::Instance->AddListener(_01_Base::GameConst::OnGameSceneLoaded,
+                                        note("OnGameSceneLoaded"));
     h.RunFor(1.0f);
     EXPECT_THAT(events, testing::ElementsAre("LoadSceneSucceed", "OnGameSceneLoaded"));
     EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
@@ -89,18 +93,20 @@ TEST_P(BrokenDataTest, ABrokenDataFileStopsTheLoadWithOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenDataTest,
-    testing::Values(DataCase{"bracelets.json", "{\"SCMeshMatDic\": {", "is not valid JSON"},
-                    DataCase{"bracelets.json", "{\"SCMeshMatDic\": {\"2\": {}}}", "misses \"1\""},
-                    DataCase{"boosters.json", "{\"boosterConfigObjects\": [{\"id\": 5}]}", "\"id\" must be a string"},
-                    DataCase{"boosters.json",
-                             "{\"boosterConfigObjects\": [{\"id\": \"booster004\", \"boosterName\": \"x\", "
-                             "\"desc\": \"x\", \"price\": 1, \"accSprite\": \"\"}]}",
-                             "unknown booster id \"booster004\""},
-                    DataCase{"ingame_reward.json", "{\"rewardsDic\": {\"13\": 5}}", "outside 1..12"},
-                    DataCase{"progress_bar_rewards.json",
-                             "{\"progressBarRewards\": [{\"rewardType\": \"Gems\", \"rewardAmount\": 1}]}",
-                             "unknown rewardType"},
-                    DataCase{"audio_clips.json", "[]", "expected an object"}));
+    testing::Values(
+        DataCase{"bracelets.json", "{\"SCMeshMatDic\": {", "is not valid JSON"},
+        DataCase{"bracelets.json", "{\"SCMeshMatDic\": {\"2\": {}}}", "misses \"1\""},
+        DataCase{"boosters.json", "{\"boosterConfigObjects\": [{\"id\": 5}]}",
+                 "\"id\" must be a string"},
+        DataCase{"boosters.json",
+                 "{\"boosterConfigObjects\": [{\"id\": \"booster004\", \"boosterName\": \"x\", "
+                 "\"desc\": \"x\", \"price\": 1, \"accSprite\": \"\"}]}",
+                 "unknown booster id \"booster004\""},
+        DataCase{"ingame_reward.json", "{\"rewardsDic\": {\"13\": 5}}", "outside 1..12"},
+        DataCase{"progress_bar_rewards.json",
+                 "{\"progressBarRewards\": [{\"rewardType\": \"Gems\", \"rewardAmount\": 1}]}",
+                 "unknown rewardType"},
+        DataCase{"audio_clips.json", "[]", "expected an object"}));
 
 TEST(BootDataTest, AMissingDataFileIsNamed) {
     engine::testing::Harness h;

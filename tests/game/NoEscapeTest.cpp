@@ -12,7 +12,8 @@ TEST_F(BoardTest, ThreeHundredDropsNeverLeaveTheContainer) {
     engine::Random rng(20261223);
     int escaped = 0, drops = 0;
     for (int frame = 0; drops < 300; ++frame) {
-        if (balls->playerCanInput && !balls->isControlling && !h.input().busy() && frame % 21 == 0) {
+        if (balls->playerCanInput && !balls->isControlling && !h.input().busy() &&
+            frame % 21 == 0) {
             float x = rng.Range(-5.2f, 5.2f);
             h.input().Drag(ScreenOf(rng.Range(-5.0f, 5.0f)), ScreenOf(x), 3);
             ++drops;
@@ -23,7 +24,8 @@ TEST_F(BoardTest, ThreeHundredDropsNeverLeaveTheContainer) {
         ASSERT_EQ(escaped, 0) << "a bead left the container at frame " << frame;
     }
     h.RunFor(3.0f);
-    for (Ball* b : BallsInPlay()) EXPECT_FALSE(autoplay::OutsideContainer(b->transform()->position()));
+    for (Ball* b : BallsInPlay())
+        EXPECT_FALSE(autoplay::OutsideContainer(b->transform()->position()));
 }
 
 }  // namespace

@@ -134,13 +134,12 @@ TEST_P(SdkSettingsTest, ABrokenDeploymentFileIsOneLineThatQuotesNothingOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SdkSettingsTest,
-    testing::Values(BrokenSettings{R"({"taku": {"appKey": "hunter2)", "is not a JSON object"},
-                    BrokenSettings{R"({"taku": {"appKey": 7}})", "\"appKey\" must be a string"},
-                    BrokenSettings{R"({"taku": {"standIn": {"fillRate": 2}}})", "\"fillRate\""},
-                    BrokenSettings{R"({"taku": {"standIn": {"videoSeconds": 1e300}}})",
-                                   "\"videoSeconds\""},
-                    BrokenSettings{R"({"taku": {"appKey": "hunter2", "isDebug": "yes"}})",
-                                   "\"isDebug\""}));
+    testing::Values(
+        BrokenSettings{R"({"taku": {"appKey": "hunter2)", "is not a JSON object"},
+        BrokenSettings{R"({"taku": {"appKey": 7}})", "\"appKey\" must be a string"},
+        BrokenSettings{R"({"taku": {"standIn": {"fillRate": 2}}})", "\"fillRate\""},
+        BrokenSettings{R"({"taku": {"standIn": {"videoSeconds": 1e300}}})", "\"videoSeconds\""},
+        BrokenSettings{R"({"taku": {"appKey": "hunter2", "isDebug": "yes"}})", "\"isDebug\""}));
 
 // A deployment file that cannot be taken in is passed over: the shipped values hold, and
 // one line says why, naming the file.

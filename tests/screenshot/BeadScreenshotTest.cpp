@@ -61,8 +61,8 @@ TEST(BeadScreenshot, PaintedPictureMatchesTheShadedBead) {
     bead->AddComponent<MeshRenderer>(GemMaterial(kind));
     scene.Capture("bead_shaded");
 
-    auto picture =
-        content::GemImage::Paint(kSize, Color(kBeadKinds[kind].base), Color(kBeadKinds[kind].highlight));
+    auto picture = content::GemImage::Paint(kSize, Color(kBeadKinds[kind].base),
+                                            Color(kBeadKinds[kind].highlight));
     EXPECT_TRUE(PngEncoder::WriteFile(std::string(BEADMERGE_TEST_OUTPUT) + "/bead_painted.png",
                                       picture->pixels(), kSize, kSize));
     auto painted = [&](int x, int y) {
@@ -79,7 +79,9 @@ TEST(BeadScreenshot, PaintedPictureMatchesTheShadedBead) {
 }
 
 namespace {
-float Luminance(Rgba p) { return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b; }
+float Luminance(Rgba p) {
+    return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+}
 
 /// One amber bead 96 pixels in radius over black, drawn with `shader` and no multisampling.
 void DrawOutlineBead(ScreenshotScene& scene, const std::shared_ptr<Shader>& shader) {
@@ -93,14 +95,17 @@ void DrawOutlineBead(ScreenshotScene& scene, const std::shared_ptr<Shader>& shad
 }
 
 /// The outermost lit pixel on each of `rays` rays from the centre.
-std::vector<glm::ivec2> OutlinePixels(const ScreenshotScene& scene, glm::vec2 centre, float radius, int rays) {
+std::vector<glm::ivec2> OutlinePixels(const ScreenshotScene& scene, glm::vec2 centre, float radius,
+                                      int rays) {
     std::vector<glm::ivec2> out;
     for (int i = 0; i < rays; ++i) {
         const float a = 6.2832f * (static_cast<float>(i) + 0.5f) / static_cast<float>(rays);
         const glm::vec2 dir(std::cos(a), std::sin(a));
         auto pixel = [&](float r) { return glm::ivec2(centre + dir * r); };
         float r = radius * 0.8f;
-        while (r < radius * 1.2f && Luminance(scene.At(pixel(r + 0.25f).x, pixel(r + 0.25f).y)) > 8.0f) r += 0.25f;
+        while (r < radius * 1.2f &&
+               Luminance(scene.At(pixel(r + 0.25f).x, pixel(r + 0.25f).y)) > 8.0f)
+            r += 0.25f;
         out.push_back(pixel(r));
     }
     return out;
@@ -137,5 +142,6 @@ TEST(BeadScreenshot, TheBoardsBeadsHaveSmoothOutlinesWithoutMultisampling) {
     EXPECT_GT(coverage, 0.2f) << "the outline is still there";
     EXPECT_LT(coverage, 0.75f) << "and blends into the background";
     EXPECT_GE(blended, kRays * 7 / 10);
-    EXPECT_LE(Distance(scene.At(kSize / 2, kSize / 2), hardCentre), 2) << "inside, the look is the gem's own";
+    EXPECT_LE(Distance(scene.At(kSize / 2, kSize / 2), hardCentre), 2)
+        << "inside, the look is the gem's own";
 }

@@ -9,6 +9,7 @@
 
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "PngPixels.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
-#include "PngPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,9 @@ std::filesystem::path Output(const std::string& name) {
     return std::filesystem::path(BEADMERGE_TEST_OUTPUT) / name;
 }
 
-int Difference(glm::ivec4 a, glm::ivec4 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Difference(glm::ivec4 a, glm::ivec4 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 struct Board {
     engine::testing::Harness h{[] {
@@ -52,14 +54,16 @@ struct Board {
         first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
         EXPECT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
-        EXPECT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
+        EXPECT_TRUE(
+            h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
         h.RunFrames(2);
         balls = h.Find("Board/Managers")->GetComponent<BallManager>();
     }
     ~Board() { engine::Screen::SetSize(1080, 1920); }
 
     Ball* Place(int kind, glm::vec2 at) {
-        auto* ball = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(static_cast<BallType>(kind)));
+        auto* ball = PoolManager::Instance->GetGameObject<Ball>(
+            content::BallPrefab(static_cast<BallType>(kind)));
         ball->transform()->SetParent(balls->ballParent.Get());
         ball->MoveTo({at.x, at.y, 0.0f});
         ball->EnablePhysics();
@@ -103,7 +107,8 @@ TEST(BoardFeelScreenshot, AMergePopsWithAVisibleBurstAndAChainShowsItsCombo) {
     const float rNew = content::BeadRadius(BallType::HAILANBAO) * 96.0f;
     for (int a = 1; a < 18; ++a) {
         const float t = static_cast<float>(a) * 0.1745f;
-        const glm::ivec2 p = centre + glm::ivec2(glm::vec2(std::cos(t), -std::sin(t)) * (rNew * 1.1f));
+        const glm::ivec2 p =
+            centre + glm::ivec2(glm::vec2(std::cos(t), -std::sin(t)) * (rNew * 1.1f));
         if (Difference(pop.At(p.x, p.y), before.At(p.x, p.y)) > 30) ++changed;
     }
     EXPECT_GT(changed, 6) << "the burst shows on the pale backdrop";
@@ -131,10 +136,12 @@ TEST(BoardFeelScreenshot, TheJarShowsItsSidesAndTheNextBeadWaitingAtTheDropLine)
     screenshot::PngPixels px = screenshot::LoadPng(Output("jar-waiting-bead.png"));
     const glm::ivec2 at = b.PixelOf({0.0f, 7.0f});
     const glm::ivec2 beside = b.PixelOf({2.5f, 7.0f});
-    EXPECT_GT(Difference(px.At(at.x, at.y), px.At(beside.x, beside.y)), 40) << "the waiting bead shows";
+    EXPECT_GT(Difference(px.At(at.x, at.y), px.At(beside.x, beside.y)), 40)
+        << "the waiting bead shows";
     const glm::ivec2 glass = b.PixelOf({5.55f, 0.0f});
     const glm::ivec2 inside = b.PixelOf({4.0f, 0.0f});
-    EXPECT_GT(Difference(px.At(glass.x, glass.y), px.At(inside.x, inside.y)), 12) << "the glass side shows";
+    EXPECT_GT(Difference(px.At(glass.x, glass.y), px.At(inside.x, inside.y)), 12)
+        << "the glass side shows";
 
     b.h.input().Press({540.0f, 1300.0f});
     b.h.RunFrames(2);
@@ -167,9 +174,11 @@ TEST_P(BoardShapeScreenshot, TheJarStandsWholeOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardShapeScreenshot,
-                         testing::Values(ShapeCase{"board-3x4.png", 1440, 1920}, ShapeCase{"board-1x1.png", 1920, 1920}),
+                         testing::Values(ShapeCase{"board-3x4.png", 1440, 1920},
+                                         ShapeCase{"board-1x1.png", 1920, 1920}),
                          [](const testing::TestParamInfo<ShapeCase>& info) {
-                             return std::string(info.param.width == info.param.height ? "Square" : "Tablet");
+                             return std::string(info.param.width == info.param.height ? "Square"
+                                                                                      : "Tablet");
                          });
 
 TEST(BoardFeelScreenshot, AFullBraceletReadsAHundredPercentOnOneLine) {
@@ -186,7 +195,8 @@ TEST(BoardFeelScreenshot, AFullBraceletReadsAHundredPercentOnOneLine) {
     auto* registry = UI_LogicalManager::Instance.Get();
     auto* ui = VeskStudio::Frame::_02_Manager::UIManager::Instance.Get();
     ui->HidePanel(registry->GetMainPanel());
-    ui->ShowPanel(registry->GetMainPanel(), VeskStudio::Frame::_02_Manager::PanelDisplayLayer::layer02, false);
+    ui->ShowPanel(registry->GetMainPanel(),
+                  VeskStudio::Frame::_02_Manager::PanelDisplayLayer::layer02, false);
     h.RunFor(0.5f);
     EXPECT_EQ(h.TextOf(content::panels::kMainPanel + "/fillbarObj/fillText"), "100.00%");
     ASSERT_TRUE(h.Screenshot(Output("fill-100.png")));

@@ -6,7 +6,6 @@
 #include "content/panels/PanelPaths.h"
 
 #include "PngPixels.h"
-#include "tests/FirstStart.h"
 #include "Scripts/DiyScData.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +54,15 @@ struct CollectionScreenshot : testing::Test {
 
     void SetUp() override {
         // Frames between pictures are not drawn: software GL at full size is slow.
-        if (auto* renderer = engine::SceneRenderer::Current()) renderer->drawOnlyForScreenshots = true;
+        if (auto* renderer = engine::SceneRenderer::Current())
+            renderer->drawOnlyForScreenshots = true;
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(content::panels::kMainPanel), nullptr);
         if (engine::GameObject* standIn = h.Find("MenuCanvas")) standIn->SetActive(false);
         PlayerData& record = *GameDataManager::Instance->PlayerData();
-        for (int id = 1; id <= 5; ++id) record.GetOrCreateUnlockStatus(std::to_string(id))->Unlocked = true;
+        for (int id = 1; id <= 5; ++id)
+            record.GetOrCreateUnlockStatus(std::to_string(id))->Unlocked = true;
         record.currentScId = "6";
         MakeBracelet(record, 1, {0, 3, 6, 9, 12, 15, 1, 4, 7, 10, 13, 2});
         MakeBracelet(record, 2, {14, 14, 11, 11, 5, 5, 8, 8, 6, 6, 2, 2});
@@ -92,7 +94,8 @@ struct CollectionScreenshot : testing::Test {
         h.RunFrames(8);
     }
     PngPixels Capture(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
+        const std::filesystem::path file =
+            std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
         EXPECT_TRUE(h.Screenshot(file));
         PngPixels px = LoadPng(file);
         EXPECT_EQ(px.w, 1080);

@@ -6,16 +6,16 @@
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
 
-#include "tests/FirstStart.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "PngPixels.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
-#include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_FlipCardPanel.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,8 @@ TEST_F(EconomyScreenshot, TheProgressBarRewardPoppedUp) {
 
 TEST_F(EconomyScreenshot, TheFlipCardsMidShuffleAndOneTurnedOver) {
     Open(Registry().GetShopPanel(), PanelDisplayLayer::layer02);
-    engine::GameObject* go =
-        UIManager::Instance->ShowPanel(Registry().GetFlipCardPanel(), PanelDisplayLayer::layer03, false);
+    engine::GameObject* go = UIManager::Instance->ShowPanel(Registry().GetFlipCardPanel(),
+                                                            PanelDisplayLayer::layer03, false);
     // A quicker reveal than the authored one, so the picture does not wait seconds of frames.
     auto* cards = go->GetComponent<UI_FlipCardPanel>();
     cards->openDuration = cards->closeDuration = 0.1f;

@@ -10,18 +10,18 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
-#include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
-#include "engine/testing/Harness.h"
 #include "PngPixels.h"
+#include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
 
-#include <glm/vec4.hpp>
 #include <gtest/gtest.h>
+#include <glm/vec4.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -46,7 +46,8 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGamePanel) != nullptr; }, 3.0f));
     auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
     // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
-    const int kinds[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2, 5, 3, 1, 4, 2, 3, 1, 2, 5, 1, 3, 2, 4, 1};
+    const int kinds[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2,
+                         5, 3, 1, 4, 2,  3, 1, 2, 5, 1, 3, 2, 4, 1};
     float x = -5.0f, y = -6.0f;
     for (int k : kinds) {
         auto* ball = VeskStudio::Frame::_02_Manager::PoolManager::Instance->GetGameObject<Ball>(
@@ -69,7 +70,8 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     EXPECT_TRUE(h.IsVisible(kInGamePanel)) << "the in-game HUD is up";
     EXPECT_EQ(h.Find(kMainPanel), nullptr) << "the menu is gone, not drawn over the board";
     EXPECT_EQ(h.Find(kLoadingPanel), nullptr) << "the cover is down";
-    std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "game-board-late.png";
+    std::filesystem::path file =
+        std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "game-board-late.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);
     ASSERT_EQ(px.w, 1080);
@@ -107,8 +109,10 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     h.RunFor(0.5f);
     h.LoadScene("02Game");
     h.RunFrames(1);
-    UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetLoadingPanel(), PanelDisplayLayer::layer02, false);
-    EventManager::Instance->EventTrigger<float>(VeskStudio::Frame::_01_Base::GameConst::LoadingSceneProgress, 0.6f);
+    UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetLoadingPanel(),
+                                   PanelDisplayLayer::layer02, false);
+    EventManager::Instance->EventTrigger<float>(
+        VeskStudio::Frame::_01_Base::GameConst::LoadingSceneProgress, 0.6f);
     h.RunFor(0.6f);
     EXPECT_EQ(h.TextOf(content::panels::kLoadingPanel + "/ProgressText"), "60%");
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "loading-cover.png";

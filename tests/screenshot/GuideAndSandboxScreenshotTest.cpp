@@ -2,9 +2,9 @@
 // the middle of a wave, drawn for people to look at (test-output/*.png) and checked at a
 // few known places: dark under the mask, clear in its hole.
 
+#include "PngPixels.h"
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
-#include "PngPixels.h"
 #include "sandbox/SandboxScene.h"
 
 #include "engine/scene/GameObject.h"
@@ -36,12 +36,15 @@ struct GuideAndSandboxScreenshot : testing::Test {
     engine::testing::Harness h{WithGl()};
 
     PngPixels Capture(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
+        const std::filesystem::path file =
+            std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
         EXPECT_TRUE(h.Screenshot(file));
         return LoadPng(file);
     }
     glm::vec2 Centre(const std::string& path) {
-        return dynamic_cast<engine::ui::RectTransform*>(h.Find(path)->transform())->ScreenRect().center();
+        return dynamic_cast<engine::ui::RectTransform*>(h.Find(path)->transform())
+            ->ScreenRect()
+            .center();
     }
 };
 
@@ -54,13 +57,16 @@ TEST_F(GuideAndSandboxScreenshot, TheGuideDimsTheMenuAndTheBoardButItsHoles) {
     ASSERT_NE(h.Find(content::panels::kMainPanelGuide), nullptr);
     PngPixels menu = Capture("guide-main-panel");
     if (menu.w == 0) GTEST_SKIP() << "no GL on this machine";
-    const glm::vec2 start = Centre(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn);
+    const glm::vec2 start =
+        Centre(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn);
     // Screen y grows upwards; the picture's rows grow downwards.
-    EXPECT_GT(menu.At(static_cast<int>(start.x), 1920 - static_cast<int>(start.y)).r, 180) << "the start button is lit";
+    EXPECT_GT(menu.At(static_cast<int>(start.x), 1920 - static_cast<int>(start.y)).r, 180)
+        << "the start button is lit";
     EXPECT_LT(Brightness(menu, 540, 1920 - 1500), 110) << "the panel above it is dimmed";
 
     ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
-    ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanelGuide) != nullptr; }, 3.0f));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.Find(content::panels::kInGamePanelGuide) != nullptr; }, 3.0f));
     h.RunFor(1.0f);
     PngPixels board = Capture("guide-first-board");
     const glm::vec2 drop = Centre(content::panels::kInGamePanelGuide + "/DropBead/dropArea");

@@ -81,7 +81,7 @@ class InGamePanelScreenshot : public testing::Test {
             x += 2.0f * r + 0.1f;
         }
         h.input().Tap({700.0f, 900.0f});  // one real drop: the preview shows the next bead
-        h.RunFor(4.0f);  // the pile's merges are over before the score is set
+        h.RunFor(4.0f);                   // the pile's merges are over before the score is set
         EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnInGameScoreUpdate, 1286);
         h.RunFor(1.3f);
     }

@@ -88,7 +88,8 @@ TEST_F(PlatformPanelsScreenshot, ThePrivacyNoticeOverTheLoginPanel) {
         EXPECT_TRUE(ink.underlined) << notice->LinkId(link);
     }
     const engine::ui::Rect first = notice->LinkScreenRects(0).at(0);
-    const engine::ui::Rect before{{first.min.x - 150, first.min.y}, {first.min.x - 10, first.max.y}};
+    const engine::ui::Rect before{{first.min.x - 150, first.min.y},
+                                  {first.min.x - 10, first.max.y}};
     EXPECT_EQ(LinkInkIn(px, before).pixels, 0) << "the plain words before the link";
 }
 

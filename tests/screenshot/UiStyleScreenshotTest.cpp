@@ -6,10 +6,10 @@
 #include "content/ui/Style.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "PngPixels.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
-#include "PngPixels.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,7 +74,8 @@ TEST(UiStyleScreenshot, ADemoPanelAndATipOverTheMenu) {
     engine::testing::Harness h(options);
     first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
-    UIManager::Instance->HidePanel(UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind
+    UIManager::Instance->HidePanel(
+        UI_LogicalManager::Instance->GetMainPanel());  // the bare menu behind
     const engine::Prefab demo{"UI_DemoPanel", BuildDemoPanel};
     ASSERT_NE(UIManager::Instance->ShowPanel(&demo, PanelDisplayLayer::layer02, false), nullptr);
     UIManager::Instance->ShowTips("购买成功！");

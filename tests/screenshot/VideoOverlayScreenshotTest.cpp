@@ -71,7 +71,8 @@ TEST(VideoOverlayScreenshot, OverTheBootedMenuNothingOfTheGameShows) {
     h.RunFor(1.0f);
     taku::AdNetwork::Configure({.loadDelaySeconds = 0.0f, .videoSeconds = 15.0f});
     // A returning player's ad network started at boot; its first video needs its load.
-    ASSERT_TRUE(h.RunUntil([] { return taku::AdNetwork::IsAutoLoadRewardedVideoReady("b64a0c4001"); }, 3.0f));
+    ASSERT_TRUE(h.RunUntil(
+        [] { return taku::AdNetwork::IsAutoLoadRewardedVideoReady("b64a0c4001"); }, 3.0f));
     SDKManager::Instance->GetSDK<IAdSDK>()->ShowRewardedVideoAd(std::string("b64a0c4001"));
     h.RunFor(2.0f);
     scene.Capture("video_overlay_over_menu");

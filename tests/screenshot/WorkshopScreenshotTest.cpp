@@ -43,7 +43,8 @@ float Saturation(glm::ivec4 c) {
 float MostSaturated(const PngPixels& px, int cx, int cy, int half = 24) {
     float best = 0.0f;
     for (int y = cy - half; y <= cy + half; y += 3)
-        for (int x = cx - half; x <= cx + half; x += 3) best = std::max(best, Saturation(px.At(x, y)));
+        for (int x = cx - half; x <= cx + half; x += 3)
+            best = std::max(best, Saturation(px.At(x, y)));
     return best;
 }
 
@@ -66,11 +67,13 @@ struct WorkshopScreenshot : testing::Test {
         ASSERT_NE(h.Find(kGF), nullptr);
     }
     void Place(std::initializer_list<int> ids) {
-        for (int id : ids) EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
+        for (int id : ids)
+            EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
         h.RunFor(0.4f);
     }
     PngPixels Capture(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
+        const std::filesystem::path file =
+            std::filesystem::path(BEADMERGE_TEST_OUTPUT) / (name + ".png");
         EXPECT_TRUE(h.Screenshot(file));
         return LoadPng(file);
     }
@@ -96,7 +99,8 @@ TEST_F(WorkshopScreenshot, MakingUnderTheCover) {
     h.RunFor(0.5f);
     PngPixels px = Capture("workshop-making");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
-    EXPECT_LT(MostSaturated(px, kTopSlotX + 200, kTopSlotY + 60), 0.15f) << "the cover hides the beads";
+    EXPECT_LT(MostSaturated(px, kTopSlotX + 200, kTopSlotY + 60), 0.15f)
+        << "the cover hides the beads";
 }
 
 TEST_F(WorkshopScreenshot, TheFinishedBraceletsPopup) {

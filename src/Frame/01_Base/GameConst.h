@@ -27,7 +27,8 @@ struct GameConst {
     static inline const std::string OnObjSpawn_WaveManager = "OnObjSpawn_WaveManager";
     static inline const std::string OnObjSpawnUpdate_WaveManager = "OnObjSpawnUpdate_WaveManager";
     static inline const std::string OnWaveTransit_WaveManager = "OnWaveTransit_WaveManager";
-    static inline const std::string OnWaveTimginUpdate_WaveManager = "OnWaveTimginUpdate_WaveManager";
+    static inline const std::string OnWaveTimginUpdate_WaveManager =
+        "OnWaveTimginUpdate_WaveManager";
     static inline const std::string OnAllWaveComplete_WaveManager = "OnAllWaveComplete_WaveManager";
     static inline const std::string OnGameSceneLoaded = "OnGameSceneLoaded";
 };

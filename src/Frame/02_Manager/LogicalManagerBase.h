@@ -12,13 +12,13 @@ class LogicalManagerBase;
 
 template <>
 class LogicalManagerBase<void> : public engine::Behaviour {
-public:
+  public:
     virtual void Init() {}
 };
 
 template <class T>
 class LogicalManagerBase : public LogicalManagerBase<void> {
-public:
+  public:
     static inline engine::Ref<T> Instance;
 
     void Init() override { Instance = static_cast<T*>(this); }

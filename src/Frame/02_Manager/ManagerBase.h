@@ -13,13 +13,13 @@ class ManagerBase;
 
 template <>
 class ManagerBase<void> : public engine::Behaviour {
-public:
+  public:
     virtual void Init() {}
 };
 
 template <class T>
 class ManagerBase : public ManagerBase<void> {
-public:
+  public:
     static inline engine::Ref<T> Instance;
 
     void Init() override { Instance = static_cast<T*>(this); }

@@ -37,7 +37,8 @@ void GameRoot::InitManagers() {
 
 void GameRoot::InitLogicalManger() {
     if (!logicalManger) return;
-    for (auto* manager : logicalManger->GetComponents<_02_Manager::LogicalManagerBase<>>()) manager->Init();
+    for (auto* manager : logicalManger->GetComponents<_02_Manager::LogicalManagerBase<>>())
+        manager->Init();
 }
 
 void GameRoot::OnMainSceneLoaded() {

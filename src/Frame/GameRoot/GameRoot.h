@@ -17,7 +17,7 @@ class GameObject;
 namespace VeskStudio::Frame {
 
 class GameRoot : public _01_Base::SingletonMono<GameRoot> {
-public:
+  public:
     std::string MainSceneName;
     PubChannel pubChannel = PubChannel::TapTap;
     bool isVibrate = false;
@@ -26,10 +26,10 @@ public:
     /// What runs after "OnGameSceneLoaded" (the start-up hand-off); set by the game.
     static inline std::function<void(GameRoot&)> onSceneLoadedHandOff;
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     void InitManagers();
     void InitLogicalManger();
     void OnMainSceneLoaded();

@@ -2,8 +2,8 @@
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
-#include "Scripts/GameSounds.h"
 #include "Scripts/Ball.h"
+#include "Scripts/GameSounds.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
@@ -25,7 +25,9 @@ using namespace VeskStudio::Frame::_02_Manager;
 
 namespace {
 
-engine::Random& Rng() { return engine::Engine::Current().random(); }
+engine::Random& Rng() {
+    return engine::Engine::Current().random();
+}
 
 /// Merges making this kind or a bigger one sound heavier.
 constexpr BallType kBigMergeKind = BallType::HAILANBAO;
@@ -40,7 +42,9 @@ void BallManager::OnStart() {
     isUseAcc002 = false;
 }
 
-void BallManager::OnDestroy() { UnInit(); }
+void BallManager::OnDestroy() {
+    UnInit();
+}
 
 void BallManager::Init() {
     subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNewBallSpawnAfterMerge,
@@ -57,7 +61,8 @@ void BallManager::UnInit() {
 void BallManager::OnUpdate() {
     NoteTouchesBegunOverUI();
     // The pile moves under a held bead: its line follows.
-    if (currentBall && dropLine && dropLine->enabled()) PlaceDropLine(currentBall->transform()->position().x);
+    if (currentBall && dropLine && dropLine->enabled())
+        PlaceDropLine(currentBall->transform()->position().x);
     if (!playerCanInput) return;
     if (isUseAcc002)
         BallPickingInput();
@@ -70,7 +75,9 @@ void BallManager::NormalInput() {
     engine::Touch touch = engine::Input::GetTouch(0);
     if (engine::Input::IsPointerOverUI(touch.fingerId) || BeganOverUI(touch.fingerId)) return;
     switch (touch.phase) {
-        case engine::TouchPhase::Began: OnPlayerClick(touch.position); break;
+        case engine::TouchPhase::Began:
+            OnPlayerClick(touch.position);
+            break;
         case engine::TouchPhase::Moved:
             if (currentBall)
                 OnPlayerDrag(touch.position);
@@ -80,7 +87,8 @@ void BallManager::NormalInput() {
         case engine::TouchPhase::Ended:
             if (currentBall) OnPlayerUp();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -104,9 +112,10 @@ bool BallManager::BeganOverUI(int fingerId) const {
 void BallManager::BallPickingInput() {
     if (engine::Input::TouchCount() == 0 || !mainCamera) return;
     engine::Touch touch = engine::Input::GetTouch(0);
-    if (engine::Input::IsPointerOverUI(touch.fingerId) || touch.phase != engine::TouchPhase::Began) return;
-    auto hit = engine::Physics::Raycast(mainCamera->ScreenPointToRay(touch.position), engine::Physics::kInfinity,
-                                        whatisBallLayer);
+    if (engine::Input::IsPointerOverUI(touch.fingerId) || touch.phase != engine::TouchPhase::Began)
+        return;
+    auto hit = engine::Physics::Raycast(mainCamera->ScreenPointToRay(touch.position),
+                                        engine::Physics::kInfinity, whatisBallLayer);
     if (!hit) return;
     engine::GameObject* go = hit->collider ? hit->collider->gameObject() : nullptr;
     Ball* ball = go ? go->GetComponent<Ball>() : nullptr;
@@ -171,8 +180,9 @@ void BallManager::OnPlayerUp() {
     if (dropLine) dropLine->SetEnabled(false);
     currentBall->EnablePhysics();
     nextBallIndex = NextIndex();
-    EventManager::Instance->EventTrigger<engine::Sprite*>(ProjectConst::OnNextBallPreview,
-                                                          ballPrefabs[static_cast<size_t>(nextBallIndex)].ballSprite);
+    EventManager::Instance->EventTrigger<engine::Sprite*>(
+        ProjectConst::OnNextBallPreview,
+        ballPrefabs[static_cast<size_t>(nextBallIndex)].ballSprite);
     playerCanInput = false;
     CallLater(spawnDelay, [self = engine::Ref<BallManager>(this)] {
         if (self) self->playerCanInput = true;
@@ -191,7 +201,9 @@ int32_t BallManager::BallIndexForDraw(float v) const {
     return -1;
 }
 
-int32_t BallManager::GetRandomBallIndex() { return BallIndexForDraw(Rng().Value()); }
+int32_t BallManager::GetRandomBallIndex() {
+    return BallIndexForDraw(Rng().Value());
+}
 
 int32_t BallManager::NextIndex() {
     int32_t index = GetRandomBallIndex();

@@ -30,7 +30,7 @@ class MergeVFX;
 class WallFixer;
 
 class BallManager : public engine::Behaviour {
-public:
+  public:
     /// One template per kind, in the order of the spawn weights.
     std::vector<BallTemplate> ballPrefabs;
     float SpawnYPos = 7.0f;
@@ -60,12 +60,12 @@ public:
     /// The weighted pick for a given draw `v` (the draw itself, for tests and replays).
     int32_t BallIndexForDraw(float v) const;
 
-protected:
+  protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Init();
     void UnInit();
     void NormalInput();

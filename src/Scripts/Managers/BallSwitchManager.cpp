@@ -17,7 +17,8 @@ namespace {
 
 /// The bead under a pointer pressed this frame, or null.
 UI_BallForDiy* TappedBall(const engine::Camera& camera) {
-    const auto hit = engine::Physics::Raycast(camera.ScreenPointToRay(engine::Input::mousePosition()));
+    const auto hit =
+        engine::Physics::Raycast(camera.ScreenPointToRay(engine::Input::mousePosition()));
     if (!hit || !hit->collider) return nullptr;
     return hit->collider->gameObject()->GetComponent<UI_BallForDiy>();
 }
@@ -38,7 +39,8 @@ void BallSwitchManager::DropStaleSelection() {
     // A bead cleared off the desk (back in the pool) or hidden under the cover can no longer
     // take part in a swap: swapping with it would pull a live bead into the pool.
     if (!firstSelectedBall) return;
-    if (firstSelectedBall->gameObject()->activeInHierarchy() && !firstSelectedBall->IsHiding()) return;
+    if (firstSelectedBall->gameObject()->activeInHierarchy() && !firstSelectedBall->IsHiding())
+        return;
     firstSelectedBall = nullptr;
     HideIndicator();
 }
@@ -93,6 +95,6 @@ void BallSwitchManager::SwapPositions(UI_BallForDiy* ball1, UI_BallForDiy* ball2
     ball1->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     ball2->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     if (EventManager::Instance)
-        EventManager::Instance->EventTrigger<UI_BallForDiy*, UI_BallForDiy*>(ProjectConst::OnGFBallSwap,
-                                                                           ball1, ball2);
+        EventManager::Instance->EventTrigger<UI_BallForDiy*, UI_BallForDiy*>(
+            ProjectConst::OnGFBallSwap, ball1, ball2);
 }

@@ -77,8 +77,8 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
   private:
     void LoadOrCreateData();
     void LoadSettings();
-    void StartNewRecord(const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport&
-                            report);
+    void StartNewRecord(
+        const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport& report);
     void RunOnUnsavedRecord();
     void KeepRestoredRecord(
         const std::shared_ptr<::PlayerData>& restored,

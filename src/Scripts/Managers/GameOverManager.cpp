@@ -45,7 +45,8 @@ bool GameOverManager::AnyQualifyingBallAboveLine() {
 
 const std::vector<engine::Ref<Ball>>& GameOverManager::Beads() {
     const engine::GameObject* parent = ballsParent->gameObject();
-    if (beadsFrom_.Get() == ballsParent.Get() && beadsVersion_ == parent->childrenVersion()) return beads_;
+    if (beadsFrom_.Get() == ballsParent.Get() && beadsVersion_ == parent->childrenVersion())
+        return beads_;
     beadsFrom_ = ballsParent;
     beadsVersion_ = parent->childrenVersion();
     beads_.clear();
@@ -70,5 +71,6 @@ void GameOverManager::OnMenuLoaded(int32_t score) {
     EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
     // The score is recorded now: the finished game is not offered again.
     BoardSnapshotStore::Remove();
-    if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get()) registry->ShowMenuAfterGame();
+    if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+        registry->ShowMenuAfterGame();
 }

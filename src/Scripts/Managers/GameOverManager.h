@@ -15,7 +15,7 @@ class Transform;
 class Ball;
 
 class GameOverManager : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> gameOverLine;
     engine::Ref<engine::Transform> ballsParent;
     float durationThreshold = 3.0f;
@@ -24,11 +24,11 @@ public:
     bool isCounting = false;
     bool gameEnded = false;
 
-protected:
+  protected:
     void OnStart() override;
     void OnUpdate() override;
 
-private:
+  private:
     bool AnyQualifyingBallAboveLine();
     /// The beads under ballsParent, found again only when its children change.
     const std::vector<engine::Ref<Ball>>& Beads();

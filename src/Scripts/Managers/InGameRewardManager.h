@@ -16,7 +16,7 @@ struct Prefab;
 }
 
 class InGameRewardManager : public VeskStudio::Frame::_01_Base::SingletonMono<InGameRewardManager> {
-public:
+  public:
     int32_t rewardItemGenerateInterval = 10;
     const engine::Prefab* InGameRewardItem = nullptr;
     int32_t InGameScore = 0;
@@ -25,11 +25,11 @@ public:
     /// Raises "OnInGameScoreAdd" with the total.
     void UpdateScore();
 
-protected:
+  protected:
     void OnStart() override { Init(); }
     void OnDestroy() override { UnInit(); }
 
-private:
+  private:
     void Init();
     void UnInit();
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);

@@ -19,12 +19,16 @@ void MergeManager::UnInit() {
     subscriptions_.RemoveAll();
 }
 
-void MergeManager::OnBallCollision(Ball* sender, Ball* other) { ProcessMerge(sender, other); }
+void MergeManager::OnBallCollision(Ball* sender, Ball* other) {
+    ProcessMerge(sender, other);
+}
 
 void MergeManager::ProcessMerge(Ball* sender, Ball* other) {
-    auto next = static_cast<BallType>(static_cast<int32_t>(sender->ballType) + 1);  // 13 after ZUMULV
+    auto next =
+        static_cast<BallType>(static_cast<int32_t>(sender->ballType) + 1);  // 13 after ZUMULV
     glm::vec3 mid = (sender->transform()->position() + other->transform()->position()) * 0.5f;
-    EventManager::Instance->EventTrigger<BallType, glm::vec3>(ProjectConst::OnNewBallSpawnAfterMerge, next, mid);
+    EventManager::Instance->EventTrigger<BallType, glm::vec3>(
+        ProjectConst::OnNewBallSpawnAfterMerge, next, mid);
     VeskExtention::GameObjectPushPool(sender);
     VeskExtention::GameObjectPushPool(other);
     GameVibration::Vibrate(30);  // off when the player switched vibration off

@@ -7,15 +7,15 @@
 class Ball;
 
 class MergeManager : public engine::Behaviour {
-public:
+  public:
     /// Announces kind + 1 at the pair's midpoint, then parks both beads and vibrates.
     void ProcessMerge(Ball* sender, Ball* other);
 
-protected:
+  protected:
     void OnStart() override { Init(); }
     void OnDestroy() override { UnInit(); }
 
-private:
+  private:
     void Init();
     void UnInit();
     void OnBallCollision(Ball* sender, Ball* other);

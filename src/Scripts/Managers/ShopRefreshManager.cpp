@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-
 void ShopRefreshManager::OnStart() {
     RefreshCycle = engine::TimeSpan::FromHours(hours) + engine::TimeSpan::FromMinutes(minutes) +
                    engine::TimeSpan::FromSeconds(seconds);
@@ -52,7 +51,8 @@ void ShopRefreshManager::StartRefresh() {
 std::string ShopRefreshManager::GetFormattedRefreshTime() {
     PlayerData* record = Record();
     if (!record) return "00:00:00";
-    const auto last = engine::InvariantDateText::ParseExactFull(record->ShopBallRefreshData->LastRefreshDate);
+    const auto last =
+        engine::InvariantDateText::ParseExactFull(record->ShopBallRefreshData->LastRefreshDate);
     if (!last) return "00:00:00";
     const engine::TimeSpan left = (*last + RefreshCycle) - engine::Clock::UtcNow();
     // The span's own components: whole days are dropped, a negative span shows negative parts.

@@ -10,7 +10,7 @@ class AudioClip;
 
 /// The game's sound clips. BGMClips and MergePopClips are never empty.
 class AudioClipConfigSo : public VeskStudio::Frame::_01_Base::ConfigBase {
-public:
+  public:
     std::vector<engine::AudioClip*> BGMClips;
     std::vector<engine::AudioClip*> MergePopClips;
     engine::AudioClip* dropBallClip = nullptr;

@@ -9,7 +9,7 @@ class Sprite;
 
 /// One booster offer of the shop.
 class BoosterConfigObject {
-public:
+  public:
     std::string id;
     std::string boosterName;
     std::string desc;

@@ -7,6 +7,6 @@
 
 /// The booster offers, in shop order.
 class BoosterConfigSo : public VeskStudio::Frame::_01_Base::ConfigBase {
-public:
+  public:
     std::vector<BoosterConfigObject> boosterConfigObjects;
 };

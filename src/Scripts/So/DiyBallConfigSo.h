@@ -8,7 +8,7 @@
 
 /// The workshop's and shop's beads by id (0 ... count - 1; not bead kinds).
 class DiyBallConfigSo : public VeskStudio::Frame::_01_Base::ConfigBase {
-public:
+  public:
     /// The bead under `id`, or null.
     const DiyBallObject* GetBallObject(int32_t id) const {
         auto it = DiyBallObjects.find(id);

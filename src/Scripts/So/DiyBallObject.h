@@ -9,7 +9,7 @@ struct Prefab;
 
 /// A bead the workshop and the shop offer.
 class DiyBallObject {
-public:
+  public:
     std::string ballName;
     engine::Sprite* ballSprite = nullptr;
     const engine::Prefab* prefab3D = nullptr;

@@ -8,6 +8,6 @@
 
 /// Reward points a merge producing a kind sends flying to the score; absent kinds send none.
 class InGameRewardSo : public VeskStudio::Frame::_01_Base::ConfigBase {
-public:
+  public:
     std::map<BallType, int32_t> rewardsDic;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class ProgressBarReward {
-public:
+  public:
     RewardType rewardType = RewardType::BallCoin;
     int32_t rewardAmount = 0;
 };

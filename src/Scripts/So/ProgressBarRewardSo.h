@@ -7,6 +7,6 @@
 
 /// The progress-bar rewards, in display order.
 class ProgressBarRewardSo : public VeskStudio::Frame::_01_Base::ConfigBase {
-public:
+  public:
     std::vector<ProgressBarReward> progressBarRewards;
 };

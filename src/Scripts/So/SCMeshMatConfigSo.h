@@ -8,7 +8,7 @@
 
 /// The bracelets by id: "1", "2", ... up to their count, without gaps.
 class SCMeshMatConfigSo : public VeskStudio::Frame::_01_Base::ConfigBase {
-public:
+  public:
     /// The bracelet under `id`, or null.
     const SCObject* GetScObject(const std::string& id) const {
         auto it = SCMeshMatDic.find(id);

@@ -11,7 +11,7 @@ class Sprite;
 
 /// One bracelet.
 class SCObject {
-public:
+  public:
     std::string Name;
     int32_t RequireExp = 0;
     engine::Mesh* Mesh = nullptr;

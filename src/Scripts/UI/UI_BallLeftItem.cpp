@@ -37,14 +37,17 @@ void UI_BallLeftItem::OnEnable() {
     if (EventManager* bus = EventManager::Instance.Get(); bus && subscriptions_.Empty()) {
         subscriptions_.Add<int32_t>(*bus, ProjectConst::OnGFBallReturn,
                                     engine::Bind(this, &UI_BallLeftItem::OnGFBallReturn));
-        subscriptions_.Add<>(*bus, ProjectConst::OnMakingSC, engine::Bind(this, &UI_BallLeftItem::OnMakingSC));
-        subscriptions_.Add<>(*bus, ProjectConst::OnFinishSC, engine::Bind(this, &UI_BallLeftItem::OnFinishSC));
+        subscriptions_.Add<>(*bus, ProjectConst::OnMakingSC,
+                             engine::Bind(this, &UI_BallLeftItem::OnMakingSC));
+        subscriptions_.Add<>(*bus, ProjectConst::OnFinishSC,
+                             engine::Bind(this, &UI_BallLeftItem::OnFinishSC));
     }
     HideChild();
 }
 
 void UI_BallLeftItem::OnDisable() {
-    if (addBtn && addBtnWired_) addBtn->onClick.Remove(engine::Bind(this, &UI_BallLeftItem::OnClickAddBtn));
+    if (addBtn && addBtnWired_)
+        addBtn->onClick.Remove(engine::Bind(this, &UI_BallLeftItem::OnClickAddBtn));
     addBtnWired_ = false;
     subscriptions_.RemoveAll();
 }

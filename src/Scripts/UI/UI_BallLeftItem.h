@@ -43,9 +43,9 @@ class UI_BallLeftItem : public engine::Behaviour {
     static constexpr const char* kLeftPrefix = "剩: ";
 
     /// `_itemIndex` is not used: the list lays rows out in creation order.
-    void SetupBallLeftItem(int32_t _id, const std::string& ballName, const engine::Sprite* _ballSprite,
-                           int32_t leftNum, std::shared_ptr<DiyScData> _currentDiyScData,
-                           int32_t _itemIndex = 0);
+    void SetupBallLeftItem(int32_t _id, const std::string& ballName,
+                           const engine::Sprite* _ballSprite, int32_t leftNum,
+                           std::shared_ptr<DiyScData> _currentDiyScData, int32_t _itemIndex = 0);
     void ChangeAddBtnText();
     void OnClickAddBtn();
     void AddBallToDesk(bool isBuyType);

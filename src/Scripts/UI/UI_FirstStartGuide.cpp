@@ -27,7 +27,8 @@ engine::ui::Button* ButtonUnder(engine::GameObject& root, const std::string& nam
 
 GuideStep* StepNamed(engine::GameObject& guide, const std::string& name) {
     for (const auto& child : guide.children())
-        if (auto* step = child->GetComponent<GuideStep>(); step && step->stepName == name) return step;
+        if (auto* step = child->GetComponent<GuideStep>(); step && step->stepName == name)
+            return step;
     return nullptr;
 }
 
@@ -52,7 +53,8 @@ void UI_FirstStartGuide::MarkAllFinished() {
 
 void UI_FirstStartGuide::OnStart() {
     if (auto* bus = VeskStudio::Frame::_02_Manager::EventManager::Instance.Get())
-        subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview, engine::Bind(this, &UI_FirstStartGuide::OnBallDropped));
+        subscriptions_.Add(*bus, ProjectConst::OnNextBallPreview,
+                           engine::Bind(this, &UI_FirstStartGuide::OnBallDropped));
 }
 
 void UI_FirstStartGuide::OnDestroy() {
@@ -70,7 +72,8 @@ bool UI_FirstStartGuide::Finished(const std::string& key) const {
     return GuideManager::Instance && GuideManager::Instance->IsPanelGuideFinish(key);
 }
 
-void UI_FirstStartGuide::Keep(const engine::Prefab* guide, const engine::Prefab* guided, bool ready) {
+void UI_FirstStartGuide::Keep(const engine::Prefab* guide, const engine::Prefab* guided,
+                              bool ready) {
     if (!guide || !guided) return;
     UIManager& ui = *UIManager::Instance;
     const bool shown = ui.IsPanelShowed(guide);
@@ -80,7 +83,8 @@ void UI_FirstStartGuide::Keep(const engine::Prefab* guide, const engine::Prefab*
     if (!want || shown) return;
     // The main panel's guide points at its start button: none while it is hidden.
     auto* main = panel->GetComponent<UI_MainPanel>();
-    if (main && (!main->startGameBtn || !main->startGameBtn->gameObject()->activeInHierarchy())) return;
+    if (main && (!main->startGameBtn || !main->startGameBtn->gameObject()->activeInHierarchy()))
+        return;
     if (engine::GameObject* instance = ui.ShowPanel(guide, PanelDisplayLayer::layer05, false))
         Wire(*instance, *panel);
 }
@@ -103,21 +107,26 @@ const engine::Prefab* UI_FirstStartGuide::TopPanel() const {
 void UI_FirstStartGuide::Wire(engine::GameObject& guide, engine::GameObject& guided) {
     if (auto* main = guided.GetComponent<UI_MainPanel>(); main && main->startGameBtn) {
         if (GuideStep* step = StepNamed(guide, kStartGameStep))
-            step->target = dynamic_cast<engine::ui::RectTransform*>(main->startGameBtn->transform());
+            step->target =
+                dynamic_cast<engine::ui::RectTransform*>(main->startGameBtn->transform());
         auto handler = engine::Bind(this, &UI_FirstStartGuide::OnStartGameClicked);
         main->startGameBtn->onClick.Remove(handler);  // a guide shown again wires once
         main->startGameBtn->onClick.Add(handler);
     }
-    if (auto* skip = ButtonUnder(guide, kSkipBtn)) skip->onClick.Add(engine::Bind(this, &UI_FirstStartGuide::OnSkipClicked));
-    if (auto* next = ButtonUnder(guide, kNextBtn)) next->onClick.Add(engine::Bind(this, &UI_FirstStartGuide::OnMergeUnderstood));
+    if (auto* skip = ButtonUnder(guide, kSkipBtn))
+        skip->onClick.Add(engine::Bind(this, &UI_FirstStartGuide::OnSkipClicked));
+    if (auto* next = ButtonUnder(guide, kNextBtn))
+        next->onClick.Add(engine::Bind(this, &UI_FirstStartGuide::OnMergeUnderstood));
 }
 
 GuidePanel* UI_FirstStartGuide::Shown(const engine::Prefab* guide) const {
-    engine::GameObject* go = UIManager::Instance ? UIManager::Instance->GetPanelShowed(guide) : nullptr;
+    engine::GameObject* go =
+        UIManager::Instance ? UIManager::Instance->GetPanelShowed(guide) : nullptr;
     return go ? go->GetComponent<GuidePanel>() : nullptr;
 }
 
-void UI_FirstStartGuide::Finish(const engine::Prefab* guide, const std::string& key, const std::string& stepName) {
+void UI_FirstStartGuide::Finish(const engine::Prefab* guide, const std::string& key,
+                                const std::string& stepName) {
     GuidePanel* panel = Shown(guide);
     if (!panel || !panel->CurrentStep() || panel->CurrentStep()->stepName != stepName) return;
     const bool last = panel->currentStepNum + 1 >= static_cast<int>(panel->guideSteps.size());
@@ -125,11 +134,17 @@ void UI_FirstStartGuide::Finish(const engine::Prefab* guide, const std::string& 
     if (last && GuideManager::Instance) GuideManager::Instance->SetPanelGuideFinishStatus(key, 1);
 }
 
-void UI_FirstStartGuide::OnStartGameClicked() { Finish(mainPanelGuide, kMainPanelKey, kStartGameStep); }
+void UI_FirstStartGuide::OnStartGameClicked() {
+    Finish(mainPanelGuide, kMainPanelKey, kStartGameStep);
+}
 
-void UI_FirstStartGuide::OnBallDropped(engine::Sprite*) { Finish(inGamePanelGuide, kInGamePanelKey, kDropBeadStep); }
+void UI_FirstStartGuide::OnBallDropped(engine::Sprite*) {
+    Finish(inGamePanelGuide, kInGamePanelKey, kDropBeadStep);
+}
 
-void UI_FirstStartGuide::OnMergeUnderstood() { Finish(inGamePanelGuide, kInGamePanelKey, kMergeStep); }
+void UI_FirstStartGuide::OnMergeUnderstood() {
+    Finish(inGamePanelGuide, kInGamePanelKey, kMergeStep);
+}
 
 void UI_FirstStartGuide::OnSkipClicked() {
     if (GuideManager::Instance) {

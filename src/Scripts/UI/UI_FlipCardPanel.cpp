@@ -24,7 +24,9 @@ void UI_FlipCardPanel::OnStart() {
     PlayCoverAnimation();
 }
 
-void UI_FlipCardPanel::OnDestroy() { KillSequences(); }
+void UI_FlipCardPanel::OnDestroy() {
+    KillSequences();
+}
 
 void UI_FlipCardPanel::KillSequences() {
     animationSequence.Kill();
@@ -67,16 +69,17 @@ void UI_FlipCardPanel::PlayCoverAnimation() {
         sequence.AppendCallback([ref = cardCover[i]] {
             if (ref) ref->SetAsLastSibling();
         });
-        sequence.Append(engine::Tween::AnchorPos(cover, {rest.x, rest.y + openOffsetY}, openDuration)
-                            .SetEase(openEase));
+        sequence.Append(
+            engine::Tween::AnchorPos(cover, {rest.x, rest.y + openOffsetY}, openDuration)
+                .SetEase(openEase));
         if (i + 1 < covers) sequence.AppendInterval(delayBetweenCards);
     }
     sequence.AppendInterval(openStayTime);
     for (size_t i = 0; i < covers; ++i) {
         engine::ui::RectTransform* cover = cardCover[i].Get();
         if (!cover) continue;
-        sequence.Append(
-            engine::Tween::AnchorPos(cover, originalPositions[i], closeDuration).SetEase(closeEase));
+        sequence.Append(engine::Tween::AnchorPos(cover, originalPositions[i], closeDuration)
+                            .SetEase(closeEase));
         if (i + 1 < covers) sequence.AppendInterval(delayBetweenCards);
     }
     sequence.AppendCallback([this] { PlaySwap(ShuffledPositions()); });

@@ -71,7 +71,8 @@ void UI_GFPanel::OnStart() {
     if (finishPopup) finishPopup->SetActive(false);
     Init();
     if (SDKManager::Instance && SDKManager::Instance->sdkConfigFile)
-        makeAccPlacementId = SDKManager::Instance->sdkConfigFile->GetTakuAdPlacementID(makeAccPlacementName);
+        makeAccPlacementId =
+            SDKManager::Instance->sdkConfigFile->GetTakuAdPlacementID(makeAccPlacementName);
 }
 
 void UI_GFPanel::Init() {
@@ -93,11 +94,14 @@ void UI_GFPanel::Init() {
 void UI_GFPanel::Subscribe() {
     EventManager* bus = EventManager::Instance.Get();
     if (!bus || !subscriptions_.Empty()) return;
-    subscriptions_.Add<int32_t>(*bus, ProjectConst::OnSCDiyBallAdd, engine::Bind(this, &UI_GFPanel::OnSCDiyBallAdd));
-    subscriptions_.Add<UI_BallForDiy*, UI_BallForDiy*>(*bus, ProjectConst::OnGFBallSwap,
-                                                       engine::Bind(this, &UI_GFPanel::OnGFBallSwap));
-    subscriptions_.Add<std::string>(*bus, GameConst::TimerTick, engine::Bind(this, &UI_GFPanel::OnTimerUpdate));
-    subscriptions_.Add<std::string>(*bus, GameConst::TimerComplete, engine::Bind(this, &UI_GFPanel::OnTimerComplete));
+    subscriptions_.Add<int32_t>(*bus, ProjectConst::OnSCDiyBallAdd,
+                                engine::Bind(this, &UI_GFPanel::OnSCDiyBallAdd));
+    subscriptions_.Add<UI_BallForDiy*, UI_BallForDiy*>(
+        *bus, ProjectConst::OnGFBallSwap, engine::Bind(this, &UI_GFPanel::OnGFBallSwap));
+    subscriptions_.Add<std::string>(*bus, GameConst::TimerTick,
+                                    engine::Bind(this, &UI_GFPanel::OnTimerUpdate));
+    subscriptions_.Add<std::string>(*bus, GameConst::TimerComplete,
+                                    engine::Bind(this, &UI_GFPanel::OnTimerComplete));
     subscriptions_.Add<int32_t>(*bus, ProjectConst::OnPlayerBallCoinNumChange,
                                 engine::Bind(this, &UI_GFPanel::OnPlayerBallCoinNumChange));
     subscriptions_.Add<std::string>(*bus, SDKConst::OnRewardVedioReward,
@@ -118,7 +122,8 @@ void UI_GFPanel::WireButtons(bool wire) {
 
 void UI_GFPanel::SetScaleAndHeight() {
     if (!botArea || !makeContainer) return;
-    const float s = (static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width())) /
+    const float s = (static_cast<float>(engine::Screen::height()) /
+                     static_cast<float>(engine::Screen::width())) /
                     kReferenceAspect;
     makeContainer->transform()->SetLocalScale(glm::vec3(s));
     botArea->SetSizeDelta({botArea->sizeDelta().x, s * kBotAreaHeight});
@@ -126,8 +131,9 @@ void UI_GFPanel::SetScaleAndHeight() {
 
 void UI_GFPanel::CheckMakingSCAndTimerIsZero() {
     if (!_playerData) return;
-    const bool anyMaking = std::any_of(_playerData->DiyScDatas.begin(), _playerData->DiyScDatas.end(),
-                                       [](const auto& r) { return r && r->isMaking; });
+    const bool anyMaking =
+        std::any_of(_playerData->DiyScDatas.begin(), _playerData->DiyScDatas.end(),
+                    [](const auto& r) { return r && r->isMaking; });
     if (!anyMaking || RemainingMakingTime(timerID) > 0.0f) return;
     for (const auto& record : _playerData->DiyScDatas)
         if (record && record->isMaking) record->CompleteMaking();
@@ -162,7 +168,8 @@ void UI_GFPanel::SetCurrentDiyBall(std::shared_ptr<DiyScData> diyScData) {
     currentDiyScData = std::move(diyScData);
 }
 
-engine::Routine UI_GFPanel::DoGenerateCurrentDiyBall(int32_t recordId, std::vector<Placement> placements) {
+engine::Routine UI_GFPanel::DoGenerateCurrentDiyBall(int32_t recordId,
+                                                     std::vector<Placement> placements) {
     // The saved beads go back one by one; beads added meanwhile take the slots after them.
     for (const Placement& p : placements) {
         // A making that finished meanwhile has left the desk to a new bracelet.
@@ -182,7 +189,8 @@ engine::Routine UI_GFPanel::DoGenerateBallLeftItem() {
         if (!row) co_return;
         generatedUIBallLeftItems.emplace_back(row);
         row->SetupBallLeftItem(id, bead.ballName, bead.ballSprite,
-                               _playerData ? _playerData->GetBallData(id, "")->currentNum : 0, currentDiyScData);
+                               _playerData ? _playerData->GetBallData(id, "")->currentNum : 0,
+                               currentDiyScData);
         row->UpdateAddButtonState();
         co_await engine::NextFrame{};
     }
@@ -206,10 +214,12 @@ void UI_GFPanel::GiveRowsCurrentRecord() {
 bool UI_GFPanel::PlaceBall(int32_t ballId, int32_t slot) {
     const DiyBallObject* bead = BeadOf(ballId);
     if (!bead || !bead->prefab3D || !PoolManager::Instance) return false;
-    if (slot < 0 || slot >= static_cast<int32_t>(ballSlots.size()) || !ballSlots[static_cast<size_t>(slot)])
+    if (slot < 0 || slot >= static_cast<int32_t>(ballSlots.size()) ||
+        !ballSlots[static_cast<size_t>(slot)])
         return false;
     engine::Transform* slotTransform = ballSlots[static_cast<size_t>(slot)].Get();
-    engine::GameObject* go = PoolManager::Instance->GetGameObject(*bead->prefab3D, slotTransform->gameObject());
+    engine::GameObject* go =
+        PoolManager::Instance->GetGameObject(*bead->prefab3D, slotTransform->gameObject());
     if (!go) return false;
     // Seen by the camera that draws the desk.
     go->SetLayer(slotTransform->gameObject()->layer());
@@ -242,7 +252,8 @@ void UI_GFPanel::OnGFBallSwap(UI_BallForDiy* ball1, UI_BallForDiy* ball2) {
     if (!currentDiyScData || !ball1 || !ball2) return;
     auto& list = currentDiyScData->DiyBallObjects;
     auto find = [&list](int32_t slot) {
-        return std::find_if(list.begin(), list.end(), [slot](const auto& e) { return e && e->slotPosition == slot; });
+        return std::find_if(list.begin(), list.end(),
+                            [slot](const auto& e) { return e && e->slotPosition == slot; });
     };
     auto first = find(ball1->slotPosition);
     auto second = find(ball2->slotPosition);
@@ -272,11 +283,13 @@ void UI_GFPanel::OnClearBtnClick() {
 }
 
 UI_BallForDiy* UI_GFPanel::BallInSlot(int32_t slot) const {
-    if (slot < 0 || slot >= static_cast<int32_t>(ballSlots.size()) || !ballSlots[static_cast<size_t>(slot)])
+    if (slot < 0 || slot >= static_cast<int32_t>(ballSlots.size()) ||
+        !ballSlots[static_cast<size_t>(slot)])
         return nullptr;
     const engine::Transform* t = ballSlots[static_cast<size_t>(slot)].Get();
     for (int i = 0; i < t->childCount(); ++i)
-        if (auto* ball = t->GetChild(i)->gameObject()->GetComponent<UI_BallForDiy>(); ball && !ball->IsHiding())
+        if (auto* ball = t->GetChild(i)->gameObject()->GetComponent<UI_BallForDiy>();
+            ball && !ball->IsHiding())
             return ball;
     return nullptr;
 }
@@ -292,7 +305,8 @@ void UI_GFPanel::OnMakeBtnClick() {
     currentDiyScData->StartMaking();
     Save();
     ShowCover(false);
-    if (TimerManager::Instance) TimerManager::Instance->SetTimer(timerID, static_cast<float>(makingTimer));
+    if (TimerManager::Instance)
+        TimerManager::Instance->SetTimer(timerID, static_cast<float>(makingTimer));
     UpdateTimerDisplay();
     GameSounds::PlayButtonClick();
 }
@@ -304,7 +318,9 @@ void UI_GFPanel::SetSlotsActive(bool active) {
 
 void UI_GFPanel::ShowCover(bool showFast) {
     SetSlotsActive(false);
-    if (auto* cover = coverObject ? dynamic_cast<engine::ui::RectTransform*>(coverObject->transform()) : nullptr) {
+    if (auto* cover = coverObject
+                          ? dynamic_cast<engine::ui::RectTransform*>(coverObject->transform())
+                          : nullptr) {
         engine::Tween::KillTweensOf(cover);
         if (showFast)
             cover->SetAnchoredPosition({0.0f, 0.0f});
@@ -319,7 +335,9 @@ void UI_GFPanel::HideCover() {
     SetSlotsActive(true);
     for (int32_t slot = 0; slot < static_cast<int32_t>(ballSlots.size()); ++slot)
         if (UI_BallForDiy* ball = BallInSlot(slot)) ball->HideBall();
-    if (auto* cover = coverObject ? dynamic_cast<engine::ui::RectTransform*>(coverObject->transform()) : nullptr) {
+    if (auto* cover = coverObject
+                          ? dynamic_cast<engine::ui::RectTransform*>(coverObject->transform())
+                          : nullptr) {
         engine::Tween::KillTweensOf(cover);
         engine::Tween::AnchorPos(cover, {0.0f, kCoverAwayY}, kCoverSeconds);
     }
@@ -327,7 +345,8 @@ void UI_GFPanel::HideCover() {
 
 void UI_GFPanel::UpdateTimerDisplay() {
     if (!makeCountDownTimerText || !TimerManager::Instance) return;
-    makeCountDownTimerText->SetText(kLeftTimePrefix + TimerManager::Instance->GetRemainingTimeWithHmsFormat(timerID));
+    makeCountDownTimerText->SetText(kLeftTimePrefix +
+                                    TimerManager::Instance->GetRemainingTimeWithHmsFormat(timerID));
 }
 
 void UI_GFPanel::OnTimerUpdate(std::string id) {
@@ -340,7 +359,8 @@ void UI_GFPanel::OnTimerComplete(std::string id) {
     currentDiyScData->CompleteMaking();
     currentDiyScData->hasNotified = false;
     Save();
-    if (makeCountDownTimerText) makeCountDownTimerText->SetText(std::string(kLeftTimePrefix) + "00:00:00");
+    if (makeCountDownTimerText)
+        makeCountDownTimerText->SetText(std::string(kLeftTimePrefix) + "00:00:00");
     CheckAndShowCompletionPopup();
     HideCover();
     SetCurrentSCID();
@@ -353,12 +373,15 @@ void UI_GFPanel::CheckAndShowCompletionPopup() {
     if (!_playerData) return;
     std::shared_ptr<DiyScData> done;
     for (const auto& record : _playerData->DiyScDatas)
-        if (record && record->isFinished && !record->hasNotified && (!done || record->id > done->id)) done = record;
+        if (record && record->isFinished && !record->hasNotified &&
+            (!done || record->id > done->id))
+            done = record;
     if (!done) return;
     if (finishPopup) {
         finishPopup->SetActive(true);
         for (size_t i = 0; i < done->DiyBallObjects.size() && i < popUpImages.size(); ++i) {
-            const DiyBallObject* bead = done->DiyBallObjects[i] ? BeadOf(done->DiyBallObjects[i]->id) : nullptr;
+            const DiyBallObject* bead =
+                done->DiyBallObjects[i] ? BeadOf(done->DiyBallObjects[i]->id) : nullptr;
             if (bead && popUpImages[i]) popUpImages[i]->SetSprite(bead->ballSprite);
         }
     }
@@ -382,7 +405,8 @@ void UI_GFPanel::OnMakeTimerAccBtnClick() {
 }
 
 void UI_GFPanel::OnRewardVideoReward(std::string placementId) {
-    if (makeAccPlacementId && placementId == *makeAccPlacementId) StartRoutine(DoCompleteMakingInstantly());
+    if (makeAccPlacementId && placementId == *makeAccPlacementId)
+        StartRoutine(DoCompleteMakingInstantly());
 }
 
 engine::Routine UI_GFPanel::DoCompleteMakingInstantly() {
@@ -394,7 +418,8 @@ void UI_GFPanel::CompleteMakingInstantly() {
     if (!currentDiyScData || !currentDiyScData->isMaking || !TimerManager::Instance) return;
     TimerManager& timers = *TimerManager::Instance;
     if (timers.GetRemainingTime(timerID) <= 0.0f) {
-        if (EventManager::Instance) EventManager::Instance->EventTrigger<std::string>(GameConst::TimerComplete, timerID);
+        if (EventManager::Instance)
+            EventManager::Instance->EventTrigger<std::string>(GameConst::TimerComplete, timerID);
         return;
     }
     timers.PauseTimer(timerID);
@@ -414,7 +439,8 @@ void UI_GFPanel::SetScrollViewItems() {
 }
 
 void UI_GFPanel::OnScroll(glm::vec2) {
-    for (size_t i = 0; i < generatedUIBallLeftItemsRects.size() && i < generatedUIBallLeftItems.size(); ++i) {
+    for (size_t i = 0;
+         i < generatedUIBallLeftItemsRects.size() && i < generatedUIBallLeftItems.size(); ++i) {
         UI_BallLeftItem* row = generatedUIBallLeftItems[i].Get();
         const engine::ui::RectTransform* rect = generatedUIBallLeftItemsRects[i].Get();
         if (!row || !rect) continue;
@@ -428,17 +454,22 @@ void UI_GFPanel::OnScroll(glm::vec2) {
 bool UI_GFPanel::IsRectVisible(const engine::ui::RectTransform& rectTransform) const {
     // The visible part of the list: the screen, narrowed to the scroll view's viewport.
     engine::ui::Rect visible{{0.0f, 0.0f},
-                             {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}};
+                             {static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())}};
     if (scrollRect) {
-        const auto* view = scrollRect->viewport ? scrollRect->viewport.Get()
-                                                : dynamic_cast<const engine::ui::RectTransform*>(scrollRect->transform());
+        const auto* view =
+            scrollRect->viewport
+                ? scrollRect->viewport.Get()
+                : dynamic_cast<const engine::ui::RectTransform*>(scrollRect->transform());
         if (view) visible = visible.Intersect(view->ScreenRect());
     }
     const engine::ui::Canvas* canvas = rectTransform.canvas();
-    const bool overlay = !canvas || canvas->renderMode == engine::ui::RenderMode::ScreenOverlay || !canvasCamera;
+    const bool overlay =
+        !canvas || canvas->renderMode == engine::ui::RenderMode::ScreenOverlay || !canvasCamera;
     for (const glm::vec3& corner : rectTransform.GetWorldCorners()) {
         // An overlay canvas's world space is already screen pixels.
-        const glm::vec3 p = overlay ? glm::vec3(corner.x, corner.y, 1.0f) : canvasCamera->WorldToScreenPoint(corner);
+        const glm::vec3 p = overlay ? glm::vec3(corner.x, corner.y, 1.0f)
+                                    : canvasCamera->WorldToScreenPoint(corner);
         if (p.z > 0.0f && visible.Contains({p.x, p.y})) return true;
     }
     return false;
@@ -457,7 +488,8 @@ void UI_GFPanel::PushAllBallLeftItemsToPool() {
 void UI_GFPanel::OnBackBtnClick() {
     if (BallSwitchManager::Instance) BallSwitchManager::Instance->HideIndicator();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
-    if (registry && registry->GetGFPanel() && UIManager::Instance) UIManager::Instance->HidePanel(registry->GetGFPanel());
+    if (registry && registry->GetGFPanel() && UIManager::Instance)
+        UIManager::Instance->HidePanel(registry->GetGFPanel());
     GameSounds::PlayButtonClick();
 }
 

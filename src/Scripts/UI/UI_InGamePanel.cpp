@@ -306,6 +306,7 @@ void UI_InGamePanel::OnYesBtnClicked() {
     // Nothing of the game is recorded on this path: the score is simply left behind.
     // The main panel is open already, so the menu's arrival leaves it where it is.
     LoadSceneManager::Instance->LoadSceneAsync("03Menu", [] {
-        if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get()) registry->ShowMenuAfterGame();
+        if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+            registry->ShowMenuAfterGame();
     });
 }

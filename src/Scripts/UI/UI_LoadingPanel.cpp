@@ -37,5 +37,6 @@ void UI_LoadingPanel::OnUpdate() {
 void UI_LoadingPanel::Show(float shown) {
     shown_ = shown;
     if (progressFill) progressFill->SetFillAmount(shown);
-    if (progressText) progressText->SetText(std::to_string(static_cast<int>(std::lround(shown * 100.0f))) + "%");
+    if (progressText)
+        progressText->SetText(std::to_string(static_cast<int>(std::lround(shown * 100.0f))) + "%");
 }

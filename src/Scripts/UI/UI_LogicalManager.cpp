@@ -37,7 +37,8 @@ void UI_LogicalManager::ShowMenuAfterGame() {
     UIManager* ui = UIManager::Instance.Get();
     if (!ui) return;
     if (UI_MainPanel) {
-        if (engine::GameObject* main = ui->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false))
+        if (engine::GameObject* main =
+                ui->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false))
             main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
     }
     if (UI_LoadingPanel) ui->HidePanel(UI_LoadingPanel);

@@ -42,7 +42,8 @@ void UI_LoginPanel::OnClickLoginBtn() {
 }
 
 void UI_LoginPanel::OnLoginSuccess() {
-    if (EventManager::Instance) EventManager::Instance->EventTrigger(SDKConst::OnTapTapStartCompliance);
+    if (EventManager::Instance)
+        EventManager::Instance->EventTrigger(SDKConst::OnTapTapStartCompliance);
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (registry && registry->GetLoginPanel() && UIManager::Instance)
         UIManager::Instance->HidePanel(registry->GetLoginPanel());

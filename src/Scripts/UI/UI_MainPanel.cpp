@@ -48,7 +48,8 @@ constexpr const char* kAllCollected = "手串已全部集齐";
 const glm::vec4 kLockedTint{0.5f, 0.5f, 0.55f, 1.0f};
 
 float FillValueOf(float share) {
-    return VeskStudio::Tools::_02_SimpleUtils::SimpleMath::Denormalize(share, kEmptyFill, kFullFill);
+    return VeskStudio::Tools::_02_SimpleUtils::SimpleMath::Denormalize(share, kEmptyFill,
+                                                                       kFullFill);
 }
 
 std::string PercentText(float share) {
@@ -277,7 +278,9 @@ void UI_MainPanel::ShowNewUserPanel() {
 void UI_MainPanel::OnClickStartGameBtn() {
     GameSounds::PlayButtonClick();
     // With a game left open, a new one is only started once the player confirms.
-    if (auto* offer = gameObject()->GetComponent<UI_ResumeOffer>(); offer && offer->InterceptNewGame()) return;
+    if (auto* offer = gameObject()->GetComponent<UI_ResumeOffer>();
+        offer && offer->InterceptNewGame())
+        return;
     LoadGameScene();
 }
 

@@ -37,7 +37,8 @@ void UI_NewUserGiftPanel::OnStart() {
     if (!getRewardButton || !closeButton) return;
     getRewardButton->interactable = true;
     closeButton->interactable = true;
-    getRewardButton->onClick.Add(engine::Bind(this, &UI_NewUserGiftPanel::OnGetRewardButtonClicked));
+    getRewardButton->onClick.Add(
+        engine::Bind(this, &UI_NewUserGiftPanel::OnGetRewardButtonClicked));
     closeButton->onClick.Add(engine::Bind(this, &UI_NewUserGiftPanel::OnCloseButtonClicked));
     if (EventManager::Instance)
         EventManager::Instance->AddListener<std::string>(

@@ -61,7 +61,8 @@ void TurnTo(engine::Transform* target, glm::quat rotation, float seconds) {
     engine::Tween::To<float>(
         target, [] { return 0.0f; },
         [ref, from, rotation](const float& t) {
-            if (engine::Transform* live = ref.Get()) live->SetRotation(glm::slerp(from, rotation, t));
+            if (engine::Transform* live = ref.Get())
+                live->SetRotation(glm::slerp(from, rotation, t));
         },
         1.0f, seconds);
 }
@@ -81,14 +82,16 @@ PoolManager* Pool() {
 
 void UI_PCPanel::OnStart() {
     playerData = GameDataManager::Instance ? GameDataManager::Instance->GetPlayerData() : nullptr;
-    if (!backBtn || !unlockBtn || !diyBtn || !textBtn || !textEditorBtn || !noneTextBtn || !diyTextBtn)
+    if (!backBtn || !unlockBtn || !diyBtn || !textBtn || !textEditorBtn || !noneTextBtn ||
+        !diyTextBtn)
         return;
     WireButtons(true);
     OnUnlockBtnClick();
     transform()->SetLocalPosition({0.0f, 0.0f, localPositionOffset});
     if (EventManager* bus = EventManager::Instance.Get()) {
         subscriptions_.Add<engine::Mesh*, engine::Texture*, UISCItemType>(
-            *bus, ProjectConst::OnStartPCForUnlock, engine::Bind(this, &UI_PCPanel::OnStartPCForUnlock));
+            *bus, ProjectConst::OnStartPCForUnlock,
+            engine::Bind(this, &UI_PCPanel::OnStartPCForUnlock));
         subscriptions_.Add<std::vector<int32_t>, UISCItemType>(
             *bus, ProjectConst::OnStartPCForDiy, engine::Bind(this, &UI_PCPanel::OnStartPCForDiy));
     }
@@ -171,14 +174,17 @@ void UI_PCPanel::GetAndSetUnlockScItems() {
     StartRoutine(DoSetUnlockItems(std::move(unlocked)));
 }
 
-engine::Routine UI_PCPanel::DoSetUnlockItems(std::vector<std::shared_ptr<ScUnlockStatus>> unlockedList) {
-    const SCMeshMatConfigSo* config = ConfigManager::Instance ? ConfigManager::Instance->SCMeshMatConfig : nullptr;
+engine::Routine UI_PCPanel::DoSetUnlockItems(
+    std::vector<std::shared_ptr<ScUnlockStatus>> unlockedList) {
+    const SCMeshMatConfigSo* config =
+        ConfigManager::Instance ? ConfigManager::Instance->SCMeshMatConfig : nullptr;
     for (const auto& status : unlockedList) {
         const SCObject* bracelet = config ? config->GetScObject(status->Id) : nullptr;
         if (!bracelet || !scItemPrefab || !scItemContainer || !Pool()) co_return;
         int32_t id = 0;
         std::from_chars(status->Id.data(), status->Id.data() + status->Id.size(), id);
-        if (auto* card = Pool()->GetGameObject<UI_SCItem>(*scItemPrefab, scItemContainer->gameObject()))
+        if (auto* card =
+                Pool()->GetGameObject<UI_SCItem>(*scItemPrefab, scItemContainer->gameObject()))
             card->SetItem(id, bracelet->SCSprite, UISCItemType::UNLOCKED);
         co_await engine::Seconds{0.1f};
     }
@@ -192,10 +198,12 @@ void UI_PCPanel::GetAndSetDiyScItems() {
     StartRoutine(DoSetDiyScItems(std::move(finished)));
 }
 
-engine::Routine UI_PCPanel::DoSetDiyScItems(std::vector<std::shared_ptr<DiyScData>> finishedDiySCDdata) {
+engine::Routine UI_PCPanel::DoSetDiyScItems(
+    std::vector<std::shared_ptr<DiyScData>> finishedDiySCDdata) {
     for (const auto& record : finishedDiySCDdata) {
         if (!scItemDiyPrefab || !scItemContainer || !Pool()) co_return;
-        if (auto* card = Pool()->GetGameObject<UI_SCItem>(*scItemDiyPrefab, scItemContainer->gameObject()))
+        if (auto* card =
+                Pool()->GetGameObject<UI_SCItem>(*scItemDiyPrefab, scItemContainer->gameObject()))
             card->SetItem(record->id, UISCItemType::DIY, record);
         co_await engine::Seconds{0.1f};
     }
@@ -220,7 +228,8 @@ void UI_PCPanel::EnterPcView(UISCItemType type) {
     if (textBtn) textBtn->gameObject()->SetActive(true);
 }
 
-void UI_PCPanel::OnStartPCForUnlock(engine::Mesh* mesh, engine::Texture* texture, UISCItemType type) {
+void UI_PCPanel::OnStartPCForUnlock(engine::Mesh* mesh, engine::Texture* texture,
+                                    UISCItemType type) {
     EnterPcView(type);
     if (!mesh || !texture || !pcTarget) return;
     if (!pcTarget->activeSelf()) {
@@ -247,7 +256,8 @@ void UI_PCPanel::OnStartPCForDiy(std::vector<int32_t> ballIds, UISCItemType type
 }
 
 engine::Routine UI_PCPanel::DoStartPCForDiy(std::vector<int32_t> ballIds) {
-    const DiyBallConfigSo* beads = ConfigManager::Instance ? ConfigManager::Instance->DiyBallConfig : nullptr;
+    const DiyBallConfigSo* beads =
+        ConfigManager::Instance ? ConfigManager::Instance->DiyBallConfig : nullptr;
     for (size_t i = 0; i < pcTargetForDiyTrans.size() && i < ballIds.size(); ++i) {
         const DiyBallObject* bead = beads ? beads->GetBallObject(ballIds[i]) : nullptr;
         engine::Transform* slot = pcTargetForDiyTrans[i].Get();
@@ -315,7 +325,8 @@ void UI_PCPanel::OnDrag(const engine::ui::PointerEvent& event) {
 
 void UI_PCPanel::RotateObject(float angle) {
     totalXRotation += angle;
-    engine::GameObject* target = scType == UISCItemType::DIY ? pcTargetForDiy.Get() : pcTarget.Get();
+    engine::GameObject* target =
+        scType == UISCItemType::DIY ? pcTargetForDiy.Get() : pcTarget.Get();
     const glm::vec3 euler = scType == UISCItemType::DIY ? glm::vec3(0.0f, 0.0f, -totalXRotation)
                                                         : glm::vec3(totalXRotation, 90.0f, 90.0f);
     if (target) TurnTo(target->transform(), glm::quat(glm::radians(euler)), kTurnSeconds);
@@ -330,7 +341,9 @@ void UI_PCPanel::ShowFloatingText() {
         text->SetupText(currentText);
 }
 
-void UI_PCPanel::Vibrate() { GameVibration::Vibrate(kVibrationMs); }
+void UI_PCPanel::Vibrate() {
+    GameVibration::Vibrate(kVibrationMs);
+}
 
 // ---- the text menu ------------------------------------------------------------------
 

@@ -15,5 +15,6 @@ void UI_PCText::SetupText(const std::string& _text) {
 }
 
 void UI_PCText::PushToPool() {
-    if (VeskStudio::Frame::_02_Manager::PoolManager::Instance) VeskExtention::GameObjectPushPool(this);
+    if (VeskStudio::Frame::_02_Manager::PoolManager::Instance)
+        VeskExtention::GameObjectPushPool(this);
 }

@@ -29,7 +29,8 @@ void UI_ProgressBarReward::OnStart() {
         engine::Tween::Scale(popUpObject->transform(), 1.0f, 0.5f);
     }
     if (!getRewardButton || !closeButton) return;
-    getRewardButton->onClick.Add(engine::Bind(this, &UI_ProgressBarReward::OnGetRewardButtonClicked));
+    getRewardButton->onClick.Add(
+        engine::Bind(this, &UI_ProgressBarReward::OnGetRewardButtonClicked));
     closeButton->onClick.Add(engine::Bind(this, &UI_ProgressBarReward::OnCloseButtonClicked));
     DrawRewards();
     playerData = GameDataManager::Instance ? GameDataManager::Instance->GetPlayerData() : nullptr;
@@ -48,7 +49,8 @@ void UI_ProgressBarReward::OnDestroy() {
         getRewardButton->onClick.Remove(
             engine::Bind(this, &UI_ProgressBarReward::OnGetRewardButtonClicked));
     if (closeButton)
-        closeButton->onClick.Remove(engine::Bind(this, &UI_ProgressBarReward::OnCloseButtonClicked));
+        closeButton->onClick.Remove(
+            engine::Bind(this, &UI_ProgressBarReward::OnCloseButtonClicked));
     if (EventManager::Instance)
         EventManager::Instance->RemoveListener<std::string>(
             SDKConst::OnRewardVedioReward,
@@ -80,11 +82,20 @@ bool UI_ProgressBarReward::SetSlot(engine::ui::Image* image, engine::ui::Text* a
                                    RewardType type, int32_t amount) {
     engine::Sprite* icon = nullptr;
     switch (type) {
-        case RewardType::BallCoin: icon = ballCoinImage; break;
-        case RewardType::AccItem01: icon = acc001Image; break;
-        case RewardType::AccItem02: icon = acc002Image; break;
-        case RewardType::AccItem03: icon = acc003Image; break;
-        default: return false;
+        case RewardType::BallCoin:
+            icon = ballCoinImage;
+            break;
+        case RewardType::AccItem01:
+            icon = acc001Image;
+            break;
+        case RewardType::AccItem02:
+            icon = acc002Image;
+            break;
+        case RewardType::AccItem03:
+            icon = acc003Image;
+            break;
+        default:
+            return false;
     }
     if (image) image->SetSprite(icon);
     if (amountText) amountText->SetText(std::to_string(amount));
@@ -93,10 +104,18 @@ bool UI_ProgressBarReward::SetSlot(engine::ui::Image* image, engine::ui::Text* a
 
 void UI_ProgressBarReward::Pay(RewardType type, int32_t amount) {
     switch (type) {
-        case RewardType::BallCoin: playerData->ballCoins += 2 * amount; break;
-        case RewardType::AccItem01: playerData->booster001 += 2 * amount; break;
-        case RewardType::AccItem02: playerData->booster002 += 2 * amount; break;
-        case RewardType::AccItem03: playerData->booster003 += 2 * amount; break;
+        case RewardType::BallCoin:
+            playerData->ballCoins += 2 * amount;
+            break;
+        case RewardType::AccItem01:
+            playerData->booster001 += 2 * amount;
+            break;
+        case RewardType::AccItem02:
+            playerData->booster002 += 2 * amount;
+            break;
+        case RewardType::AccItem03:
+            playerData->booster003 += 2 * amount;
+            break;
     }
 }
 
@@ -106,7 +125,9 @@ void UI_ProgressBarReward::OnGetRewardButtonClicked() {
     if (_adSDK) _adSDK->ShowRewardedVideoAd(adplacementID);
 }
 
-void UI_ProgressBarReward::OnCloseButtonClicked() { Close(); }
+void UI_ProgressBarReward::OnCloseButtonClicked() {
+    Close();
+}
 
 void UI_ProgressBarReward::Close() {
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
@@ -126,6 +147,7 @@ engine::Routine UI_ProgressBarReward::PayDoubled() {
     Pay(item2RewardType, item2Amount);
     if (GameDataManager::Instance) GameDataManager::Instance->SavePlayerData();
     if (UIManager::Instance) UIManager::Instance->ShowTips("成功领取奖励");
-    if (EventManager::Instance) EventManager::Instance->EventTrigger(ProjectConst::UpdateBoosterNumber);
+    if (EventManager::Instance)
+        EventManager::Instance->EventTrigger(ProjectConst::UpdateBoosterNumber);
     Close();
 }

@@ -43,10 +43,12 @@ void UI_SCItem::SetItem(int32_t _scId, UISCItemType _type, std::shared_ptr<DiySc
     scType = _type;
     diyScData = std::move(_diyScData);
     if (scType != UISCItemType::DIY) return;
-    const DiyBallConfigSo* beads = ConfigManager::Instance ? ConfigManager::Instance->DiyBallConfig : nullptr;
+    const DiyBallConfigSo* beads =
+        ConfigManager::Instance ? ConfigManager::Instance->DiyBallConfig : nullptr;
     const auto& placed = diyScData->DiyBallObjects;
     for (size_t i = 0; i < scBallImages.size() && i < placed.size(); ++i) {
-        const DiyBallObject* bead = beads && placed[i] ? beads->GetBallObject(placed[i]->id) : nullptr;
+        const DiyBallObject* bead =
+            beads && placed[i] ? beads->GetBallObject(placed[i]->id) : nullptr;
         if (bead && scBallImages[i]) ShowSprite(*scBallImages[i], bead->ballSprite);
     }
 }
@@ -61,12 +63,13 @@ void UI_SCItem::OnBtnClick() {
         for (const auto& bead : diyScData->DiyBallObjects)
             if (bead) ids.push_back(bead->id);
         if (!ids.empty())
-            bus->EventTrigger<std::vector<int32_t>, UISCItemType>(ProjectConst::OnStartPCForDiy, ids,
-                                                                  UISCItemType::DIY);
+            bus->EventTrigger<std::vector<int32_t>, UISCItemType>(ProjectConst::OnStartPCForDiy,
+                                                                  ids, UISCItemType::DIY);
         return;
     }
     if (scId <= 0 || !ConfigManager::Instance || !ConfigManager::Instance->SCMeshMatConfig) return;
-    const SCObject* bracelet = ConfigManager::Instance->SCMeshMatConfig->GetScObject(std::to_string(scId));
+    const SCObject* bracelet =
+        ConfigManager::Instance->SCMeshMatConfig->GetScObject(std::to_string(scId));
     if (!bracelet) return;
     bus->EventTrigger<engine::Mesh*, engine::Texture*, UISCItemType>(
         ProjectConst::OnStartPCForUnlock, bracelet->Mesh, bracelet->MatTex, UISCItemType::UNLOCKED);

@@ -64,7 +64,8 @@ void UI_SettingPanel::OnbgmClickBtn() {
     if (!_playerSetting) return;
     _playerSetting->isBGMOn = !_playerSetting->isBGMOn;
     Refresh();
-    if (AudioManager::Instance) AudioManager::Instance->SetBGMVolume(_playerSetting->isBGMOn ? 1.0f : 0.0f);
+    if (AudioManager::Instance)
+        AudioManager::Instance->SetBGMVolume(_playerSetting->isBGMOn ? 1.0f : 0.0f);
     Save();
 }
 

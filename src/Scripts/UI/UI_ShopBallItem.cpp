@@ -22,9 +22,12 @@ struct Pack {
 
 Pack PackOf(BallDiscountType type) {
     switch (type) {
-        case BallDiscountType::Discount5: return {10, 10000};
-        case BallDiscountType::Discount8: return {3, 5000};
-        case BallDiscountType::None: break;
+        case BallDiscountType::Discount5:
+            return {10, 10000};
+        case BallDiscountType::Discount8:
+            return {3, 5000};
+        case BallDiscountType::None:
+            break;
     }
     return {1, 2000};
 }
@@ -35,7 +38,9 @@ void Tip(const char* text) {
 
 }  // namespace
 
-void UI_ShopBallItem::OnEnable() { SetBadges(false, false); }
+void UI_ShopBallItem::OnEnable() {
+    SetBadges(false, false);
+}
 
 void UI_ShopBallItem::SetBadges(bool showFive, bool showEight) {
     if (DiscountLabel_5) DiscountLabel_5->SetActive(showFive);

@@ -197,8 +197,7 @@ engine::Routine UI_ShopPanel::ShowBallItems() {
     std::vector<int32_t>& offer = record->ShopBallRefreshData->lastShopBallRefreshID;
     if (!offer.empty()) {
         const std::vector<int32_t> stored = offer;
-        for (size_t i = 0; i < stored.size(); ++i)
-            AddBallItem(stored[i], static_cast<int32_t>(i));
+        for (size_t i = 0; i < stored.size(); ++i) AddBallItem(stored[i], static_cast<int32_t>(i));
         co_return;
     }
     const DiyBallConfigSo* balls = DiyBalls();
@@ -266,7 +265,8 @@ void UI_ShopPanel::ShowBoosters() {
     if (!boosters || !accContainer || !accItemPrefab || !PoolManager::Instance) return;
     int32_t row = 0;
     for (const BoosterConfigObject& offer : boosters->boosterConfigObjects) {
-        engine::GameObject* go = PoolManager::Instance->GetGameObject(*accItemPrefab, accContainer.Get());
+        engine::GameObject* go =
+            PoolManager::Instance->GetGameObject(*accItemPrefab, accContainer.Get());
         UI_Booster* item = go ? go->GetComponent<UI_Booster>() : nullptr;
         if (!item) continue;
         PlaceItem(go, {0.0f, -accItemSpacing * static_cast<float>(row++)});
@@ -303,7 +303,8 @@ void UI_ShopPanel::OnNormalRewardBtnClicked() {
     GameSounds::PlayButtonClick();
     if (GameDataManager::Instance) GameDataManager::Instance->SendNormalDailyReward();
     UpdateDailyTexts();
-    if (TimerManager::Instance) TimerManager::Instance->SetTimer(normalBtntimerId, purchaseInterval);
+    if (TimerManager::Instance)
+        TimerManager::Instance->SetTimer(normalBtntimerId, purchaseInterval);
     if (normalRewardBtn) normalRewardBtn->interactable = false;
 }
 

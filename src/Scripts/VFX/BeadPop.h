@@ -13,7 +13,7 @@ class Transform;
 }
 
 class BeadPop final : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> look;
     float duration = 0.25f;
 
@@ -23,11 +23,11 @@ public:
     /// first, past full size, back to exactly 1 at the end.
     static glm::vec3 ScaleAt(float t, float duration);
 
-protected:
+  protected:
     void OnUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     float age_ = 0.0f;
     bool playing_ = false;
 };

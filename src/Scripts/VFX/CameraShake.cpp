@@ -13,7 +13,8 @@ using VeskStudio::Frame::_02_Manager::EventManager;
 void CameraShake::OnStart() {
     if (!target) target = gameObject()->GetComponent<engine::Camera>();
     if (EventManager* bus = EventManager::Instance.Get())
-        subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &CameraShake::OnMerge));
+        subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge,
+                           engine::Bind(this, &CameraShake::OnMerge));
 }
 
 void CameraShake::OnDestroy() {

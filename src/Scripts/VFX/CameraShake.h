@@ -14,7 +14,7 @@ class Camera;
 }
 
 class CameraShake : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Camera> target;
     /// Merges making this kind or a bigger one shake.
     BallType fromKind = BallType::HAILANBAO;
@@ -25,12 +25,12 @@ public:
     void Shake(float strength);
     bool shaking() const { return left_ > 0.0f; }
 
-protected:
+  protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnMerge(BallType kind, glm::vec3 position);
 
     float left_ = 0.0f;

@@ -17,15 +17,20 @@
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 
-std::string MergeCombo::TextFor(int chain) { return "连击 ×" + std::to_string(chain); }
+std::string MergeCombo::TextFor(int chain) {
+    return "连击 ×" + std::to_string(chain);
+}
 
 void MergeCombo::OnStart() {
     if (comboText) comboText->gameObject()->SetActive(false);
     if (EventManager* bus = EventManager::Instance.Get())
-        subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge, engine::Bind(this, &MergeCombo::OnMerge));
+        subscriptions_.Add(*bus, ProjectConst::OnNewBallSpawnAfterMerge,
+                           engine::Bind(this, &MergeCombo::OnMerge));
 }
 
-void MergeCombo::OnDestroy() { subscriptions_.RemoveAll(); }
+void MergeCombo::OnDestroy() {
+    subscriptions_.RemoveAll();
+}
 
 void MergeCombo::OnMerge(BallType, glm::vec3 position) {
     const double now = engine::Time::timeAsDouble();
@@ -43,7 +48,8 @@ void MergeCombo::Show(glm::vec3 world) {
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     const float scale = std::max(canvas->scaleFactor(), 1e-4f);
     // Centred over the merge, kept whole on the canvas near the jar's sides.
-    const glm::vec2 canvasSize = glm::vec2(engine::Screen::width(), engine::Screen::height()) / scale;
+    const glm::vec2 canvasSize =
+        glm::vec2(engine::Screen::width(), engine::Screen::height()) / scale;
     const glm::vec2 half = rect->size() * 0.5f;
     glm::vec2 at = glm::vec2(screen.x, screen.y) / scale + glm::vec2(0.0f, lift);
     at = glm::clamp(at, half, glm::max(canvasSize - half, half));

@@ -16,7 +16,7 @@ class Text;
 }
 
 class MergeCombo : public engine::Behaviour {
-public:
+  public:
     /// A label on a screen-overlay canvas, anchored at the canvas's bottom left.
     engine::Ref<engine::ui::Text> comboText;
     /// A merge within this many seconds of the last one continues the chain.
@@ -28,12 +28,12 @@ public:
     int chain() const { return chain_; }
     static std::string TextFor(int chain);
 
-protected:
+  protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnMerge(BallType kind, glm::vec3 position);
     void Show(glm::vec3 world);
 

@@ -17,7 +17,8 @@ constexpr float kSparkleSize = 0.5f, kGlintSize = 0.3f;
 }  // namespace
 
 void MergeVFX::OnEnable() {
-    if (!particleSystem) particleSystem = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
+    if (!particleSystem)
+        particleSystem = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
     CallLater(kLifetime, [self = engine::Ref<MergeVFX>(this)] {
         if (self) self->BackToPool();
     });
@@ -69,8 +70,11 @@ void MergeVFX::OnUpdate() {
     const float parent = std::max(transform()->localScale().x, 1e-4f);
     flash->transform()->SetLocalScale(glm::vec3(across / parent));
     // Behind the new bead: a halo around it, not a veil over it.
-    flash->transform()->SetPosition(transform()->position() + glm::vec3(0.0f, 0.0f, 2.0f * radius_ + 0.6f));
+    flash->transform()->SetPosition(transform()->position() +
+                                    glm::vec3(0.0f, 0.0f, 2.0f * radius_ + 0.6f));
     flash->color = glm::vec4(glm::vec3(flashColor_), 0.85f * (1.0f - u * u));
 }
 
-void MergeVFX::BackToPool() { VeskStudio::Tools::VeskExtention::GameObjectPushPool(gameObject()); }
+void MergeVFX::BackToPool() {
+    VeskStudio::Tools::VeskExtention::GameObjectPushPool(gameObject());
+}

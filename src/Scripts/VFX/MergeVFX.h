@@ -14,7 +14,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 class MergeVFX final : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::ParticleSystem> particleSystem;
     /// Optional: additive glints over the sparkles, and the flash.
     engine::Ref<engine::ParticleSystem> glints;
@@ -32,11 +32,11 @@ public:
 
     static constexpr float kLifetime = 3.0f;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnUpdate() override;
 
-private:
+  private:
     void BackToPool();
 
     float flashAge_ = 1e9f;

@@ -11,7 +11,7 @@
 namespace VeskStudio::Tools::_02_SimpleUtils {
 
 class HexagonGrid : public engine::Behaviour {
-public:
+  public:
     /// A hexagon's width (flat side to flat side) and height (point to point).
     glm::vec2 cellSize{1.0f, 1.0f};
 

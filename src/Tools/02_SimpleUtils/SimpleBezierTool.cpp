@@ -4,7 +4,8 @@ namespace VeskStudio::Tools::_02_SimpleUtils {
 
 std::vector<glm::vec3> SimpleBezierTool::GetQuadraticBezierPoints(const glm::vec3& startPoint,
                                                                   const glm::vec3& ControlPoint,
-                                                                  const glm::vec3& EndPoint, int numberOfPoints) {
+                                                                  const glm::vec3& EndPoint,
+                                                                  int numberOfPoints) {
     std::vector<glm::vec3> points;
     if (numberOfPoints <= 0) return points;
     if (numberOfPoints == 1) return {startPoint};
@@ -20,7 +21,8 @@ std::vector<glm::vec3> SimpleBezierTool::GetQuadraticBezierPoints(const glm::vec
 }
 
 glm::vec3 SimpleBezierTool::CalculateQuadraticBezierPoint(float t, const glm::vec3& startPoint,
-                                                          const glm::vec3& controlPoint, const glm::vec3& endPoint) {
+                                                          const glm::vec3& controlPoint,
+                                                          const glm::vec3& endPoint) {
     float u = 1.0f - t;
     return u * u * startPoint + 2.0f * u * t * controlPoint + t * t * endPoint;
 }

@@ -17,8 +17,8 @@ void SimpleHexgonArrange::StartArrange() {
     for (int r = -(maxRows / 2); r < maxRows / 2; ++r)
         for (int c = -(maxCols / 2); c < maxCols / 2; ++c) {
             const glm::vec3 centre = grid->GetCellCenterWorld({r, c});
-            engine::Log::Info("VeskFramework: hexagon cell ({}, {}) at ({}, {}, {})", r, c, centre.x,
-                              centre.y, centre.z);
+            engine::Log::Info("VeskFramework: hexagon cell ({}, {}) at ({}, {}, {})", r, c,
+                              centre.x, centre.y, centre.z);
             centres.push_back(centre);
         }
     for (size_t i = 0; i < childList.size() && i < centres.size(); ++i)

@@ -12,7 +12,7 @@
 namespace VeskStudio::Tools::_02_SimpleUtils {
 
 class SimpleHexgonArrange : public engine::Behaviour {
-public:
+  public:
     engine::Ref<HexagonGrid> grid;
     int maxRows = 0;
     int maxCols = 0;

@@ -4,7 +4,7 @@
 namespace VeskStudio::Tools::_02_SimpleUtils {
 
 class SimpleMath {
-public:
+  public:
     /// (clamp(value, min, max) - min) / (max - min); callers pass a non-empty range.
     static float Normalize(float value, float min, float max);
     /// clamp(normalizedValue, 0, 1) * (max - min) + min.

@@ -15,16 +15,20 @@ engine::Random& DirectionRandom() {
     return random;
 }
 
-float Symmetric(float extent) { return DirectionRandom().Range(-extent, extent); }
+float Symmetric(float extent) {
+    return DirectionRandom().Range(-extent, extent);
+}
 
 }  // namespace
 
 void SimpleRotate::OnStart() {
-    rotateDir = needRandom ? glm::vec3(Symmetric(x), Symmetric(y), Symmetric(z))
-                           : glm::vec3(x, y, z);
+    rotateDir =
+        needRandom ? glm::vec3(Symmetric(x), Symmetric(y), Symmetric(z)) : glm::vec3(x, y, z);
 }
 
-void SimpleRotate::OnEnable() { isRotate = true; }
+void SimpleRotate::OnEnable() {
+    isRotate = true;
+}
 
 void SimpleRotate::OnUpdate() {
     if (!isRotate) return;

@@ -8,7 +8,7 @@
 namespace VeskStudio::Tools::_02_SimpleUtils {
 
 class SimpleRotate : public engine::Behaviour {
-public:
+  public:
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -20,7 +20,7 @@ public:
     void StartRotate() { isRotate = true; }
     void StopRotate() { isRotate = false; }
 
-protected:
+  protected:
     void OnStart() override;
     void OnEnable() override;
     void OnUpdate() override;

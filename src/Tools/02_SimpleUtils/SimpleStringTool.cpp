@@ -13,7 +13,8 @@ std::vector<int64_t> Pieces(std::string_view version) {
     size_t start = 0;
     while (true) {
         const size_t dot = version.find('.', start);
-        const std::string_view piece = version.substr(start, dot == std::string_view::npos ? version.npos : dot - start);
+        const std::string_view piece =
+            version.substr(start, dot == std::string_view::npos ? version.npos : dot - start);
         int64_t value = 0;
         std::from_chars(piece.data(), piece.data() + piece.size(), value);
         pieces.push_back(value);

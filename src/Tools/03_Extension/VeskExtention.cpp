@@ -11,10 +11,12 @@ void VeskExtention::AddUpdate(const void*, Callback callback) {
     if (MonoManager* hub = MonoManager::Instance.Get()) hub->AddUpdateListener(std::move(callback));
 }
 void VeskExtention::AddFixedUpdate(const void*, Callback callback) {
-    if (MonoManager* hub = MonoManager::Instance.Get()) hub->AddFixedUpdateListener(std::move(callback));
+    if (MonoManager* hub = MonoManager::Instance.Get())
+        hub->AddFixedUpdateListener(std::move(callback));
 }
 void VeskExtention::AddLateUpdate(const void*, Callback callback) {
-    if (MonoManager* hub = MonoManager::Instance.Get()) hub->AddLateUpdateListener(std::move(callback));
+    if (MonoManager* hub = MonoManager::Instance.Get())
+        hub->AddLateUpdateListener(std::move(callback));
 }
 void VeskExtention::RemoveUpdate(const void*, const Callback& callback) {
     // Quietly: owners leaving at shutdown may outlive the hub.
@@ -29,7 +31,9 @@ void VeskExtention::RemoveLateUpdate(const void*, const Callback& callback) {
     if (MonoManager* hub = MonoManager::Instance.Get()) hub->RemoveLateUpdateListener(callback);
 }
 
-void VeskExtention::GameObjectPushPool(engine::GameObject* go) { PoolManager::Instance->PushGameObject(go); }
+void VeskExtention::GameObjectPushPool(engine::GameObject* go) {
+    PoolManager::Instance->PushGameObject(go);
+}
 
 void VeskExtention::GameObjectPushPool(engine::Component* component) {
     PoolManager::Instance->PushGameObject(component->gameObject());

@@ -15,7 +15,7 @@ class Component;
 namespace VeskStudio::Tools {
 
 class VeskExtention {
-public:
+  public:
     using Callback = engine::Delegate<void()>;
 
     static void AddUpdate(const void* obj, Callback callback);

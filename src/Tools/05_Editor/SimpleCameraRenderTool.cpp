@@ -29,12 +29,14 @@ void Grow(glm::vec3& lo, glm::vec3& hi, const glm::vec3& p) {
 void Collect(const engine::GameObject& go, glm::vec3& lo, glm::vec3& hi, bool& any) {
     const engine::Transform* t = go.transform();
     if (auto* filter = go.GetComponent<engine::MeshFilter>(); filter && filter->mesh) {
-        for (const engine::MeshVertex& v : filter->mesh->vertices()) Grow(lo, hi, t->TransformPoint(v.position));
+        for (const engine::MeshVertex& v : filter->mesh->vertices())
+            Grow(lo, hi, t->TransformPoint(v.position));
         any = any || !filter->mesh->vertices().empty();
     }
     if (auto* sprite = go.GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite) {
         const glm::vec2 half = sprite->sprite->worldSize() * 0.5f;
-        for (glm::vec2 corner : {-half, half, glm::vec2(-half.x, half.y), glm::vec2(half.x, -half.y)})
+        for (glm::vec2 corner :
+             {-half, half, glm::vec2(-half.x, half.y), glm::vec2(half.x, -half.y)})
             Grow(lo, hi, t->TransformPoint(glm::vec3(corner, 0.0f)));
         any = true;
     }
@@ -43,10 +45,11 @@ void Collect(const engine::GameObject& go, glm::vec3& lo, glm::vec3& hi, bool& a
 
 }  // namespace
 
-std::string SimpleCameraRenderTool::FileName(const std::string& prefix, int index, engine::DateTime localTime) {
+std::string SimpleCameraRenderTool::FileName(const std::string& prefix, int index,
+                                             engine::DateTime localTime) {
     const engine::CivilTime c = localTime.ToCivil();
-    return fmt::format("{0}{1:02}_{2:04}{3:02}{4:02}-{5:02}{6:02}{7:02}.png", prefix, index, c.year, c.month, c.day,
-                       c.hour, c.minute, c.second);
+    return fmt::format("{0}{1:02}_{2:04}{3:02}{4:02}-{5:02}{6:02}{7:02}.png", prefix, index, c.year,
+                       c.month, c.day, c.hour, c.minute, c.second);
 }
 
 SimpleCameraRenderTool::Bounds SimpleCameraRenderTool::BoundsOf(const engine::GameObject& target) {
@@ -67,16 +70,18 @@ void SimpleCameraRenderTool::Frame(const Bounds& bounds) {
         camera->transform()->SetPosition(bounds.center - glm::vec3(0.0f, 0.0f, 10.0f));
         return;
     }
-    const float distance = camera->projection == engine::Camera::Projection::Orthographic
-                               ? camera->farClipPlane * 0.9f
-                               : extent * marginRatio / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    const float distance =
+        camera->projection == engine::Camera::Projection::Orthographic
+            ? camera->farClipPlane * 0.9f
+            : extent * marginRatio / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
     camera->transform()->SetPosition(bounds.center - camera->transform()->forward() * distance);
 }
 
 void SimpleCameraRenderTool::OnStart() {
     std::error_code ec;
     std::filesystem::create_directories(engine::Application::persistentDataPath() / saveFolder, ec);
-    if (ec) engine::Log::Error("VeskFramework: 无法创建渲染输出目录 {}: {}", saveFolder, ec.message());
+    if (ec)
+        engine::Log::Error("VeskFramework: 无法创建渲染输出目录 {}: {}", saveFolder, ec.message());
     StartRoutine(RenderAll());
 }
 
@@ -97,8 +102,9 @@ engine::Routine SimpleCameraRenderTool::RenderAll() {
         if (!target) continue;
         Frame(BoundsOf(*target));
         co_await engine::NextFrame{};  // drawn at the end of that frame
-        const std::filesystem::path file = engine::Application::persistentDataPath() / saveFolder /
-                                           FileName(fileNamePrefix, static_cast<int>(i), engine::Clock::Now());
+        const std::filesystem::path file =
+            engine::Application::persistentDataPath() / saveFolder /
+            FileName(fileNamePrefix, static_cast<int>(i), engine::Clock::Now());
         renderTexture->SavePng(file);
         if (target) target->SetActive(false);
     }

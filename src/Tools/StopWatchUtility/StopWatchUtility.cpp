@@ -19,7 +19,8 @@ void StopWatchUtility::PrintTime(const std::function<void()>& eventAction, int e
         for (int i = 0; i < executionNumber; ++i)
             milliseconds += std::chrono::duration<double, std::milli>(GetTime(eventAction)).count();
     }
-    engine::Log::Info("执行代码[ {0} ]次所需时间是[ {1} ]秒", executionNumber, milliseconds / 1000.0);
+    engine::Log::Info("执行代码[ {0} ]次所需时间是[ {1} ]秒", executionNumber,
+                      milliseconds / 1000.0);
 }
 
 }  // namespace VeskStudio::Tools

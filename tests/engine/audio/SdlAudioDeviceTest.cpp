@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -115,7 +115,8 @@ TEST(LateAudioClip, KnowsItsLengthAtOnceAndItsSamplesWhenTheyArrive) {
     EXPECT_TRUE(clip->ready());
 
     Harness h;
-    auto wrong = engine::AudioClip::CreateLater("short", 4, 1, 1000, pool.Submit([] { return std::vector<float>(3, 1.0f); }));
+    auto wrong = engine::AudioClip::CreateLater(
+        "short", 4, 1, 1000, pool.Submit([] { return std::vector<float>(3, 1.0f); }));
     EXPECT_EQ(wrong->data(), std::vector<float>(4, 0.0f));
     EXPECT_TRUE(h.log().Contains("3 samples arrived for 4 frames"));
 }

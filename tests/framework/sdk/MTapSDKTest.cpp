@@ -44,12 +44,15 @@ struct MTapSDKTest : testing::Test {
         bus->Init();
         for (const std::string* name : {&GameConst::LoginSuccess, &GameConst::LoginCanceled,
                                         &GameConst::LoginFail, &GameConst::AntiAddictionFail})
-            bus->AddListener(*name, engine::Delegate<void()>([this, name] { events.push_back(*name); }));
-        bus->AddListener(SDKConst::OnGiftSuccess, engine::Delegate<void(TapGiftJsonData)>(
-                                                      [this](TapGiftJsonData d) { successes.push_back(d); }));
-        bus->AddListener(SDKConst::OnGiftFail,
-                         engine::Delegate<void(std::optional<TapGiftErrorResponse>)>(
-                             [this](std::optional<TapGiftErrorResponse> e) { failures.push_back(e); }));
+            bus->AddListener(*name,
+                             engine::Delegate<void()>([this, name] { events.push_back(*name); }));
+        bus->AddListener(SDKConst::OnGiftSuccess,
+                         engine::Delegate<void(TapGiftJsonData)>(
+                             [this](TapGiftJsonData d) { successes.push_back(d); }));
+        bus->AddListener(
+            SDKConst::OnGiftFail,
+            engine::Delegate<void(std::optional<TapGiftErrorResponse>)>(
+                [this](std::optional<TapGiftErrorResponse> e) { failures.push_back(e); }));
         tap->Initialize(nullptr);
         h.RunFrames(1);  // subscribes on its first frame
     }
@@ -118,7 +121,8 @@ TEST_F(MTapSDKTest, LogoutLeavesASpaceAsUserIdWhichAGiftRequestStillSends) {
     tap->StartLogout();
     EXPECT_EQ(engine::Prefs::GetString(GameConst::UserId), " ");
     EXPECT_EQ(engine::Prefs::GetString(GameConst::UserName), " ");
-    EXPECT_EQ(engine::Prefs::GetString(GameConst::CheckAntiAddiction), GameConst::AntiAddictionFail);
+    EXPECT_EQ(engine::Prefs::GetString(GameConst::CheckAntiAddiction),
+              GameConst::AntiAddictionFail);
     EXPECT_EQ(engine::Prefs::GetString(GameConst::LoginStatus), "");
     EXPECT_FALSE(tap->CheckLoginStatus());
 }
@@ -132,11 +136,13 @@ TEST_F(MTapSDKTest, ComplianceOutcomesAreStoredAndOnlyAFailureIsRaised) {
     events.clear();
     tap->StarCompliance();
     h.RunFor(0.5f);
-    EXPECT_EQ(engine::Prefs::GetString(GameConst::CheckAntiAddiction), GameConst::AntiAddictionFail);
+    EXPECT_EQ(engine::Prefs::GetString(GameConst::CheckAntiAddiction),
+              GameConst::AntiAddictionFail);
     EXPECT_EQ(events, std::vector<std::string>{GameConst::AntiAddictionFail});
     events.clear();
     tap->ComplianceCallback(500, "");
-    EXPECT_EQ(engine::Prefs::GetString(GameConst::CheckAntiAddiction), GameConst::AntiAddictionPass);
+    EXPECT_EQ(engine::Prefs::GetString(GameConst::CheckAntiAddiction),
+              GameConst::AntiAddictionPass);
     EXPECT_TRUE(events.empty());
 }
 
@@ -171,8 +177,8 @@ TEST_F(MTapSDKTest, TheSignatureIsFortyLowerCaseHexDigitsAndFixedForASecond) {
 /// The gift requests against a real HTTPS server on this machine.
 struct GiftTest : MTapSDKTest {
     std::filesystem::path dir = h.dataDir() / "tls";
-    local_https::Certificate trusted = (std::filesystem::create_directories(dir),
-                                        local_https::MakeCertificate(dir, "trusted"));
+    local_https::Certificate trusted =
+        (std::filesystem::create_directories(dir), local_https::MakeCertificate(dir, "trusted"));
     std::unique_ptr<local_https::Server> server;
 
     void Serve(const local_https::Certificate& certificate) {
@@ -187,18 +193,22 @@ struct GiftTest : MTapSDKTest {
     }
     /// Frames until the request has been answered (each frame lets the worker run a bit).
     bool Answered(size_t count = 1) {
-        return h.RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return successes.size() + failures.size() >= count;
-        }, 60.0f);
+        return h.RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return successes.size() + failures.size() >= count;
+            },
+            60.0f);
     }
 };
 
 TEST_F(GiftTest, ASuccessBodyIsReadFieldByField) {
     Serve(trusted);
-    server->Answer(200, R"({"activity_id":"act-1","content":"金币x100","content_obj":[{"name":"金币","number":100}],)"
-                        R"("nonce_str":"ABCDEF","sign":"s","timestamp":1700000000123,"success":true,)"
-                        R"("error":0,"c_sign":"cs","custom":{"seasons":["春","夏"]}})");
+    server->Answer(
+        200,
+        R"({"activity_id":"act-1","content":"金币x100","content_obj":[{"name":"金币","number":100}],)"
+        R"("nonce_str":"ABCDEF","sign":"s","timestamp":1700000000123,"success":true,)"
+        R"("error":0,"c_sign":"cs","custom":{"seasons":["春","夏"]}})");
     tap->RedeemGiftCode("GIFT-1");
     ASSERT_TRUE(Answered());
     ASSERT_EQ(successes.size(), 1u);
@@ -221,7 +231,9 @@ TEST_F(GiftTest, ASuccessBodyIsReadFieldByField) {
 
 TEST_F(GiftTest, AClientErrorRaisesGiftFailWithTheHint) {
     Serve(trusted);
-    server->Answer(400, R"({"error":4001,"message":"bad code","info":{"dev_message":"x","hint":"兑换码无效"}})");
+    server->Answer(
+        400,
+        R"({"error":4001,"message":"bad code","info":{"dev_message":"x","hint":"兑换码无效"}})");
     tap->RedeemGiftCode("WRONG");
     ASSERT_TRUE(Answered());
     ASSERT_EQ(failures.size(), 1u);

@@ -37,7 +37,9 @@ struct StatSkillBuffTest : testing::Test {
     engine::GameObject* hero = engine::GameObject::Create("Hero");
     CharacterStat* stat = hero->AddComponent<CharacterStat>();
 
-    void SetUp() override { engine::GameObject::Create("Root")->AddComponent<_02_Manager::PoolManager>()->Init(); }
+    void SetUp() override {
+        engine::GameObject::Create("Root")->AddComponent<_02_Manager::PoolManager>()->Init();
+    }
 };
 
 TEST_F(StatSkillBuffTest, AStatIsBasePlusFixedPlusScaledBaseAndEveryChangeIsPassedOn) {
@@ -57,11 +59,13 @@ TEST_F(StatSkillBuffTest, DamageIsTruncatedNeverBelowOneAndMultipliedOnACritical
     };
     stat->CritDamage.Init(2.0f, stat);
     stat->CritChance.Init(-1.0f, stat);  // never by chance
-    for (const Case& c : {Case{10, 1, 20, false, 1}, Case{15.9f, 1, 0, false, 15}, Case{10, 1.5f, 5, true, 20},
-                          Case{0, 1, 0, false, 1}}) {
+    for (const Case& c : {Case{10, 1, 20, false, 1}, Case{15.9f, 1, 0, false, 15},
+                          Case{10, 1.5f, 5, true, 20}, Case{0, 1, 0, false, 1}}) {
         stat->Attack.Init(c.attack, stat);
         int32_t damage = 0;
-        EXPECT_EQ(CharacterStatCaculator::CalculateDamage(*stat, c.defence, c.ratio, damage, c.guaranteed), c.guaranteed);
+        EXPECT_EQ(CharacterStatCaculator::CalculateDamage(*stat, c.defence, c.ratio, damage,
+                                                          c.guaranteed),
+                  c.guaranteed);
         EXPECT_EQ(damage, c.expected) << c.attack << " x " << c.ratio << " - " << c.defence;
     }
     stat->CritChance.Init(1.0f, stat);
@@ -110,7 +114,9 @@ TEST_F(StatSkillBuffTest, APeriodicEffectRunsThreeTimesInASecondAtPointThreeThen
     h.RunFor(1.5f);
     ASSERT_EQ(resolver->resolved.size(), 5u);
     EXPECT_EQ(resolver->resolved.front(), poison.startEffect.get());
-    EXPECT_EQ(std::count(resolver->resolved.begin(), resolver->resolved.end(), poison.periodicEffect.get()), 3);
+    EXPECT_EQ(std::count(resolver->resolved.begin(), resolver->resolved.end(),
+                         poison.periodicEffect.get()),
+              3);
     EXPECT_EQ(resolver->resolved.back(), poison.endEffect.get());
     buffs->AddBuff(&poison, stat, 1);
     buffs->CleanBuffs();  // no end effect

@@ -30,17 +30,20 @@ struct WaveManagerTest : testing::Test {
         auto* root = engine::GameObject::Create("Root");
         root->AddComponent<EventManager>()->Init();
         auto* bus = EventManager::Instance.Get();
-        bus->AddListener(GameConst::OnWaveTransit_WaveManager, engine::Delegate<void(int32_t)>([this](int32_t i) {
-            transits.emplace_back(engine::Time::time(), i);
-        }));
-        bus->AddListener(GameConst::OnAllWaveComplete_WaveManager,
-                         engine::Delegate<void()>([this] { completions.push_back(engine::Time::time()); }));
-        bus->AddListener(GameConst::OnWaveTimginUpdate_WaveManager,
-                         engine::Delegate<void(WaveTiming)>([this](WaveTiming t) { timings.push_back(t); }));
-        bus->AddListener(GameConst::OnObjSpawn_WaveManager,
-                         engine::Delegate<void(const engine::Prefab*)>([this](const engine::Prefab*) {
-                             spawns.push_back(engine::Time::time());
+        bus->AddListener(GameConst::OnWaveTransit_WaveManager,
+                         engine::Delegate<void(int32_t)>([this](int32_t i) {
+                             transits.emplace_back(engine::Time::time(), i);
                          }));
+        bus->AddListener(GameConst::OnAllWaveComplete_WaveManager, engine::Delegate<void()>([this] {
+                             completions.push_back(engine::Time::time());
+                         }));
+        bus->AddListener(
+            GameConst::OnWaveTimginUpdate_WaveManager,
+            engine::Delegate<void(WaveTiming)>([this](WaveTiming t) { timings.push_back(t); }));
+        bus->AddListener(
+            GameConst::OnObjSpawn_WaveManager,
+            engine::Delegate<void(const engine::Prefab*)>(
+                [this](const engine::Prefab*) { spawns.push_back(engine::Time::time()); }));
     }
     void Start(std::vector<WaveConfig> configs) {
         auto* go = engine::GameObject::Create("Waves");

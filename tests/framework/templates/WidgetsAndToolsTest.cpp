@@ -50,8 +50,10 @@ TEST_F(WidgetsTest, ADamageNumberTakesTheColourOfItsFirstFlagAndItsShortestText)
         bool critical, poison, fire;
         glm::vec4 color;
     };
-    for (const Case& c : {Case{true, true, false, UIDamageText::kCriticalColor}, Case{false, true, true, UIDamageText::kPoisonColor},
-                          Case{false, false, true, number->fireColor}, Case{false, false, false, glm::vec4(1.0f)}}) {
+    for (const Case& c : {Case{true, true, false, UIDamageText::kCriticalColor},
+                          Case{false, true, true, UIDamageText::kPoisonColor},
+                          Case{false, false, true, number->fireColor},
+                          Case{false, false, false, glm::vec4(1.0f)}}) {
         number->Animate("7", c.critical, c.poison, c.fire);
         EXPECT_EQ(number->text->color, c.color) << c.critical << c.poison << c.fire;
     }
@@ -145,14 +147,16 @@ TEST(ToolsTest, AStopwatchOfNoRunsLogsTheFailureThenAZeroSummary) {
 
 TEST(ToolsTest, TheRenderToolNamesItsThirdPictureAndFramesASpriteWithItsMargin) {
     using _05_Editor::SimpleCameraRenderTool;
-    const auto when = engine::DateTime::FromCivil({2026, 12, 24, 9, 5, 7, 0}, engine::DateTimeKind::Local);
-    EXPECT_EQ(SimpleCameraRenderTool::FileName("Object_", 2, *when), "Object_02_20261224-090507.png");
+    const auto when =
+        engine::DateTime::FromCivil({2026, 12, 24, 9, 5, 7, 0}, engine::DateTimeKind::Local);
+    EXPECT_EQ(SimpleCameraRenderTool::FileName("Object_", 2, *when),
+              "Object_02_20261224-090507.png");
 
     engine::testing::Harness h;
     auto* target = engine::GameObject::Create("Gem");
     target->transform()->SetPosition({1.0f, 2.0f, 0.0f});
-    target->AddComponent<engine::SpriteRenderer>(
-        std::make_shared<engine::Sprite>(engine::Texture::Solid(glm::vec4(1.0f)), 0.5f));  // 2 x 2 units
+    target->AddComponent<engine::SpriteRenderer>(std::make_shared<engine::Sprite>(
+        engine::Texture::Solid(glm::vec4(1.0f)), 0.5f));  // 2 x 2 units
     const SimpleCameraRenderTool::Bounds bounds = SimpleCameraRenderTool::BoundsOf(*target);
     EXPECT_NEAR(bounds.size.x, 2.1f, 1e-4f);
     auto* tool = engine::GameObject::Create("Tool")->AddComponent<SimpleCameraRenderTool>();

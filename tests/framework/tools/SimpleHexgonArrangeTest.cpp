@@ -26,7 +26,8 @@ struct SimpleHexgonArrangeTest : testing::Test {
     std::vector<engine::GameObject*> Children(int n) {
         std::vector<engine::GameObject*> out;
         for (int i = 0; i < n; ++i) {
-            std::string name = std::to_string(i);  // g++ 12 -O3 misreads "c" + to_string as overlapping
+            std::string name =
+                std::to_string(i);  // g++ 12 -O3 misreads "c" + to_string as overlapping
             out.push_back(engine::GameObject::Create("c" + name, holder->transform()));
         }
         return out;
@@ -35,10 +36,14 @@ struct SimpleHexgonArrangeTest : testing::Test {
 
 TEST_F(SimpleHexgonArrangeTest, CellCentresCloseUpWithOddRowsShiftedByHalfACell) {
     grid->cellSize = {2.0f, 4.0f};
-    struct Case { glm::ivec2 cell; glm::vec3 centre; };
+    struct Case {
+        glm::ivec2 cell;
+        glm::vec3 centre;
+    };
     const Case cases[] = {
-        {{0, 0}, {0.0f, 0.0f, 0.0f}},  {{1, 0}, {2.0f, 0.0f, 0.0f}},  {{0, 1}, {1.0f, 3.0f, 0.0f}},
-        {{-1, -1}, {-1.0f, -3.0f, 0.0f}}, {{2, -2}, {4.0f, -6.0f, 0.0f}},
+        {{0, 0}, {0.0f, 0.0f, 0.0f}},   {{1, 0}, {2.0f, 0.0f, 0.0f}},
+        {{0, 1}, {1.0f, 3.0f, 0.0f}},   {{-1, -1}, {-1.0f, -3.0f, 0.0f}},
+        {{2, -2}, {4.0f, -6.0f, 0.0f}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid->GetCellCenterLocal(c.cell), c.centre) << c.cell.x << "," << c.cell.y;
@@ -57,7 +62,8 @@ TEST_F(SimpleHexgonArrangeTest, ChildrenTakeTheCellsRowByRowInTheXzPlane) {
     for (int i = 0; i < 8; ++i) {
         const glm::ivec2 cell{-1 + i / 4, -2 + i % 4};
         const glm::vec3 centre = grid->GetCellCenterWorld(cell);
-        EXPECT_EQ(kids[static_cast<size_t>(i)]->transform()->position(), glm::vec3(centre.x, 0.0f, centre.y))
+        EXPECT_EQ(kids[static_cast<size_t>(i)]->transform()->position(),
+                  glm::vec3(centre.x, 0.0f, centre.y))
             << "child " << i;
     }
     EXPECT_TRUE(h.log().Contains("hexagon cell (-1, -2)"));
@@ -75,10 +81,11 @@ TEST_F(SimpleHexgonArrangeTest, OddCountsLeaveTheLastRowOutAndExtraChildrenStayP
 
     arrange->maxCols = 2;  // columns -1 and 0: four cells for five children
     arrange->StartArrange();
-    const glm::vec3 expected[] = {{-0.5f, 0.0f, -0.75f}, {-1.0f, 0.0f, 0.0f}, {0.5f, 0.0f, -0.75f},
-                                  {0.0f, 0.0f, 0.0f}};
+    const glm::vec3 expected[] = {
+        {-0.5f, 0.0f, -0.75f}, {-1.0f, 0.0f, 0.0f}, {0.5f, 0.0f, -0.75f}, {0.0f, 0.0f, 0.0f}};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(kids[i]->transform()->position(), expected[i]) << i;
-    EXPECT_EQ(kids[4]->transform()->position(), glm::vec3(7.0f, 8.0f, 9.0f)) << "no cell left for it";
+    EXPECT_EQ(kids[4]->transform()->position(), glm::vec3(7.0f, 8.0f, 9.0f))
+        << "no cell left for it";
 }
 
 }  // namespace

@@ -34,29 +34,31 @@ struct SimpleTmpToolTest : UiFixture {
         for (const char* name : {"OnShowRules", "OnShowRulesAgain"})
             EventManager::Instance->AddListener(
                 name, engine::Delegate<void()>([this, name] { raised.emplace_back(name); }));
-        EventManager::Instance->AddListener("OnScore", engine::Delegate<void(int32_t)>([](int32_t) {}));
+        EventManager::Instance->AddListener("OnScore",
+                                            engine::Delegate<void(int32_t)>([](int32_t) {}));
     }
     /// The label with the tool, built as a layout builds it: every field set before the
     /// tool is created.
     SimpleTmpTool* Build(CanvasCameraType type = CanvasCameraType::overlay) {
         static CanvasCameraType cameraType;
         cameraType = type;
-        static const engine::Prefab prefab{"label", [](engine::GameObject& go) {
-            auto* rt = go.ReplaceTransform<engine::ui::RectTransform>();
-            rt->Place({0.5f, 0.5f}, {0, 0}, {1000, 120});
-            auto* text = go.AddComponent<engine::ui::Text>();
-            text->fontSize = 60.0f;
-            text->SetText(kMarkup);
-            auto* tool = go.AddComponent<SimpleTmpTool>();
-            tool->canvasCameraType = cameraType;
-            tool->links = {
-                {"rules", LinkType::InnerGame, "", "OnShowRules"},
-                {"site", LinkType::OuterUrl, "https://beadmerge.example/", ""},
-                {"rules", LinkType::InnerGame, "", "OnShowRulesAgain"},  // a repeat: ignored
-                {"bad", LinkType::OuterUrl, "file:///etc/hosts", ""},
-                {"wrong", LinkType::InnerGame, "", "OnScore"},  // its event carries a score
-            };
-        }};
+        static const engine::Prefab prefab{
+            "label", [](engine::GameObject& go) {
+                auto* rt = go.ReplaceTransform<engine::ui::RectTransform>();
+                rt->Place({0.5f, 0.5f}, {0, 0}, {1000, 120});
+                auto* text = go.AddComponent<engine::ui::Text>();
+                text->fontSize = 60.0f;
+                text->SetText(kMarkup);
+                auto* tool = go.AddComponent<SimpleTmpTool>();
+                tool->canvasCameraType = cameraType;
+                tool->links = {
+                    {"rules", LinkType::InnerGame, "", "OnShowRules"},
+                    {"site", LinkType::OuterUrl, "https://beadmerge.example/", ""},
+                    {"rules", LinkType::InnerGame, "", "OnShowRulesAgain"},  // a repeat: ignored
+                    {"bad", LinkType::OuterUrl, "file:///etc/hosts", ""},
+                    {"wrong", LinkType::InnerGame, "", "OnScore"},  // its event carries a score
+                };
+            }};
         engine::GameObject* go = engine::Instantiate(prefab, root);
         label = go->GetComponent<engine::ui::Text>();
         h.RunFrames(1);
@@ -94,10 +96,10 @@ TEST_F(SimpleTmpToolTest, ATapOnAnInnerLinkRaisesItsEventAndOnAnOuterOneOpensIts
 TEST_F(SimpleTmpToolTest, TapsBesideALinkOnAnUnlistedIdOrABadAddressDoNothing) {
     Build();
     const engine::ui::Rect first = label->LinkScreenRects(0).at(0);
-    TapOn({first.min.x - 30, first.center().y});     // "看", before every link
-    TapOn(CentreOf("gone"));                          // marked up, but not in the list
-    TapOn(CentreOf("bad"));                           // a file address: refused
-    TapOn(CentreOf("wrong"));                         // an event of another shape: logged
+    TapOn({first.min.x - 30, first.center().y});  // "看", before every link
+    TapOn(CentreOf("gone"));                      // marked up, but not in the list
+    TapOn(CentreOf("bad"));                       // a file address: refused
+    TapOn(CentreOf("wrong"));                     // an event of another shape: logged
     EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(h.device().openedUrls.empty());
     EXPECT_TRUE(h.log().Contains("refused to open a non-web address"));

@@ -6,8 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/testing/Harness.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 
@@ -17,7 +17,9 @@ using VeskStudio::Tools::_02_SimpleUtils::SimpleRotate;
 namespace {
 
 TEST(SimpleMathTest, MapsBetweenARangeAndTheUnitIntervalClampingFirst) {
-    struct Case { float in, min, max, out; };
+    struct Case {
+        float in, min, max, out;
+    };
     const Case denormalized[] = {
         {0.5f, -5.5f, 5.0f, -0.25f},  // the main panel's fill mapping
         {-1.0f, -5.5f, 5.0f, -5.5f},

@@ -31,15 +31,19 @@ void BuildGuide(engine::GameObject& go, bool passFirst) {
     auto* rect = go.AddComponent<RectGuideCutout>();
     auto* circle = go.AddComponent<CircleGuideCutout>();
     auto* cutout = go.AddComponent<GuideCutout>();
-    cutout->rectGuidMat = std::make_shared<engine::Material>(engine::BuiltinShaders::UiRectHoleMask());
-    cutout->circleGuidMat = std::make_shared<engine::Material>(engine::BuiltinShaders::UiCircleHoleMask());
+    cutout->rectGuidMat =
+        std::make_shared<engine::Material>(engine::BuiltinShaders::UiRectHoleMask());
+    cutout->circleGuidMat =
+        std::make_shared<engine::Material>(engine::BuiltinShaders::UiCircleHoleMask());
     cutout->rectGuideCutout = rect;
     cutout->circleGuideCutout = circle;
     cutout->mask = mask;
     go.AddComponent<GuidePanel>();
     const char* names[] = {"first", "second"};
     for (int i = 0; i < 2; ++i) {
-        auto* step = ui::RectTransform::Create(names[i], go.transform())->gameObject()->AddComponent<GuideStep>();
+        auto* step = ui::RectTransform::Create(names[i], go.transform())
+                         ->gameObject()
+                         ->AddComponent<GuideStep>();
         step->stepName = names[i];
         step->target = g_target;
         step->guideCutoutType = i == 0 ? GuideCutoutType::Circle : GuideCutoutType::Rect;
@@ -70,7 +74,8 @@ struct GuideTest : ::testing::Test {
         uiManager->Init();
         guides->Init();
         bus->AddListener(GuideConst::OnFinishGuide,
-                         engine::Delegate<void(engine::GameObject*)>([this](engine::GameObject*) { ++finished; }));
+                         engine::Delegate<void(engine::GameObject*)>(
+                             [this](engine::GameObject*) { ++finished; }));
     }
     GuidePanel* Open(const engine::Prefab& prefab) {
         engine::GameObject* go = uiManager->ShowPanel(&prefab, PanelDisplayLayer::layer05, false);
@@ -101,7 +106,8 @@ TEST_F(GuideTest, StepsAdvanceOnlyByTheCurrentNameAndTheLastClosesThePanelOnce) 
 TEST_F(GuideTest, TheRoundHoleReachesTheCornersAndTheSquareOneIsTheTargetsSize) {
     GuidePanel* guide = Open(passing);
     GuideCutout& cutout = *guide->guideCutout;
-    EXPECT_NEAR(cutout.circleGuideCutout->r, std::sqrt(100.0f * 100.0f + 50.0f * 50.0f), 0.01f);  // 111.8
+    EXPECT_NEAR(cutout.circleGuideCutout->r, std::sqrt(100.0f * 100.0f + 50.0f * 50.0f),
+                0.01f);  // 111.8
     const glm::vec4 centre = cutout.circleGuidMat->GetVector("_Center");
     EXPECT_NEAR(centre.x, 100.0f, 0.01f);
     EXPECT_NEAR(centre.y, -200.0f, 0.01f);

@@ -20,7 +20,9 @@ namespace {
 class LanguageProbePanel : public UIPanel {
   public:
     std::vector<LanguageType>* seen = nullptr;
-    void OnLanguageChange() override { seen->push_back(LocalizationManager::Instance->CurrLanguageType()); }
+    void OnLanguageChange() override {
+        seen->push_back(LocalizationManager::Instance->CurrLanguageType());
+    }
     void Init() override {}
     void UnInit() override {}
 };
@@ -38,7 +40,9 @@ struct LocalizationTest : ::testing::Test {
         ASSERT_NE(font, nullptr);
     }
     engine::ui::Text* Label(const char* name) {
-        return engine::ui::RectTransform::Create(name)->gameObject()->AddComponent<engine::ui::Text>();
+        return engine::ui::RectTransform::Create(name)
+            ->gameObject()
+            ->AddComponent<engine::ui::Text>();
     }
 };
 
@@ -46,7 +50,9 @@ TEST_F(LocalizationTest, APanelTakesTheCurrentLanguageAtStartThenFollowsChangesU
     using Seen = std::vector<LanguageType>;
     Seen seen;
     localization->SetCurrLanguageType(LanguageType::Japanese);
-    auto* panel = engine::ui::RectTransform::Create("Panel")->gameObject()->AddComponent<LanguageProbePanel>();
+    auto* panel = engine::ui::RectTransform::Create("Panel")
+                      ->gameObject()
+                      ->AddComponent<LanguageProbePanel>();
     panel->seen = &seen;
     EXPECT_TRUE(seen.empty()) << "nothing before its first frame";
     h.RunFrames(1);

@@ -27,10 +27,10 @@ struct Cue {
 
 TEST(MixTape, TheGamesSoundMixesCleanly) {
     const auto& clips = content::audio::GameClips();
-    const Cue cues[] = {{0.0, "BGMClips", 0, 0.6f},        {0.5, "dropBallClip", 0, 1.0f},
-                        {1.0, "MergePopClips", 0, 1.0f},   {1.35, "MergePopClips", 1, 1.0f},
-                        {1.7, "MergePopClips", 2, 1.0f},   {2.4, "buttonClickClip", 0, 1.0f},
-                        {2.9, "fillScClip", 0, 1.0f},      {3.3, "beadsMoveClip", 0, 1.0f}};
+    const Cue cues[] = {{0.0, "BGMClips", 0, 0.6f},      {0.5, "dropBallClip", 0, 1.0f},
+                        {1.0, "MergePopClips", 0, 1.0f}, {1.35, "MergePopClips", 1, 1.0f},
+                        {1.7, "MergePopClips", 2, 1.0f}, {2.4, "buttonClickClip", 0, 1.0f},
+                        {2.9, "fillScClip", 0, 1.0f},    {3.3, "beadsMoveClip", 0, 1.0f}};
     engine::MixSnapshot snapshot;
     engine::Mixer mixer;
     std::vector<float> out;
@@ -71,7 +71,8 @@ TEST(MixTape, TheGamesSoundMixesCleanly) {
     auto tape = engine::AudioClip::Create("mix-tape", out, 2, kRate);
     ASSERT_TRUE(tape);
     std::filesystem::create_directories(std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "audio");
-    EXPECT_TRUE(engine::WriteWav(std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "audio" / "mix-tape.wav", *tape));
+    EXPECT_TRUE(engine::WriteWav(
+        std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "audio" / "mix-tape.wav", *tape));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "Scripts/ProjectConst.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
+#include "tests/framework/save/SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // killed (SIGKILL) at seeded random moments; the parent then reads the record back.
 
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/PlayerDataFormat.h"
+#include "tests/framework/save/SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,7 +1,6 @@
 // The player record: defaults, its query operations, and the round trip through its file.
 
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "Scripts/PlayerDataJson.h"
@@ -9,6 +8,7 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/time/InvariantDateText.h"
+#include "tests/framework/save/SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/03_System/01_Save/SaveFileReader.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "engine/io/Files.h"
+#include "tests/framework/save/SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -117,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailedSaveCase{"DiskFull",
                        [](const fs::path& record) -> std::function<void()> {
-                           auto faults = std::make_shared<std::optional<engine::ScopedFileFaults>>();
-                           faults->emplace(engine::FileFaults{
-                               .write = [record](const fs::path& p) {
-                                   return p == record ? ENOSPC : 0;
-                               }});
+                           auto faults =
+                               std::make_shared<std::optional<engine::ScopedFileFaults>>();
+                           faults->emplace(engine::FileFaults{.write = [record](const fs::path& p) {
+                               return p == record ? ENOSPC : 0;
+                           }});
                            return [faults] { faults->reset(); };
                        }},
         // A file where the slot's folder goes: nothing can be made under it, even by root.
@@ -224,30 +224,29 @@ TEST_P(UnopenableRecord, IsLeftAloneAndTheGameRunsWithoutSavingOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     RecordFile, UnopenableRecord,
-    ::testing::Values(
-        UnopenableCase{"PermissionDenied", false,
-                       [](const fs::path& record, auto& faults) {
-                           faults.emplace(engine::FileFaults{
-                               .openForRead = [record](const fs::path& p) {
-                                   return p == record ? EACCES : 0;
-                               }});
-                       }},
-        UnopenableCase{"IoError", false,
-                       [](const fs::path& record, auto& faults) {
-                           faults.emplace(engine::FileFaults{
-                               .openForRead = [record](const fs::path& p) {
-                                   return p == record ? EIO : 0;
-                               }});
-                       }},
-        UnopenableCase{"ModeNone", true,
-                       [](const fs::path& record, auto&) {
-                           fs::permissions(record, fs::perms::none);
-                       }},
-        UnopenableCase{"DirectoryAtTheRecordPath", false,
-                       [](const fs::path& record, auto&) {
-                           fs::remove(record);
-                           fs::create_directories(record / "in-the-way");
-                       }}),
+    ::testing::Values(UnopenableCase{"PermissionDenied", false,
+                                     [](const fs::path& record, auto& faults) {
+                                         faults.emplace(engine::FileFaults{
+                                             .openForRead = [record](const fs::path& p) {
+                                                 return p == record ? EACCES : 0;
+                                             }});
+                                     }},
+                      UnopenableCase{"IoError", false,
+                                     [](const fs::path& record, auto& faults) {
+                                         faults.emplace(engine::FileFaults{
+                                             .openForRead = [record](const fs::path& p) {
+                                                 return p == record ? EIO : 0;
+                                             }});
+                                     }},
+                      UnopenableCase{"ModeNone", true,
+                                     [](const fs::path& record, auto&) {
+                                         fs::permissions(record, fs::perms::none);
+                                     }},
+                      UnopenableCase{"DirectoryAtTheRecordPath", false,
+                                     [](const fs::path& record, auto&) {
+                                         fs::remove(record);
+                                         fs::create_directories(record / "in-the-way");
+                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

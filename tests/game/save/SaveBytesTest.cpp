@@ -15,8 +15,8 @@
 namespace {
 
 using namespace sample_records;
-using VeskStudio::Frame::_02_Manager::TimersFile;
 using VeskStudio::Frame::_02_Manager::TimerSaveData;
+using VeskStudio::Frame::_02_Manager::TimersFile;
 using VeskStudio::Frame::_02_Manager::Wrapper;
 
 bool Repinning() {

@@ -2,10 +2,10 @@
 
 #include "Frame/03_System/01_Save/DataManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
-#include "tests/framework/save/SaveTestSupport.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "engine/io/Files.h"
 #include "engine/serialization/NrbfReader.h"
+#include "tests/framework/save/SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@ namespace VeskStudio::Frame::_01_Base {
 
 template <class T>
 class Singleton {
-public:
+  public:
     /// Created with T's parameterless constructor on the first call.
     static T& Instance() {
         static T instance;
         return instance;
     }
 
-protected:
+  protected:
     Singleton() = default;
 };
 

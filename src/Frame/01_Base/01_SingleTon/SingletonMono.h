@@ -10,10 +10,10 @@ namespace VeskStudio::Frame::_01_Base {
 
 template <class T>
 class SingletonMono : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<T> Instance;
 
-protected:
+  protected:
     void OnCreate() override {
         if (!Instance) Instance = static_cast<T*>(this);
     }

@@ -12,7 +12,7 @@ class GameObject;
 namespace VeskStudio::Frame::_01_Base {
 
 class GameObjectPoolData {
-public:
+  public:
     /// Makes the folder object `name` under `poolRoot` and parks `first` in it.
     GameObjectPoolData(engine::GameObject* first, engine::GameObject* poolRoot);
 

@@ -7,7 +7,7 @@
 namespace VeskStudio::Frame::_01_Base {
 
 class ObjectPoolData {
-public:
+  public:
     using Parked = std::unique_ptr<void, void (*)(void*)>;
 
     void PushObj(Parked obj) { poolQueue.push_back(std::move(obj)); }

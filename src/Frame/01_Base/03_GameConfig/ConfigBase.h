@@ -4,7 +4,7 @@ namespace VeskStudio::Frame::_01_Base {
 
 /// The base of every configuration asset: authored data, read-only at run time.
 class ConfigBase {
-public:
+  public:
     virtual ~ConfigBase() = default;
 };
 

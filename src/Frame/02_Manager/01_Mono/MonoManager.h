@@ -7,7 +7,7 @@
 namespace VeskStudio::Frame::_02_Manager {
 
 class MonoManager : public ManagerBase<MonoManager> {
-public:
+  public:
     using Callback = engine::Delegate<void()>;
 
     void AddUpdateListener(Callback callback) { updateEvent.Add(std::move(callback)); }
@@ -22,7 +22,7 @@ public:
     engine::MulticastList<> lateUpdateEvent;
     engine::MulticastList<> fixedUpdateEvent;
 
-protected:
+  protected:
     void OnUpdate() override { updateEvent.Invoke(); }
     void OnLateUpdate() override { lateUpdateEvent.Invoke(); }
     void OnPhysicsStep() override { fixedUpdateEvent.Invoke(); }

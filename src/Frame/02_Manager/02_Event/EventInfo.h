@@ -8,8 +8,9 @@ namespace VeskStudio::Frame::_02_Manager {
 
 template <class... Args>
 class EventInfo final : public IEventAction {
-public:
-    explicit EventInfo(engine::Delegate<void(Args...)> first) : IEventAction(engine::KeyOf<EventInfo>()) {
+  public:
+    explicit EventInfo(engine::Delegate<void(Args...)> first)
+        : IEventAction(engine::KeyOf<EventInfo>()) {
         action.Add(std::move(first));
     }
     engine::MulticastList<Args...> action;

@@ -2,7 +2,8 @@
 // EventManager: the string-keyed publish/subscribe bus.
 //
 //   EventManager::Instance->AddListener<int32_t>(ProjectConst::OnGameOver,
-//                                                engine::Bind(this, &UI_LogicalManager::OnGameOver));
+//                                                engine::Bind(this,
+//                                                &UI_LogicalManager::OnGameOver));
 //   EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnGameOver, score);
 //
 // A name is bound to the payload signature of its first subscription until
@@ -22,12 +23,12 @@
 namespace VeskStudio::Frame::_02_Manager {
 
 class EventSignatureMismatch : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class EventManager : public ManagerBase<EventManager> {
-public:
+  public:
     template <class... Args>
     void AddListener(const std::string& eventName, engine::Delegate<void(Args...)> eventAction) {
         if (auto* info = Find<Args...>(eventName)) {
@@ -38,7 +39,8 @@ public:
     }
 
     template <class... Args>
-    void RemoveListener(const std::string& eventName, const engine::Delegate<void(Args...)>& eventAction) {
+    void RemoveListener(const std::string& eventName,
+                        const engine::Delegate<void(Args...)>& eventAction) {
         if (auto* info = Find<Args...>(eventName)) info->action.Remove(eventAction);
     }
 
@@ -55,7 +57,7 @@ public:
 
     void ClearEventListener() { eventDict.clear(); }
 
-private:
+  private:
     /// The record under `name` if it has exactly this signature; null when the name is
     /// unbound; throws when it is bound to another signature.
     template <class... Args>

@@ -19,7 +19,7 @@
 namespace VeskStudio::Frame::_02_Manager {
 
 class EventSubscriptions {
-public:
+  public:
     /// Subscribes `action` to `eventName` on `bus`; a subscription the bus refuses (another
     /// signature under that name) throws and is not remembered.
     template <class... Args>
@@ -41,7 +41,7 @@ public:
 
     bool Empty() const { return removers_.empty(); }
 
-private:
+  private:
     std::vector<std::function<void()>> removers_;
 };
 

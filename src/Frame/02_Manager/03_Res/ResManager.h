@@ -16,7 +16,7 @@ class Transform;
 namespace VeskStudio::Frame::_02_Manager {
 
 class ResManager : public ManagerBase<ResManager> {
-public:
+  public:
     /// The asset at `path` as a T, or null. `parent` is not used.
     template <class T>
     T* Load(const std::string& path, engine::Transform* parent = nullptr) {
@@ -42,7 +42,7 @@ public:
 
     void UnloadUnusedAssets(std::function<void()> callBack = {});
 
-private:
+  private:
     static engine::Routine DoLoadAsync(std::shared_ptr<engine::ResourceRequest> request,
                                        std::function<void(void*)> deliver);
     static engine::Routine DoUnloadUnusedAssets(std::function<void()> callBack);

@@ -16,7 +16,8 @@ std::string FullTypeName(const std::type_info& type) {
     return name;
 }
 
-engine::GameObject* PoolManager::GetGameObject(const engine::Prefab& prefab, engine::GameObject* parent) {
+engine::GameObject* PoolManager::GetGameObject(const engine::Prefab& prefab,
+                                               engine::GameObject* parent) {
     auto it = gameObjectPoolDataDic.find(prefab.name);
     if (it != gameObjectPoolDataDic.end() && !it->second.poolQueue.empty())
         if (engine::GameObject* parked = it->second.GetObj(parent)) return parked;
@@ -37,7 +38,8 @@ bool PoolManager::CheckGameObjectCache(const engine::Prefab& prefab) const {
     return it != gameObjectPoolDataDic.end() && !it->second.poolQueue.empty();
 }
 
-engine::GameObject* PoolManager::CheckCacheAndLoadGameObject(const std::string& path, engine::GameObject* parent) {
+engine::GameObject* PoolManager::CheckCacheAndLoadGameObject(const std::string& path,
+                                                             engine::GameObject* parent) {
     std::string name = path.substr(path.find_last_of('/') + 1);
     auto it = gameObjectPoolDataDic.find(name);
     if (it == gameObjectPoolDataDic.end() || it->second.poolQueue.empty()) return nullptr;

@@ -19,9 +19,10 @@ namespace VeskStudio::Frame::_02_Manager {
 std::string FullTypeName(const std::type_info& type);
 
 class PoolManager : public ManagerBase<PoolManager> {
-public:
+  public:
     /// The oldest parked copy of `prefab`, or a new one named like it, under `parent`.
-    engine::GameObject* GetGameObject(const engine::Prefab& prefab, engine::GameObject* parent = nullptr);
+    engine::GameObject* GetGameObject(const engine::Prefab& prefab,
+                                      engine::GameObject* parent = nullptr);
     template <class T>
     T* GetGameObject(const engine::Prefab& prefab, engine::GameObject* parent = nullptr) {
         engine::GameObject* go = GetGameObject(prefab, parent);
@@ -34,7 +35,8 @@ public:
     template <class T>
     std::unique_ptr<T> GetObject() {
         auto it = ObjectPoolDataDic.find(FullTypeName(typeid(T)));
-        if (it == ObjectPoolDataDic.end() || it->second.poolQueue.empty()) return std::make_unique<T>();
+        if (it == ObjectPoolDataDic.end() || it->second.poolQueue.empty())
+            return std::make_unique<T>();
         return std::unique_ptr<T>(static_cast<T*>(it->second.GetObj().release()));
     }
     /// Parks `obj` under the name of its run-time type, as it is (not reset).
@@ -53,7 +55,8 @@ public:
         return it != ObjectPoolDataDic.end() && !it->second.poolQueue.empty();
     }
     /// The oldest object parked under the last segment of `path`, or null; loads nothing.
-    engine::GameObject* CheckCacheAndLoadGameObject(const std::string& path, engine::GameObject* parent = nullptr);
+    engine::GameObject* CheckCacheAndLoadGameObject(const std::string& path,
+                                                    engine::GameObject* parent = nullptr);
 
     void ClearGameObject(const std::string& name);
     void ClearGameObject(engine::GameObject* go) { ClearGameObject(go->name); }

@@ -13,15 +13,18 @@ void LoadSceneManager::LoadScene(const std::string& sceneName, std::function<voi
     if (callBack) callBack();
 }
 
-void LoadSceneManager::LoadSceneAsync(const std::string& sceneName, std::function<void()> callback) {
+void LoadSceneManager::LoadSceneAsync(const std::string& sceneName,
+                                      std::function<void()> callback) {
     StartRoutine(DoLoadSceneAsync(sceneName, std::move(callback)));
 }
 
-engine::Routine LoadSceneManager::DoLoadSceneAsync(std::string sceneName, std::function<void()> callback) {
+engine::Routine LoadSceneManager::DoLoadSceneAsync(std::string sceneName,
+                                                   std::function<void()> callback) {
     auto operation = engine::Engine::Current().scenes().LoadSceneAsync(sceneName);
     if (!operation) co_return;
     while (!operation->isDone()) {
-        EventManager::Instance->EventTrigger<float>(GameConst::LoadingSceneProgress, operation->progress());
+        EventManager::Instance->EventTrigger<float>(GameConst::LoadingSceneProgress,
+                                                    operation->progress());
         co_await engine::NextFrame{};
     }
     EventManager::Instance->EventTrigger(GameConst::LoadSceneSucceed);

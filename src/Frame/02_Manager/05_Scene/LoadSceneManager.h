@@ -11,7 +11,7 @@
 namespace VeskStudio::Frame::_02_Manager {
 
 class LoadSceneManager : public ManagerBase<LoadSceneManager> {
-public:
+  public:
     /// The load happens at the end of this frame; `callBack` runs now, before the new scene
     /// exists. An unknown scene is reported and nothing else happens.
     void LoadScene(const std::string& sceneName, std::function<void()> callBack = {});
@@ -19,7 +19,7 @@ public:
     /// "LoadSceneSucceed", then calls `callback` — by then the new scene's objects exist.
     void LoadSceneAsync(const std::string& sceneName, std::function<void()> callback = {});
 
-private:
+  private:
     engine::Routine DoLoadSceneAsync(std::string sceneName, std::function<void()> callback);
 };
 

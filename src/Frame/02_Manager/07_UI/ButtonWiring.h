@@ -2,7 +2,8 @@
 // A panel's click handlers on its buttons, added or removed as one table, so that a panel
 // taken down leaves no handler behind on a button that outlives it.
 //
-//   WireButtons<UI_MainPanel>(this, {{startGameBtn.Get(), &UI_MainPanel::OnClickStartGameBtn}}, true);
+//   WireButtons<UI_MainPanel>(this, {{startGameBtn.Get(), &UI_MainPanel::OnClickStartGameBtn}},
+//   true);
 
 #include "engine/core/Delegate.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,8 @@
 
 namespace VeskStudio::Frame::_02_Manager {
 
-void UIDamageText::Animate(const std::string& damageText, bool isCriticalHit, bool isPoisonHit, bool isFireHit) {
+void UIDamageText::Animate(const std::string& damageText, bool isCriticalHit, bool isPoisonHit,
+                           bool isFireHit) {
     engine::ui::Text* label = text.Get();
     if (!label) return;
     label->SetText(damageText);

@@ -23,7 +23,8 @@ class UIDamageText : public engine::Behaviour, public engine::AnimationEventRece
     engine::Ref<engine::ui::Text> text;
     glm::vec4 fireColor{1.0f, 0.45f, 0.1f, 1.0f};
 
-    void Animate(const std::string& damageText, bool isCriticalHit, bool isPoisonHit, bool isFireHit);
+    void Animate(const std::string& damageText, bool isCriticalHit, bool isPoisonHit,
+                 bool isFireHit);
     void BackToPool();
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };

@@ -28,9 +28,11 @@ void UIDamageTextManager::OnEnemyDamageTake(DamageArgs args) {
     engine::GameObject* go = PoolManager::Instance->GetGameObject(*damageTextPrefab, nullptr);
     if (!go) return;
     go->transform()->SetPosition({args.position.x + point.x * distance + offset.x,
-                                  args.position.y + point.y * distance + offset.y, args.position.z + offset.z});
+                                  args.position.y + point.y * distance + offset.y,
+                                  args.position.z + offset.z});
     if (auto* number = go->GetComponent<UIDamageText>())
-        number->Animate(DamageText(args.damage), args.isCriticalHit, args.isPoisonHit, args.isFireHit);
+        number->Animate(DamageText(args.damage), args.isCriticalHit, args.isPoisonHit,
+                        args.isFireHit);
 }
 
 }  // namespace VeskStudio::Frame::_02_Manager

@@ -13,13 +13,15 @@ void UIHealthBar::OnStart() {
         fillImage = fill->GetComponent<engine::ui::Image>();
         if (fillImage) originalSprite = fillImage->sprite;
     }
-    if (engine::GameObject* num = gameObject()->Find("Num")) text = num->GetComponent<engine::ui::Text>();
+    if (engine::GameObject* num = gameObject()->Find("Num"))
+        text = num->GetComponent<engine::ui::Text>();
     if (fillImage) fillImage->SetFillAmount(1.0f);
 }
 
 void UIHealthBar::Show() {
     if (!target) return;
-    if (UIManager* ui = UIManager::Instance.Get()) ui->SetObjToWordCanvas(gameObject(), ui->Wlayer01Transform.Get());
+    if (UIManager* ui = UIManager::Instance.Get())
+        ui->SetObjToWordCanvas(gameObject(), ui->Wlayer01Transform.Get());
     isShowing = true;
     hideTimer = hideDuration;
 }
@@ -28,7 +30,8 @@ void UIHealthBar::ChangeFillValue(float value, float health) {
     Show();
     if (engine::ui::Image* fill = fillImage.Get()) {
         fill->SetFillAmount(value);
-        fill->sprite = fill->fillAmount() <= lowHealthLine && lowHealthSprite ? lowHealthSprite : originalSprite;
+        fill->sprite = fill->fillAmount() <= lowHealthLine && lowHealthSprite ? lowHealthSprite
+                                                                              : originalSprite;
     }
     if (engine::ui::Text* label = text.Get()) label->SetText(fmt::format("{}", health));
 }

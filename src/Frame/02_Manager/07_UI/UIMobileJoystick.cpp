@@ -48,7 +48,8 @@ void UIMobileJoystick::OnUpdate() {
     const float length = std::min(distance * moveFactor / screenWidth, halfOutline);
     const glm::vec3 direction = distance <= 0.00001f ? glm::vec3(0.0f) : d / distance;
     move = direction * length;
-    if (engine::ui::RectTransform* handle = JoystickHandler.Get()) PlaceOnScreen(*handle, glm::vec2(clickPos + move));
+    if (engine::ui::RectTransform* handle = JoystickHandler.Get())
+        PlaceOnScreen(*handle, glm::vec2(clickPos + move));
     if (engine::Input::GetMouseButtonUp(0)) Stop();
 }
 

@@ -8,7 +8,7 @@ namespace VeskStudio::Frame::_02_Manager {
 void UIPanel::OnStart() {
     if (EventManager::Instance)
         languageSubscription_.Add<>(*EventManager::Instance, _01_Base::GameConst::UpdateLanguage,
-                             engine::Bind(this, &UIPanel::OnLanguageChange));
+                                    engine::Bind(this, &UIPanel::OnLanguageChange));
     // A panel opened after the last change starts in the current language too.
     OnLanguageChange();
 }

@@ -4,7 +4,8 @@
 
 namespace VeskStudio::Frame::_02_Manager {
 
-void CircleGuideCutout::ShowGuideCutOut(engine::ui::Canvas* canvas, engine::ui::RectTransform* rect) {
+void CircleGuideCutout::ShowGuideCutOut(engine::ui::Canvas* canvas,
+                                        engine::ui::RectTransform* rect) {
     GuideCutoutBase::ShowGuideCutOut(canvas, rect);
     const float halfWidth = CornerWidth() / 2.0f;
     const float halfHeight = CornerHeight() / 2.0f;

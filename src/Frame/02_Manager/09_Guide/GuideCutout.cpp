@@ -32,7 +32,8 @@ void GuideCutout::ShowGuideCutout(engine::ui::RectTransform* rect, GuideCutoutTy
             return;
     }
     if (engine::ui::Image* image = mask.Get()) image->material = material;
-    engine::GameObject* canvasObject = UIManager::Instance ? UIManager::Instance->_canvas.Get() : nullptr;
+    engine::GameObject* canvasObject =
+        UIManager::Instance ? UIManager::Instance->_canvas.Get() : nullptr;
     auto* canvas = canvasObject ? canvasObject->GetComponent<engine::ui::Canvas>() : nullptr;
     if (calculator) calculator->ShowGuideCutOut(canvas, rect);
 }

@@ -29,7 +29,8 @@ class GuideCutout : public engine::ui::RaycastFilter {
     void ShowGuideCutout(engine::ui::RectTransform* target, GuideCutoutType guideCutoutType,
                          bool canPassClick);
     /// True: the mask takes (and so blocks) the press.
-    bool IsRaycastLocationValid(glm::vec2 screenPoint, const engine::Camera* eventCamera) const override;
+    bool IsRaycastLocationValid(glm::vec2 screenPoint,
+                                const engine::Camera* eventCamera) const override;
 
   protected:
     void OnCreate() override;

@@ -14,11 +14,13 @@ void GuideCutoutBase::ShowGuideCutOut(engine::ui::Canvas* canvas, engine::ui::Re
     const std::array<glm::vec3, 4> world = rect->GetWorldCorners();
     for (size_t i = 0; i < world.size(); ++i) {
         glm::vec2 local(0.0f);
-        canvas->rectTransform()->ScreenPointToLocal(canvas->WorldToScreen(world[i]), local, *canvas);
+        canvas->rectTransform()->ScreenPointToLocal(canvas->WorldToScreen(world[i]), local,
+                                                    *canvas);
         targetCorners[i] = glm::vec3(local, 0.0f);
     }
     const glm::vec3& bottomLeft = targetCorners[0];
-    center = glm::vec3(bottomLeft.x + CornerWidth() * 0.5f, bottomLeft.y + CornerHeight() * 0.5f, center.z);
+    center = glm::vec3(bottomLeft.x + CornerWidth() * 0.5f, bottomLeft.y + CornerHeight() * 0.5f,
+                       center.z);
     if (material) material->SetVector("_Center", glm::vec4(center.x, center.y, center.z, 0.0f));
 }
 

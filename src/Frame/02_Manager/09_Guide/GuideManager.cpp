@@ -9,7 +9,8 @@ namespace VeskStudio::Frame::_02_Manager {
 
 void GuideManager::OnStart() {
     if (EventManager* bus = EventManager::Instance.Get())
-        subscriptions_.Add(*bus, GuideConst::OnFinishGuide, engine::Bind(this, &GuideManager::OnFinishGuide));
+        subscriptions_.Add(*bus, GuideConst::OnFinishGuide,
+                           engine::Bind(this, &GuideManager::OnFinishGuide));
 }
 
 void GuideManager::OnDestroy() {

@@ -16,7 +16,8 @@ void GuidePanel::OnStart() {
 }
 
 GuideStep* GuidePanel::CurrentStep() const {
-    return InRange(currentStepNum) ? guideSteps[static_cast<size_t>(currentStepNum)].Get() : nullptr;
+    return InRange(currentStepNum) ? guideSteps[static_cast<size_t>(currentStepNum)].Get()
+                                   : nullptr;
 }
 
 void GuidePanel::HideAllSteps() {
@@ -45,7 +46,8 @@ void GuidePanel::ExcuteNextStep(const std::string& currentStepName) {
         return;
     }
     if (EventManager::Instance)
-        EventManager::Instance->EventTrigger<engine::GameObject*>(GuideConst::OnFinishGuide, gameObject());
+        EventManager::Instance->EventTrigger<engine::GameObject*>(GuideConst::OnFinishGuide,
+                                                                  gameObject());
 }
 
 }  // namespace VeskStudio::Frame::_02_Manager

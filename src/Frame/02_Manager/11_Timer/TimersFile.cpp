@@ -50,8 +50,7 @@ TimersFile::Status TimersFile::Parse(std::string_view text, Wrapper<TimerSaveDat
 TimersFile::Status TimersFile::ReadItems(const Json& json, Wrapper<TimerSaveData>& out,
                                          std::string& error) {
     const auto items = json.is_object() ? json.find("Items") : json.end();
-    if (!json.is_object() || items == json.end() || !items->is_array())
-        return Status::NotAWrapper;
+    if (!json.is_object() || items == json.end() || !items->is_array()) return Status::NotAWrapper;
     for (size_t i = 0; i < items->size(); ++i) {
         TimerSaveData saved;
         std::string why;

@@ -13,7 +13,7 @@ class BoosterConfigSo;
 namespace VeskStudio::Frame::_02_Manager {
 
 class ConfigManager : public ManagerBase<ConfigManager> {
-public:
+  public:
     AudioClipConfigSo* AudioClipConfig = nullptr;
     InGameRewardSo* InGameRewardConfig = nullptr;
     SCMeshMatConfigSo* SCMeshMatConfig = nullptr;

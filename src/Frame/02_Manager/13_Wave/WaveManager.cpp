@@ -12,9 +12,13 @@ namespace VeskStudio::Frame::_02_Manager {
 namespace {
 using _01_Base::GameConst;
 
-float Now() { return engine::Time::time(); }
+float Now() {
+    return engine::Time::time();
+}
 
-EventManager* Bus() { return EventManager::Instance.Get(); }
+EventManager* Bus() {
+    return EventManager::Instance.Get();
+}
 }  // namespace
 
 void WaveManager::OnStart() {
@@ -55,7 +59,8 @@ engine::Routine WaveManager::WaveLoop() {
             case WaveState::Completed:
                 if (!isCompleteAllwaves) {
                     isCompleteAllwaves = true;
-                    if (EventManager* bus = Bus()) bus->EventTrigger<>(GameConst::OnAllWaveComplete_WaveManager);
+                    if (EventManager* bus = Bus())
+                        bus->EventTrigger<>(GameConst::OnAllWaveComplete_WaveManager);
                 }
                 co_await engine::NextFrame{};
                 break;
@@ -72,19 +77,23 @@ engine::Routine WaveManager::SpawnWave() {
     const float start = Now();
     const float duration = wave.waveDuration;
     currentPhaseEndTime = start + duration;
-    for (const SpawnPhase& phase : wave.spawnPhases) StartRoutine(RunSpawnPhase(phase, start, duration));
+    for (const SpawnPhase& phase : wave.spawnPhases)
+        StartRoutine(RunSpawnPhase(phase, start, duration));
     co_await engine::Seconds{duration};
     currentState = WaveState::BetweenWaves;
 }
 
 engine::Routine WaveManager::Pause() {
-    const float delay = WithinWaves(currentWaveIndex) ? WaveConfigs[static_cast<size_t>(currentWaveIndex)].postWaveDelay : 0.0f;
+    const float delay = WithinWaves(currentWaveIndex)
+                            ? WaveConfigs[static_cast<size_t>(currentWaveIndex)].postWaveDelay
+                            : 0.0f;
     currentPhaseEndTime = Now() + delay;
     co_await engine::Seconds{delay};
     currentWaveIndex += 1;
     if (WithinWaves(currentWaveIndex)) {
         currentState = WaveState::Spawning;
-        if (EventManager* bus = Bus()) bus->EventTrigger<int32_t>(GameConst::OnWaveTransit_WaveManager, currentWaveIndex);
+        if (EventManager* bus = Bus())
+            bus->EventTrigger<int32_t>(GameConst::OnWaveTransit_WaveManager, currentWaveIndex);
     } else {
         currentState = WaveState::Completed;
     }
@@ -97,7 +106,8 @@ engine::Routine WaveManager::RunSpawnPhase(SpawnPhase phase, float waveStart, fl
     while (Now() < phaseEnd) {
         if (phase.objPrefab)
             if (EventManager* bus = Bus())
-                bus->EventTrigger<const engine::Prefab*>(GameConst::OnObjSpawn_WaveManager, phase.objPrefab);
+                bus->EventTrigger<const engine::Prefab*>(GameConst::OnObjSpawn_WaveManager,
+                                                         phase.objPrefab);
         // A non-positive interval would tick every frame; one frame is the floor anyway.
         co_await engine::Seconds{std::max(phase.spawnInterval, 0.0f)};
     }
@@ -105,7 +115,9 @@ engine::Routine WaveManager::RunSpawnPhase(SpawnPhase phase, float waveStart, fl
 
 engine::Routine WaveManager::ReportTiming() {
     while (!isCompleteAllwaves) {
-        if (EventManager* bus = Bus()) bus->EventTrigger<WaveTiming>(GameConst::OnWaveTimginUpdate_WaveManager, CurrentTiming());
+        if (EventManager* bus = Bus())
+            bus->EventTrigger<WaveTiming>(GameConst::OnWaveTimginUpdate_WaveManager,
+                                          CurrentTiming());
         co_await engine::Seconds{1.0f};
     }
 }
@@ -117,7 +129,8 @@ WaveTiming WaveManager::CurrentTiming() const {
     timing.TotalWaves = total;
     timing.IsLastWave = total == currentWaveIndex + 1;
     if (currentState == WaveState::Spawning || currentState == WaveState::BetweenWaves)
-        timing.RemainingSeconds = std::max(0, static_cast<int32_t>(std::ceil(currentPhaseEndTime - Now())));
+        timing.RemainingSeconds =
+            std::max(0, static_cast<int32_t>(std::ceil(currentPhaseEndTime - Now())));
     return timing;
 }
 

@@ -67,7 +67,9 @@ constexpr ComputedOf<R, V> Computed(std::string_view name, V (R::*getter)() cons
 }
 
 template <class T>
-concept Record = requires { RecordFields<T>::fields; };
+concept Record = requires {
+    RecordFields<T>::fields;
+};
 
 template <class T>
 struct IsComputed : std::false_type {};
@@ -89,7 +91,9 @@ struct RecordList<std::vector<std::shared_ptr<T>>> : std::true_type {
 };
 
 template <class T>
-concept SavedEnum = std::is_enum_v<T> && requires { EnumRecord<T>::ClassName; };
+concept SavedEnum = std::is_enum_v<T> && requires {
+    EnumRecord<T>::ClassName;
+};
 
 /// Calls fn(field) for each field of record type R, in declaration order.
 template <Record R, class Fn>

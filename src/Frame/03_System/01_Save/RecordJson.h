@@ -45,7 +45,8 @@ void MemberFromJson(const engine::json::Json& j, M& out) {
     if constexpr (RecordList<M>::value) {
         out.clear();
         for (const Json& item : j.get_ref<const Json::array_t&>())
-            if (!item.is_null()) out.push_back(RecordFromJson<typename RecordList<M>::Element>(item));
+            if (!item.is_null())
+                out.push_back(RecordFromJson<typename RecordList<M>::Element>(item));
     } else if constexpr (RecordPointer<M>::value) {
         out = RecordFromJson<typename RecordPointer<M>::Element>(j);
     } else if constexpr (std::is_enum_v<M>) {
@@ -76,7 +77,8 @@ std::shared_ptr<R> RecordFromJson(const engine::json::Json& j) {
     ForEachField<R>([&](const auto& field) {
         if constexpr (!IsComputed<std::decay_t<decltype(field)>>::value) {
             auto it = j.find(std::string(field.name));
-            if (it != j.end() && !it->is_null()) detail::MemberFromJson(*it, (*record).*field.member);
+            if (it != j.end() && !it->is_null())
+                detail::MemberFromJson(*it, (*record).*field.member);
         }
     });
     return record;

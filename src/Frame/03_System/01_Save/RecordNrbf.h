@@ -10,8 +10,8 @@
 #include "engine/serialization/NrbfList.h"
 #include "engine/serialization/NrbfView.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -54,7 +54,8 @@ std::pair<TypeInfo, Value> WriteMember(Graph& graph, const M& m) {
     } else if constexpr (RecordList<M>::value) {
         using T = typename RecordList<M>::Element;
         std::vector<Value> items;
-        for (const auto& item : m) items.push_back(item ? Value(WriteRecord(graph, *item)) : Value());
+        for (const auto& item : m)
+            items.push_back(item ? Value(WriteRecord(graph, *item)) : Value());
         return {TypeInfo::SystemClass(RecordListType<T>().name),
                 AddList(graph, RecordListType<T>(), std::move(items))};
     } else if constexpr (RecordPointer<M>::value) {

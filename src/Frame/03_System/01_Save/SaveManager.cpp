@@ -142,8 +142,7 @@ void SaveManager::DeleteSaveSlot(int32_t saveID) {
     SaveIndex();
 }
 
-std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir,
-                                                 std::string* why) {
+std::optional<fs::path> SaveManager::GetSavePath(int32_t saveID, bool createDir, std::string* why) {
     if (!GetSaveSlot(saveID)) throw SaveSlotNotFound();
     const fs::path folder = saveDirPath_ / std::to_string(saveID);
     std::error_code ec;

@@ -28,8 +28,8 @@ class SaveSlot {
 template <>
 struct RecordFields<SaveSlot> {
     static constexpr std::string_view ClassName = "VeskStudio.Frame._03_System._01_Save.SaveSlot";
-    static constexpr auto fields = std::make_tuple(Property("saveID", &SaveSlot::saveID),
-                                                   Property("lastSaveTime", &SaveSlot::lastSaveTime));
+    static constexpr auto fields = std::make_tuple(
+        Property("saveID", &SaveSlot::saveID), Property("lastSaveTime", &SaveSlot::lastSaveTime));
 };
 
 }  // namespace VeskStudio::Frame::_03_System::_01_Save

@@ -11,14 +11,16 @@ namespace {
 
 void Collect(const engine::GameObject& go, std::vector<engine::Ref<engine::Component>>& out) {
     for (const auto& component : go.components())
-        if (dynamic_cast<ICharacterStatDependency*>(component.get())) out.emplace_back(component.get());
+        if (dynamic_cast<ICharacterStatDependency*>(component.get()))
+            out.emplace_back(component.get());
     for (const auto& child : go.children()) Collect(*child, out);
 }
 
 }  // namespace
 
 CharacterStat::CharacterStat() {
-    for (FloatStat* stat : {&MaxHP, &Attack, &Defence, &CritChance, &CritDamage, &AttackSpeed, &AttackRange, &MaxTarget})
+    for (FloatStat* stat : {&MaxHP, &Attack, &Defence, &CritChance, &CritDamage, &AttackSpeed,
+                            &AttackRange, &MaxTarget})
         stat->characterStat = this;
 }
 
@@ -30,7 +32,8 @@ void CharacterStat::UpdateStats() {
     for (engine::Scene* scene : {&scenes.persistent(), &scenes.active()})
         for (const auto& root : scene->rootObjects()) Collect(*root, dependents);
     for (const auto& ref : dependents)
-        if (auto* dependent = dynamic_cast<ICharacterStatDependency*>(ref.Get())) dependent->UpdateStats(*this);
+        if (auto* dependent = dynamic_cast<ICharacterStatDependency*>(ref.Get()))
+            dependent->UpdateStats(*this);
 }
 
 }  // namespace VeskStudio::Frame::_03_System::_03_Stat

@@ -12,8 +12,9 @@ bool CharacterStatCaculator::CalculateCritical(const CharacterStat& attackerStat
     return engine::Engine::Current().random().Value() <= attackerStat.CritChance.TotalValue();
 }
 
-bool CharacterStatCaculator::CalculateDamage(const CharacterStat& attackerStat, float defence, float damageRatio,
-                                             int32_t& finalDamage, bool isGuranteedCrit) {
+bool CharacterStatCaculator::CalculateDamage(const CharacterStat& attackerStat, float defence,
+                                             float damageRatio, int32_t& finalDamage,
+                                             bool isGuranteedCrit) {
     const bool critical = CalculateCritical(attackerStat) || isGuranteedCrit;
     float damage = attackerStat.Attack.TotalValue() * damageRatio - defence;
     if (critical) damage *= attackerStat.CritDamage.TotalValue();

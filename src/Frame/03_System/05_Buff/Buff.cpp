@@ -6,8 +6,8 @@
 
 namespace VeskStudio::Frame::_03_System::_05_Buff {
 
-void Buff::Setup(const BuffConfig* config, _03_Stat::CharacterStat* source, Callback start, Callback periodic,
-                 Callback end) {
+void Buff::Setup(const BuffConfig* config, _03_Stat::CharacterStat* source, Callback start,
+                 Callback periodic, Callback end) {
     config_ = config;
     sourceStat_ = source;
     onStart = std::move(start);

@@ -22,8 +22,8 @@ class Buff {
     int32_t layer() const { return layer_; }
     _03_Stat::CharacterStat* sourceStat() const { return sourceStat_.Get(); }
 
-    void Setup(const BuffConfig* config, _03_Stat::CharacterStat* source, Callback onStart, Callback onPeriodic,
-               Callback onEnd);
+    void Setup(const BuffConfig* config, _03_Stat::CharacterStat* source, Callback onStart,
+               Callback onPeriodic, Callback onEnd);
     /// `layer` as given (not clamped), the full duration and period, then the start effect.
     void Start(int32_t layer);
     /// More layers (clamped to the maximum when it stacks) and the full duration again.

@@ -9,21 +9,23 @@ namespace {
 using Frame::_02_Manager::PoolManager;
 }
 
-Buff* BuffController::AddBuff(const BuffConfig* buffConfig, _03_Stat::CharacterStat* sourceStat, int32_t layer) {
+Buff* BuffController::AddBuff(const BuffConfig* buffConfig, _03_Stat::CharacterStat* sourceStat,
+                              int32_t layer) {
     if (!buffConfig) return nullptr;
     if (auto it = buffDic.find(buffConfig); it != buffDic.end()) {
         it->second->AddLayers(layer);
         return it->second.get();
     }
-    std::unique_ptr<Buff> buff = PoolManager::Instance ? PoolManager::Instance->GetObject<Buff>() : std::make_unique<Buff>();
+    std::unique_ptr<Buff> buff =
+        PoolManager::Instance ? PoolManager::Instance->GetObject<Buff>() : std::make_unique<Buff>();
     engine::Ref<BuffController> self(this);
     auto route = [self](void (BuffController::*handler)(Buff&)) {
         return [self, handler](Buff& b) {
             if (BuffController* controller = self.Get()) (controller->*handler)(b);
         };
     };
-    buff->Setup(buffConfig, sourceStat, route(&BuffController::OnBuffStart), route(&BuffController::OnBuffPeriodic),
-                route(&BuffController::OnBuffEnd));
+    buff->Setup(buffConfig, sourceStat, route(&BuffController::OnBuffStart),
+                route(&BuffController::OnBuffPeriodic), route(&BuffController::OnBuffEnd));
     Buff* raw = buff.get();
     buffDic.emplace(buffConfig, std::move(buff));
     raw->Start(layer);
@@ -61,9 +63,15 @@ void BuffController::Release(std::unique_ptr<Buff> buff) {
     if (PoolManager* pool = PoolManager::Instance.Get()) pool->PushObject(std::move(buff));
 }
 
-void BuffController::OnBuffStart(Buff& buff) { ResolveEffect(buff, buff.config()->startEffect.get()); }
-void BuffController::OnBuffPeriodic(Buff& buff) { ResolveEffect(buff, buff.config()->periodicEffect.get()); }
-void BuffController::OnBuffEnd(Buff& buff) { ResolveEffect(buff, buff.config()->endEffect.get()); }
+void BuffController::OnBuffStart(Buff& buff) {
+    ResolveEffect(buff, buff.config()->startEffect.get());
+}
+void BuffController::OnBuffPeriodic(Buff& buff) {
+    ResolveEffect(buff, buff.config()->periodicEffect.get());
+}
+void BuffController::OnBuffEnd(Buff& buff) {
+    ResolveEffect(buff, buff.config()->endEffect.get());
+}
 
 void BuffController::ResolveEffect(Buff& buff, const BuffEffectDataBase* effect) {
     if (effect && buff.config() && buffEffectResolver) buffEffectResolver->Resolve(buff, *effect);

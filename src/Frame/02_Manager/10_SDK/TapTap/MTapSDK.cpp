@@ -64,15 +64,15 @@ void MTapSDK::StartLogin() {
 }
 
 void MTapSDK::StarCompliance() {
-    TapSdk::GetCurrentAccount([self = engine::Ref<MTapSDK>(this)](
-                                  const taptap::AccountResult& result) {
-        if (!self) return;
-        if (result.failed || result.canceled) {
-            engine::Log::Info("获取用户信息出现异常：{0}", result.error);
-            return;
-        }
-        if (result.account) TapSdk::StartCompliance(result.account->unionId);
-    });
+    TapSdk::GetCurrentAccount(
+        [self = engine::Ref<MTapSDK>(this)](const taptap::AccountResult& result) {
+            if (!self) return;
+            if (result.failed || result.canceled) {
+                engine::Log::Info("获取用户信息出现异常：{0}", result.error);
+                return;
+            }
+            if (result.account) TapSdk::StartCompliance(result.account->unionId);
+        });
 }
 
 void MTapSDK::StartLogout() {

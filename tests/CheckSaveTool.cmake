@@ -108,6 +108,28 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "saveData/0/PlayerData: ok\nsaveData/0/Play
   fail("check after the game set a record aside (rc=${rc}): ${out}${err}")
 endif()
 
+# An index that lost slot 0 (its folder renamed, the index rebuilt from what is left): the
+# game starts on a new record in slot 0 and keeps slot 1, and starts again the same way.
+file(REMOVE_RECURSE "${damaged}")
+file(COPY "${dir}/" DESTINATION "${damaged}")
+file(RENAME "${damaged}/saveData/0" "${damaged}/saveData/1")
+file(GLOB index_files "${damaged}/saveData/SlotManagerData*")
+file(REMOVE ${index_files})
+foreach(round 1 2)
+  execute_process(COMMAND ${EMULATOR} ${APP} --headless --frames 5 --data ${damaged}
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    fail("start ${round} without slot 0 in the index (rc=${rc}): ${err}")
+  endif()
+endforeach()
+if(NOT EXISTS "${damaged}/saveData/0/PlayerData" OR NOT EXISTS "${damaged}/saveData/1/PlayerData")
+  fail("after starts without slot 0: no new record in slot 0, or slot 1 is gone")
+endif()
+execute_process(COMMAND ${EMULATOR} ${TOOL} check ${damaged} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR out MATCHES "no slot 0")
+  fail("check after slot 0 was put back (rc=${rc}): ${out}${err}")
+endif()
+
 foreach(args "" "dump" "frob;${dir}")
   execute_process(COMMAND ${EMULATOR} ${TOOL} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: savetool")

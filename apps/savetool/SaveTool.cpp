@@ -143,12 +143,30 @@ std::string DescribeBackup(const FileResult& backup) {
     return Describe(backup);
 }
 
+/// A line when the slot index that reads has no slot for the player record (the game puts
+/// the slot back at its next start and reads whatever the slot's folder holds).
+void DescribePlayerSlot(const RecordFiles& index, std::ostream& out) {
+    const FileResult& readable = index.main.status == SaveFileStatus::Ok ? index.main : index.backup;
+    if (readable.status != SaveFileStatus::Ok) return;
+    std::string listed;
+    for (const Json& slot : readable.record.at("SaveSlotList")) {
+        const int32_t id = slot.at("saveID").get<int32_t>();
+        if (id == GameDataManager::PlayerDataSaveID) return;
+        listed += (listed.empty() ? "" : ", ") + std::to_string(id);
+    }
+    out << readable.name << ": no slot " << GameDataManager::PlayerDataSaveID
+        << ", the player record's (slots listed: " << (listed.empty() ? "none" : listed)
+        << "); the game puts it back at its next start\n";
+}
+
 int CheckDataDirectory(const fs::path& dir, std::ostream& out, std::ostream& err) {
     std::vector<std::string> failed;
     int files = 0;
-    for (const RecordFiles& record : ReadAllWithBackups(dir)) {
+    const std::vector<RecordFiles> records = ReadAllWithBackups(dir);
+    for (const RecordFiles& record : records) {
         out << Describe(record.main) << '\n';
         out << DescribeBackup(record.backup) << '\n';
+        if (&record == &records.front()) DescribePlayerSlot(record, out);
         ListSetAside(dir, record.main.name, out);
         ListSetAside(dir, record.backup.name, out);
         files += 2;

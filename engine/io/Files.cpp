@@ -1,7 +1,9 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -153,6 +156,35 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
     }
 }
 
+/// Copies that could not be kept, told once each until keeping one works again: a blocked
+/// copy fails at every save.
+class KeepFailures {
+  public:
+    void Failed(const std::filesystem::path& path, const std::string& why) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!failing_.insert(path).second) return;
+        }
+        Log::Warning("cannot keep the previous {}: {}", path.string(), why);
+    }
+    void Kept(const std::filesystem::path& path) {
+        {
+            std::lock_guard lock(mutex_);
+            if (failing_.erase(path) == 0) return;
+        }
+        Log::Info("the previous {} is kept again", path.string());
+    }
+
+  private:
+    std::mutex mutex_;
+    std::set<std::filesystem::path> failing_;
+};
+
+KeepFailures& KeepFailuresSoFar() {
+    static KeepFailures failures;
+    return failures;
+}
+
 /// Keeps the file at `path` (when it is a regular one) as `keepAs`, replacing what was there.
 void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& keepAs) {
     struct stat info {};
@@ -167,12 +199,16 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
     const std::filesystem::path link = OnFreshName(keepAs, [&](const std::filesystem::path& t) {
         return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, t.c_str(), 0) == 0;
     });
-    if (!link.empty() && ::rename(link.c_str(), keepAs.c_str()) == 0) return;
+    if (!link.empty() && ::rename(link.c_str(), keepAs.c_str()) == 0)
+        return KeepFailuresSoFar().Kept(path);
     if (!link.empty()) ::unlink(link.c_str());
     // Storage without hard links: a copy does as well.
     IoStatus status;
     if (auto bytes = ReadFileBytes(path, &status)) status = WriteFileAtomically(keepAs, *bytes);
-    if (!status) Log::Warning("cannot keep the previous {}: {}", path.string(), status.message);
+    if (status)
+        KeepFailuresSoFar().Kept(path);
+    else
+        KeepFailuresSoFar().Failed(path, status.message);
 }
 
 }  // namespace
@@ -218,6 +254,62 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const 
 
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
     return WriteFileAtomically(path, [text](FileSink& sink) { return sink.Write(text); });
+}
+
+namespace {
+/// rename() that fails with EEXIST instead of replacing what stands at `to`.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the flag: look first (a race could replace a copy, never the file).
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+}  // namespace
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string_view suffix, IoStatus* status) {
+    constexpr int kMaxCopies = 10'000;
+    for (int n = 0; n < kMaxCopies; ++n) {
+        std::filesystem::path aside = path;
+        aside += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+        if (RenameNoReplace(path, aside) == 0) {
+            if (status) *status = IoStatus::Ok();
+            return aside;
+        }
+        if (errno != EEXIST) {
+            if (status) *status = IoStatus::Fail(Errno("cannot move aside", path));
+            return std::nullopt;
+        }
+    }
+    if (status)
+        *status = IoStatus::Fail(fmt::format("cannot move aside {}: {} copies are kept already",
+                                             path.string(), kMaxCopies));
+    return std::nullopt;
+}
+
+std::optional<uint64_t> AvailableBytes(const std::filesystem::path& path) {
+    {
+        std::function<std::optional<uint64_t>(const std::filesystem::path&)> hook;
+        {
+            std::lock_guard lock(FaultsMutex());
+            hook = Faults().availableBytes;
+        }
+        if (hook) return hook(path);
+    }
+    std::filesystem::path existing = path;
+    std::error_code ec;
+    while (!existing.empty() && !std::filesystem::exists(existing, ec))
+        existing = existing.has_parent_path() && existing.parent_path() != existing
+                       ? existing.parent_path()
+                       : std::filesystem::path();
+    struct statvfs info {};
+    if (::statvfs(existing.empty() ? "." : existing.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<uint64_t>(info.f_bavail) * static_cast<uint64_t>(info.f_frsize);
 }
 
 std::string_view FileTypeName(const std::filesystem::path& path) {

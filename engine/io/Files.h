@@ -50,6 +50,18 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view
 IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer,
                              const std::filesystem::path& keepPreviousAs = {});
 
+/// Moves what stands at `path` (a file, a directory, a link itself: never what a link points
+/// to) to the first free name of "<name><suffix>", "<name><suffix>.1", "<name><suffix>.2",
+/// ..., so an earlier copy set aside is never replaced. The name it took; empty with
+/// `status` set when nothing could be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string_view suffix,
+                                               IoStatus* status = nullptr);
+
+/// Bytes free for an unprivileged writer on the file system holding `path` (which need
+/// not exist yet: its nearest existing parent is asked); empty when that cannot be told.
+std::optional<uint64_t> AvailableBytes(const std::filesystem::path& path);
+
 /// "a directory", "a FIFO", "a character device", ...; "a regular file"; "nothing".
 std::string_view FileTypeName(const std::filesystem::path& path);
 
@@ -102,9 +114,11 @@ bool FileExists(const std::filesystem::path& path);
 /// Disk failures on demand, for tests: each hook gets the path and returns the errno to
 /// fail with, or 0. `openForRead` applies to OpenRegularFile, `write` to the bytes of an
 /// atomic write (given the target's path), as a full disk would fail them.
+/// `availableBytes`, when set, is what AvailableBytes answers.
 struct FileFaults {
     std::function<int(const std::filesystem::path&)> openForRead{};
     std::function<int(const std::filesystem::path&)> write{};
+    std::function<std::optional<uint64_t>(const std::filesystem::path&)> availableBytes{};
 };
 
 /// Installs `faults` for its lifetime.

@@ -59,17 +59,20 @@ void GameDataManager::LoadOrCreateData() {
         NoteSaveResult(_dataManager->InitGameData(_playerData));
         return;
     }
-    std::shared_ptr<::PlayerData> loaded;
-    SaveManager::LoadReport report;
-    try {
-        loaded = _dataManager->LoadGameData<::PlayerData>(PlayerDataSaveID);
-        report = SaveManager::GetLoadReport(SaveFormat<::PlayerData>::ClassName, PlayerDataSaveID);
-    } catch (const SaveSlotNotFound& e) {
-        Log::Error("VeskFramework: the player record's slot is gone: {}", e.what());
-        return;
+    if (!SaveManager::GetSaveSlot(PlayerDataSaveID)) {
+        // An index that lost the slot (rebuilt from other folders, or damaged) must not
+        // stop every start: the slot comes back, and whatever its folder holds is read.
+        Log::Warning("VeskFramework: the slot index has no slot {}; it is put back",
+                     PlayerDataSaveID);
+        SaveManager::RestoreSaveSlot(PlayerDataSaveID);
     }
-    if (!loaded && report.status == SaveFileStatus::Unreadable) return RunOnUnsavedRecord();
+    std::shared_ptr<::PlayerData> loaded =
+        _dataManager->LoadGameData<::PlayerData>(PlayerDataSaveID);
+    const SaveManager::LoadReport report =
+        SaveManager::GetLoadReport(SaveFormat<::PlayerData>::ClassName, PlayerDataSaveID);
+    if (!loaded && HoldsUnreadable(report)) return RunOnUnsavedRecord(report);
     if (!loaded) return StartNewRecord(report);
+    if (report.status == SaveFileStatus::Unreadable) return PlayOnBackup(loaded);
     if (report.fromBackup) KeepRestoredRecord(loaded, report);
     if (PlayerSetting->versionCode == engine::Application::version()) {
         _playerData = loaded;
@@ -109,16 +112,35 @@ void GameDataManager::StartNewRecord(const SaveManager::LoadReport& report) {
     SavePlayerData(_playerData);
 }
 
-// The file is there but could not be opened (permissions, the disk): it may read again
-// later, so it is neither moved nor written over. The game still needs a record.
-void GameDataManager::RunOnUnsavedRecord() {
+bool GameDataManager::HoldsUnreadable(const SaveManager::LoadReport& report) {
+    return report.status == SaveFileStatus::Unreadable ||
+           report.backupStatus == SaveFileStatus::Unreadable;
+}
+
+// The file or its copy is there but could not be opened (permissions, the disk): it may
+// read again later, so neither is written over. The game still needs a record.
+void GameDataManager::RunOnUnsavedRecord(const SaveManager::LoadReport& report) {
     Log::Error(
         "VeskFramework: the player record cannot be opened; it is left as it is and this run's "
         "progress is not saved");
+    if (report.status == SaveFileStatus::Corrupt)
+        SaveManager::SetAsideSaveFile(SaveFormat<::PlayerData>::ClassName, PlayerDataSaveID,
+                                      "no player record could be loaded from it");
     _saveBlocked = true;
     ShowTips("无法读取存档，本次进度不会保存");
     _playerData = std::make_shared<::PlayerData>();
     _playerData->Init();
+}
+
+// The file cannot be opened but its copy reads: the player plays on with what the copy
+// holds, and nothing is saved over the file that may open again.
+void GameDataManager::PlayOnBackup(const std::shared_ptr<::PlayerData>& restored) {
+    Log::Error(
+        "VeskFramework: the player record cannot be opened; play goes on from its backup and "
+        "this run's progress is not saved");
+    _saveBlocked = true;
+    ShowTips("无法读取存档，本次进度不会保存");
+    _playerData = restored;
 }
 
 // The record came from its backup: the damaged file goes aside and a good one replaces it.
@@ -143,7 +165,11 @@ void GameDataManager::OnStart() {
 std::shared_ptr<::PlayerData> GameDataManager::GetPlayerData() {
     // Never swapped for what the save system holds: a failed save leaves no record there.
     if (_playerData || !_dataManager) return _playerData;
-    _playerData = _dataManager->LoadGameData<::PlayerData>(PlayerDataSaveID);
+    try {
+        _playerData = _dataManager->LoadGameData<::PlayerData>(PlayerDataSaveID);
+    } catch (const SaveSlotNotFound& e) {
+        Log::Error("VeskFramework: the player record's slot is gone: {}", e.what());
+    }
     return _playerData;
 }
 

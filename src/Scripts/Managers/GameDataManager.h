@@ -7,8 +7,9 @@
 // The record in memory is the truth while the game runs: a save that fails keeps it, tells
 // the player once per run of failures, and the next save tries again. A record file that
 // does not parse is replaced by its backup, or by a new record when that is damaged too;
-// one that is there but cannot be opened is left alone and the game runs on a new record
-// that is never saved over it.
+// one that is there but cannot be opened is left alone, and the game runs on its backup
+// (or on a new record) that is never saved over it. A backup that cannot be opened is
+// never replaced either. An index without the record's slot gets the slot back.
 //
 // Lives on the same object as the save facade DataManager.
 
@@ -79,7 +80,11 @@ class GameDataManager : public VeskStudio::Frame::_01_Base::SingletonMono<GameDa
     void LoadSettings();
     void StartNewRecord(
         const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport& report);
-    void RunOnUnsavedRecord();
+    static bool HoldsUnreadable(
+        const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport& report);
+    void RunOnUnsavedRecord(
+        const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport& report);
+    void PlayOnBackup(const std::shared_ptr<::PlayerData>& restored);
     void KeepRestoredRecord(
         const std::shared_ptr<::PlayerData>& restored,
         const VeskStudio::Frame::_03_System::_01_Save::SaveManager::LoadReport& report);

@@ -7,6 +7,7 @@
 #include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerDataFormat.h"
+#include "apps/savetool/SaveTool.h"
 #include "engine/io/Files.h"
 #include "tests/framework/save/SaveTestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -185,6 +187,79 @@ TEST_F(RecordSafetyTest, WhenTheBackupIsDamagedTooANewRecordStartsAndBothAreKept
     EXPECT_EQ(CoinsIn(Backup()), 1001);
 }
 
+// A damaged record whose backup cannot be opened for the moment: the backup may hold the
+// only copy of the progress, so nothing is saved that could replace it.
+TEST_F(RecordSafetyTest, ADamagedRecordWithAnUnopenableBackupSavesNothingOverTheBackup) {
+    TwoSaves();
+    const std::optional<std::string> backupBytes = engine::ReadFileText(Backup());
+    std::optional<engine::ScopedFileFaults> faults;
+    GameDataManager& gdm = Reboot([&] {
+        ASSERT_TRUE(engine::WriteFileAtomically(Record(), std::string("garbage")));
+        const fs::path backup = Backup();
+        faults.emplace(engine::FileFaults{
+            .openForRead = [backup](const fs::path& p) { return p == backup ? EACCES : 0; }});
+    });
+    ASSERT_NE(gdm.PlayerData(), nullptr);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"无法读取存档，本次进度不会保存"});
+    gdm.AddBallCoinNum(5);
+    gdm.AddBallCoinNum(5);
+    faults.reset();
+    EXPECT_EQ(engine::ReadFileText(Backup()), backupBytes) << "the backup is never replaced";
+    EXPECT_EQ(engine::ReadFileText(h.dataDir() / "saveData/0/PlayerData.corrupt"), "garbage");
+    GameDataManager& again = Reboot();
+    EXPECT_EQ(again.GetBallCoinNum(), 1100) << "the next start plays on from the backup";
+    again.AddBallCoinNum(1);
+    EXPECT_EQ(Reboot().GetBallCoinNum(), 1101);
+}
+
+// ---- an index without the record's slot ------------------------------------------------
+
+// As after "mv saveData/0 saveData/1" with the index lost: the rebuilt index lists slot 1.
+TEST_F(RecordSafetyTest, AnIndexThatLostTheRecordsSlotStartsANewRecordAndKeepsTheOthers) {
+    TwoSaves();
+    GameDataManager& gdm = Reboot([&] {
+        fs::rename(h.dataDir() / "saveData/0", h.dataDir() / "saveData/1");
+        fs::remove(h.dataDir() / "saveData/SlotManagerData");
+        fs::remove(h.dataDir() / "saveData/SlotManagerData.bak");
+    });
+    ASSERT_NE(gdm.GetPlayerData(), nullptr);
+    EXPECT_EQ(gdm.GetBallCoinNum(), 1000);
+    gdm.AddBallCoinNum(5);
+    EXPECT_EQ(CoinsIn(Record()), 1005);
+    EXPECT_EQ(CoinsIn(h.dataDir() / "saveData/1/PlayerData"), 1300) << "slot 1 is kept";
+    GameDataManager& again = Reboot();
+    ASSERT_NE(again.GetPlayerData(), nullptr);
+    EXPECT_EQ(again.GetBallCoinNum(), 1005) << "and every later start reads it";
+}
+
+// An index that lists other slots only, beside a good folder 0: the slot comes back and
+// its record is read; savetool check says what it found.
+TEST_F(RecordSafetyTest, AnIndexWithoutSlotZeroBesideItsFolderReadsTheRecordAgain) {
+    TwoSaves();
+    h.Restart();
+    const fs::path kept = h.dataDir() / "kept-slot";
+    fs::copy(h.dataDir() / "saveData/0", kept, fs::copy_options::recursive);
+    SaveManager::CreateSaveSlot();
+    SaveManager::DeleteSaveSlot(0);
+    fs::rename(kept, h.dataDir() / "saveData/0");
+    SaveManager::Reset();
+    std::ostringstream out, err;
+    CheckDataDirectory(h.dataDir(), out, err);
+    EXPECT_NE(out.str().find("saveData/SlotManagerData: no slot 0, the player record's (slots "
+                             "listed: 1); the game puts it back at its next start"),
+              std::string::npos)
+        << out.str();
+
+    GameDataManager& gdm = Boot();
+    ASSERT_NE(gdm.GetPlayerData(), nullptr);
+    EXPECT_EQ(gdm.GetBallCoinNum(), 1300);
+    EXPECT_NE(SaveManager::GetSaveSlot(0), nullptr);
+    EXPECT_NE(SaveManager::GetSaveSlot(1), nullptr);
+    std::ostringstream afterOut, afterErr;
+    CheckDataDirectory(h.dataDir(), afterOut, afterErr);
+    EXPECT_EQ(afterOut.str().find("no slot 0"), std::string::npos) << afterOut.str();
+}
+
 // ---- records that cannot be opened -------------------------------------------------------
 
 struct UnopenableCase {
@@ -207,11 +282,11 @@ TEST_P(UnopenableRecord, IsLeftAloneAndTheGameRunsWithoutSavingOverIt) {
     std::optional<engine::ScopedFileFaults> faults;
     GameDataManager& gdm = Reboot([&] { GetParam().breakIt(Record(), faults); });
     ASSERT_NE(gdm.PlayerData(), nullptr) << "the game still has a record to run on";
-    EXPECT_EQ(gdm.GetBallCoinNum(), 1000);
+    EXPECT_EQ(gdm.GetBallCoinNum(), 1100) << "play goes on from the backup";
     EXPECT_EQ(Tips(), std::vector<std::string>{"无法读取存档，本次进度不会保存"});
     gdm.AddBallCoinNum(5);
     gdm.SendBoosterToPlayer("booster001", 10);
-    EXPECT_EQ(gdm.GetBallCoinNum(), 995);
+    EXPECT_EQ(gdm.GetBallCoinNum(), 1095);
     EXPECT_FALSE(fs::exists(h.dataDir() / "saveData/0/PlayerData.corrupt"));
     EXPECT_EQ(CoinsIn(Backup()), 1100) << "the copy is not replaced either";
 

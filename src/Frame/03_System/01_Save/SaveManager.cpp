@@ -130,6 +130,18 @@ std::shared_ptr<SaveSlot> SaveManager::CreateSaveSlot() {
     return slot;
 }
 
+std::shared_ptr<SaveSlot> SaveManager::RestoreSaveSlot(int32_t saveID) {
+    if (std::shared_ptr<SaveSlot> slot = GetSaveSlot(saveID)) return slot;
+    auto slot = std::make_shared<SaveSlot>(saveID, engine::Clock::Now());
+    SlotList& slots = saveSlotManagerData->SaveSlotList;
+    slots.insert(std::find_if(slots.begin(), slots.end(),
+                              [saveID](const auto& s) { return s->saveID > saveID; }),
+                 slot);
+    saveSlotManagerData->currID = std::max(saveSlotManagerData->currID, saveID + 1);
+    SaveIndex();
+    return slot;
+}
+
 void SaveManager::DeleteSaveSlot(int32_t saveID) {
     if (std::optional<fs::path> folder = GetSavePath(saveID, false)) {
         std::error_code ec;
@@ -280,20 +292,6 @@ void SaveManager::SetAsideSaveFile(const std::string& saveFileName, int32_t save
     if (auto slot = cacheDic.find(saveID); slot != cacheDic.end()) slot->second.erase(saveFileName);
 }
 
-namespace {
-/// "<name>.corrupt", then ".corrupt.1", ".corrupt.2", ...: the first name not taken.
-std::optional<fs::path> FreeCorruptName(const fs::path& path) {
-    constexpr int kMaxCopies = 10'000;
-    for (int n = 0; n < kMaxCopies; ++n) {
-        fs::path aside = path;
-        aside += n == 0 ? ".corrupt" : ".corrupt." + std::to_string(n);
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
-    }
-    return std::nullopt;
-}
-}  // namespace
-
 void SaveManager::SetAsideSettingFile(const std::string& fileName, const std::string& why) {
     EnsureInit();
     if (!IsSafeFileName(fileName) || !engine::FileExists(settingDirPath_ / fileName)) return;
@@ -309,12 +307,11 @@ void SaveManager::SetAside(const fs::path& path, const std::string& fallbackWhy)
     }
     const std::string why = known != readErrors_.end() ? known->second.why : fallbackWhy;
     if (known != readErrors_.end()) readErrors_.erase(known);
-    const std::optional<fs::path> aside = FreeCorruptName(path);
-    std::error_code ec;
-    if (aside) fs::rename(path, *aside, ec);
-    if (!aside || ec)
+    engine::IoStatus status;
+    const std::optional<fs::path> aside = engine::MoveAside(path, ".corrupt", &status);
+    if (!aside)
         Log::Error("VeskFramework: {} cannot be read ({}) and cannot be moved aside: {}",
-                   path.string(), why, aside ? ec.message() : "too many copies kept already");
+                   path.string(), why, status.message);
     else
         Log::Warning("VeskFramework: {} cannot be read ({}); moved aside as {}", path.string(), why,
                      aside->filename().string());

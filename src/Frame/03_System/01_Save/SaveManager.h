@@ -11,8 +11,8 @@
 // so every load of a record returns the one live object.
 //
 // Each save keeps the file it replaces as "<name>.bak" (the previous good copy, same
-// format); a load whose file is missing or does not parse reads that copy instead, and
-// GetLoadReport says so.
+// format); a load whose file is missing, does not parse or cannot be read reads that copy
+// instead, and GetLoadReport says so. A copy that could not be read is never replaced.
 //
 // Errors: a slot number that is not in the index throws SaveSlotNotFound; file and format
 // failures are one log line, and the load gives null; a load never changes the disk. A
@@ -88,6 +88,9 @@ class SaveManager {
     }
     static std::shared_ptr<SaveSlot> GetSaveSlot(int32_t id);
     static std::shared_ptr<SaveSlot> CreateSaveSlot();
+    /// Slot `saveID` in the index, put back when the index has lost it (its folder, if any,
+    /// is read as before); later slots are still numbered past it.
+    static std::shared_ptr<SaveSlot> RestoreSaveSlot(int32_t saveID);
     static void DeleteSaveSlot(int32_t saveID);
     static void DeleteSaveSlot(const SaveSlot& saveSlot) { DeleteSaveSlot(saveSlot.saveID); }
 
@@ -203,7 +206,7 @@ class SaveManager {
         LoadReport report;
         report.status = ReadSaveFile<T>(path, record, error);
         NoteRead(path, report.status, error);
-        if (report.status == SaveFileStatus::Missing || report.status == SaveFileStatus::Corrupt) {
+        if (report.status != SaveFileStatus::Ok) {
             std::string backupError;  // the format's readers add to what is there
             report.backupStatus = ReadSaveFile<T>(BackupOf(path), record, backupError);
             NoteRead(BackupOf(path), report.backupStatus, backupError);

@@ -48,6 +48,7 @@ IoStatus BackgroundFileWriter::Remove(const std::filesystem::path& path) {
     // A write already under way renames its file into place when it ends: remove after it.
     done_.wait(lock, [&] { return writing_ != path; });
     std::erase_if(failures_, [&](const Failure& f) { return f.path == path; });
+    std::erase(failing_, path);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) return IoStatus::Fail(fmt::format("cannot remove {}: {}", path.string(), ec.message()));
@@ -62,6 +63,11 @@ std::optional<std::string> BackgroundFileWriter::TakeFailure(const std::filesyst
     std::string why = std::move(failed->message);
     failures_.erase(failed);
     return why;
+}
+
+bool BackgroundFileWriter::Failing(const std::filesystem::path& path) const {
+    std::lock_guard lock(mutex_);
+    return std::find(failing_.begin(), failing_.end(), path) != failing_.end();
 }
 
 uint64_t BackgroundFileWriter::writesDone() const {
@@ -88,6 +94,8 @@ void BackgroundFileWriter::Run() {
         lock.lock();
         writing_.clear();
         ++writesDone_;
+        std::erase(failing_, job.path);
+        if (!status) failing_.push_back(job.path);
         if (!status) {
             // A disk that keeps failing says the same each time: the last word is kept.
             std::erase_if(failures_, [&](const Failure& f) { return f.path == job.path; });

@@ -41,6 +41,9 @@ class BackgroundFileWriter {
     /// Why the last failed write of `path` failed, when that has not been reported yet;
     /// returns at once. A failure is reported once.
     std::optional<std::string> TakeFailure(const std::filesystem::path& path);
+    /// Whether the last write of `path` to finish failed (reported or not); false once one
+    /// works again, or after Remove.
+    bool Failing(const std::filesystem::path& path) const;
     /// Writes finished (or failed) so far; a replaced Post is never written.
     uint64_t writesDone() const;
 
@@ -64,6 +67,7 @@ class BackgroundFileWriter {
     std::vector<Job> pending_;
     std::filesystem::path writing_;  ///< empty while no write runs
     std::vector<Failure> failures_;  ///< the last failure of each path, unreported
+    std::vector<std::filesystem::path> failing_;  ///< paths whose last write failed
     uint64_t writesDone_ = 0;
     bool stopping_ = false;
     std::thread thread_;

@@ -16,27 +16,70 @@ engine::BackgroundFileWriter& Writer() {
     return engine::Engine::Current().fileWriter();
 }
 
-/// A background write's failure is told on the game's thread, where logging is.
-void LogFailedWrite() {
-    if (std::optional<std::string> why = Writer().TakeFailure(BoardSnapshotStore::Path()))
-        engine::Log::Warning("board snapshot not written: {}", *why);
+/// The snapshot file whose writes are failing, told once until one works again: a full
+/// disk fails every write, and each names another temporary file.
+std::filesystem::path& FailingFile() {
+    static std::filesystem::path failing;
+    return failing;
+}
+
+/// A snapshot that is there but could not be opened this run: it may open at the next
+/// start, so nothing writes over it or removes it meanwhile.
+std::filesystem::path& HeldFile() {
+    static std::filesystem::path held;
+    return held;
+}
+
+bool Held() {
+    return !HeldFile().empty() && HeldFile() == BoardSnapshotStore::Path();
+}
+
+/// Told on the game's thread, where logging is; `failure` is the writer's word, if any.
+void NoteWriteOutcome(const std::optional<std::string>& failure) {
+    const std::filesystem::path path = BoardSnapshotStore::Path();
+    if (failure) {
+        if (FailingFile() == path) return;
+        FailingFile() = path;
+        engine::Log::Warning("board snapshot not written: {}", *failure);
+        return;
+    }
+    if (FailingFile() != path || Writer().Failing(path)) return;
+    FailingFile().clear();
+    engine::Log::Info("board snapshot is written again");
 }
 
 void MoveAside(const std::filesystem::path& path, std::string why) {
     // A parser's message quotes what it read; a line is enough to say what was wrong.
     if (why.size() > 160) why = why.substr(0, 160) + "...";
-    std::error_code ec;
-    const std::filesystem::path aside = BoardSnapshotStore::DamagedPath();
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    engine::IoStatus status;
+    const std::optional<std::filesystem::path> aside =
+        engine::MoveAside(path, BoardSnapshotStore::kDamagedSuffix, &status);
+    if (!aside) {
         // Not even movable: remove it so that it is not offered at every start.
+        std::error_code ec;
         std::filesystem::remove(path, ec);
         engine::Log::Warning("board snapshot {} cannot be read ({}) and was removed", path.string(),
                              why);
         return;
     }
     engine::Log::Warning("board snapshot {} cannot be read ({}); moved aside as {}", path.string(),
-                         why, aside.filename().string());
+                         why, aside->filename().string());
+}
+
+void Hold(const std::filesystem::path& path, const std::string& why) {
+    if (HeldFile() == path) return;
+    HeldFile() = path;
+    engine::Log::Warning(
+        "board snapshot {} cannot be opened ({}); it is left where it is, not offered, and "
+        "nothing is written over it this run",
+        path.string(), why);
+}
+
+/// Whether what stands at `path` is a file that could be ours (a regular one, or a link to
+/// one); anything else is no snapshot.
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 }  // namespace
@@ -54,14 +97,15 @@ std::string BoardSnapshotStore::AppVersion() {
 }
 
 void BoardSnapshotStore::Post(const BoardSnapshot& snapshot) {
-    LogFailedWrite();
+    NoteWriteOutcome(Writer().TakeFailure(Path()));
+    if (Held()) return;
     Writer().Post(Path(), EncodeBoardSnapshot(snapshot, AppVersion()));
 }
 
 bool BoardSnapshotStore::Flush() {
     const engine::IoStatus status = Writer().Flush(Path());
-    if (!status) engine::Log::Warning("board snapshot not written: {}", status.message);
-    return status.ok;
+    NoteWriteOutcome(status ? std::nullopt : std::optional<std::string>(status.message));
+    return status.ok && !Held();
 }
 
 bool BoardSnapshotStore::Write(const BoardSnapshot& snapshot) {
@@ -74,10 +118,21 @@ std::optional<BoardSnapshot> BoardSnapshotStore::Read() {
     const std::filesystem::path path = Path();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+    if (!IsRegularFile(path)) {
+        MoveAside(path, std::string("it is ") + std::string(engine::FileTypeName(path)));
+        return std::nullopt;
+    }
     engine::IoStatus status;
+    std::optional<engine::RegularFile> opened = engine::OpenRegularFile(path, &status);
+    if (!opened) {
+        Hold(path, status.message);
+        return std::nullopt;
+    }
+    if (HeldFile() == path) HeldFile().clear();
     std::optional<std::string> text = engine::ReadFileText(path, &status, kMaxBytes);
     if (!text) {
-        MoveAside(path, status.message);
+        // Too large to be ours, or it went while we looked.
+        if (opened->size > kMaxBytes) MoveAside(path, status.message);
         return std::nullopt;
     }
     std::string why;
@@ -93,6 +148,7 @@ bool BoardSnapshotStore::Exists() {
 }
 
 void BoardSnapshotStore::Remove() {
+    if (Held()) return;
     const engine::IoStatus status = Writer().Remove(Path());
     if (!status) engine::Log::Warning("board snapshot not removed: {}", status.message);
 }

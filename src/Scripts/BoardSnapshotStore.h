@@ -1,8 +1,12 @@
 #pragma once
 // BoardSnapshotStore: the board snapshot's file in the persistent data directory,
 // "boardSnapshot.json". Written atomically (temporary file, sync, rename), so a kill at any
-// moment leaves the previous snapshot or the new one. A file that cannot be read is moved
-// aside as "boardSnapshot.json.damaged" with a log line and is never offered again.
+// moment leaves the previous snapshot or the new one. A file that is no snapshot of this
+// build is moved aside as "boardSnapshot.json.damaged" (".damaged.1", ... when taken, so an
+// earlier copy is kept) with a log line and is never offered again. One that is there but
+// cannot be opened (permissions, the disk) is left where it is and not offered: nothing
+// writes over it or removes it for the rest of the run. Failing writes are one line until
+// a write works again.
 //
 // Every write goes through the engine's background file writer, so a frame pays for the
 // text and the hand-over only (Post); a newer snapshot replaces one not yet written. Read,
@@ -27,13 +31,13 @@ class BoardSnapshotStore {
 
     /// Hands the snapshot to the background writer and returns at once.
     static void Post(const BoardSnapshot& snapshot);
-    /// Waits until what was posted is on the disk; false, with a log line, when its write
-    /// failed (the old file then stays).
+    /// Waits until what was posted is on the disk; false when its write failed (the old
+    /// file then stays) or nothing could be written.
     static bool Flush();
     /// Post and Flush: the snapshot is on the disk when it returns true.
     static bool Write(const BoardSnapshot& snapshot);
-    /// The snapshot on disk; none when there is no file, or when it cannot be read (then it
-    /// is moved aside).
+    /// The snapshot on disk; none when there is no file, when it is damaged (then it is
+    /// moved aside) or cannot be opened (then it is left).
     static std::optional<BoardSnapshot> Read();
     static bool Exists();
     /// The game it held is over: nothing is offered again.

@@ -184,6 +184,55 @@ TEST_F(FilesTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_TRUE(NamesStartingWith(dir, "record.tmp").empty());
 }
 
+// A copy that cannot be kept fails at every save: one line, until keeping it works again.
+TEST_F(FilesTest, ACopyThatCannotBeKeptIsOneLineUntilItIsKeptAgain) {
+    const fs::path file = dir / "record";
+    const fs::path copy = dir / "record.bak";
+    fs::create_directories(copy / "in-the-way");
+    auto lines = [&](const std::string& part) {
+        int n = 0;
+        for (const auto& r : h.log().Records()) n += r.message.find(part) != std::string::npos;
+        return n;
+    };
+    auto write = [&](const std::string& text) {
+        return engine::WriteFileAtomically(
+            file, [&](engine::FileSink& sink) { return sink.Write(text); }, copy);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(write(std::to_string(i)));
+        EXPECT_EQ(lines("cannot keep the previous " + file.string()), round + 1);
+        fs::remove_all(copy);
+        ASSERT_TRUE(write("after"));
+        ASSERT_TRUE(write("after again"));
+        EXPECT_EQ(engine::ReadFileText(copy), "after");
+        EXPECT_EQ(lines("is kept again"), round + 1);
+        fs::remove(copy);
+        fs::create_directories(copy / "in-the-way");
+    }
+}
+
+TEST_F(FilesTest, MoveAsideNeverReplacesAnEarlierCopyAndMovesALinkNotItsTarget) {
+    const fs::path file = dir / "store";
+    for (const char* bytes : {"one", "two", "three"}) {
+        ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(bytes)));
+        ASSERT_TRUE(engine::MoveAside(file, ".corrupt"));
+    }
+    EXPECT_EQ(engine::ReadFileText(dir / "store.corrupt"), "one");
+    EXPECT_EQ(engine::ReadFileText(dir / "store.corrupt.1"), "two");
+    EXPECT_EQ(engine::ReadFileText(dir / "store.corrupt.2"), "three");
+
+    ASSERT_TRUE(engine::WriteFileAtomically(dir / "target", std::string("kept")));
+    fs::create_symlink(dir / "target", dir / "link");
+    EXPECT_EQ(engine::MoveAside(dir / "link", ".corrupt"), dir / "link.corrupt");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.corrupt"));
+    EXPECT_EQ(engine::ReadFileText(dir / "target"), "kept");
+
+    engine::IoStatus status;
+    EXPECT_EQ(engine::MoveAside(dir / "absent", ".corrupt", &status), std::nullopt);
+    EXPECT_FALSE(status);
+}
+
 // What stands at a path that is not a regular file is named in the reason.
 TEST_F(FilesTest, OpenRegularFileNamesWhatElseStandsThere) {
     ASSERT_TRUE(hostile::MakeFifo(dir / "fifo"));

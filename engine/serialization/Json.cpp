@@ -42,6 +42,10 @@ std::optional<Json> Parse(std::string_view text, std::string* error, size_t maxD
     }
     try {
         return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        // The parser's own message quotes the text near the error, which may hold a secret.
+        if (error) *error = fmt::format("parse error at byte {}", e.byte);
+        return std::nullopt;
     } catch (const Json::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

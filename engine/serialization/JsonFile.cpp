@@ -19,6 +19,8 @@ FileRead ReadFile(const std::filesystem::path& path, const FileLimits& limits) {
     if (!text) {
         read.status = FileRead::Status::Refused;
         read.message = std::move(io.message);
+        const bool regular = std::filesystem::is_regular_file(path, ec);
+        read.unreadable = !regular || std::filesystem::file_size(path, ec) <= limits.maxBytes;
         return read;
     }
     if (text->empty()) {

@@ -28,8 +28,11 @@ struct FileRead {
     };
     Status status = Status::Missing;
     std::optional<Json> value;  ///< set when Ok
-    /// Refused: why, naming the path and quoting nothing of the file. Malformed: the
-    /// parser's message, which quotes the text near the error.
+    /// Refused because the file is there but could not be opened or read (permissions, the
+    /// disk, not a regular file), not because of the limits: it may read at another time.
+    bool unreadable = false;
+    /// Refused: why, naming the path. Malformed: where the parser stopped. Neither quotes
+    /// anything of the file.
     std::string message;
 };
 

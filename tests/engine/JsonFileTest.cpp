@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace {
@@ -50,6 +51,38 @@ TEST_F(JsonFileTest, EachKindOfFileComesBackWithItsStatus) {
             EXPECT_NE(read.message.find(file.string()), std::string::npos) << read.message;
         }
     }
+}
+
+// A log line made of the message must not leak what the file holds (keys live in such files).
+TEST_F(JsonFileTest, NoMessageQuotesTheFile) {
+    for (const std::string text : {R"({"key":"hunter2)", R"({"key": hunter2})", "hunter2",
+                                   R"({"hunter2":1,})"}) {
+        Write(text);
+        const FileRead read = engine::json::ReadFile(file, limits);
+        EXPECT_EQ(read.status, FileRead::Status::Malformed) << text;
+        EXPECT_EQ(read.message.find("hunter"), std::string::npos) << read.message;
+        EXPECT_NE(read.message.find("parse error at byte"), std::string::npos) << read.message;
+    }
+}
+
+// What could not be opened may read later; what is past the limits never will.
+TEST_F(JsonFileTest, ARefusalSaysWhetherTheFileCouldNotBeOpened) {
+    Write("[" + std::string(2000, ' ') + "]");
+    EXPECT_FALSE(engine::json::ReadFile(file, limits).unreadable) << "too large";
+    Write(hostile::NestedObjects(100));
+    EXPECT_FALSE(engine::json::ReadFile(file, limits).unreadable) << "too deep";
+    Write("[1]");
+    {
+        const fs::path path = file;
+        engine::ScopedFileFaults denied(
+            {.openForRead = [path](const fs::path& p) { return p == path ? EACCES : 0; }});
+        const FileRead read = engine::json::ReadFile(file, limits);
+        EXPECT_EQ(read.status, FileRead::Status::Refused);
+        EXPECT_TRUE(read.unreadable) << "permission denied";
+    }
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_TRUE(engine::json::ReadFile(file, limits).unreadable) << "a directory";
 }
 
 TEST_F(JsonFileTest, NothingThereIsMissingAndADirectoryIsRefused) {

@@ -256,6 +256,84 @@ TEST_F(TimerManagerTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
     EXPECT_EQ(timers.GetRemainingTime("t"), 30.0f);
 }
 
+// A file that is there but cannot be opened may open at the next start: it is left as it
+// is, the timers of this run count in memory, and nothing is saved over it.
+TEST_F(TimerManagerTest, AFileThatCannotBeOpenedIsLeftAloneAndTimersRunInMemory) {
+    const int64_t now = clock.UtcTicks();
+    const std::string saved = fmt::format(
+        R"({{"Items":[{{"timerId":"a","targetTime":50,"isRunning":false,"saveTimestamp":{}}}]}})",
+        now);
+    WriteTimersFile(saved);
+    {
+        const fs::path path = TimersFile();
+        engine::ScopedFileFaults denied(
+            {.openForRead = [path](const fs::path& p) { return p == path ? EACCES : 0; }});
+        TimerManager& timers = Boot();
+        EXPECT_EQ(timers.GetRemainingTime("a"), -1.0f);
+        timers.SetTimer("t", 30.0f);
+        h->RunFor(1.0f);
+        EXPECT_NEAR(timers.GetRemainingTime("t"), 29.0f, 0.05f) << "counting in memory";
+        timers.SaveTimers();
+        h->engine().NotifyPause(true);
+        h->RunFrames(1);
+        int lines = 0;
+        for (const auto& r : h->log().Records()) lines += r.message.find("timers") != std::string::npos;
+        EXPECT_EQ(lines, 1) << "one line says why";
+    }
+    EXPECT_EQ(engine::ReadFileText(TimersFile()), saved);
+    h.Restart();  // the quit saves nothing over it either
+    EXPECT_EQ(engine::ReadFileText(TimersFile()), saved);
+    EXPECT_FALSE(fs::exists(h.dataDir() / "timers.json.corrupt"));
+    EXPECT_EQ(Boot().GetRemainingTime("a"), 50.0f) << "it reads once it opens";
+}
+
+// A file that is no timers file is kept aside (never overwritten, numbered copies), and the
+// line that says so quotes nothing of it.
+TEST_F(TimerManagerTest, AGarbageFileIsSetAsideAndTheNextSaveStartsAFreshOne) {
+    const std::string cases[] = {
+        "hunter2 garbage",
+        R"({"Items":[{"timerId":"hunter2",)",
+        R"({"Items":[{"timerId":"hunter2","targetTime":"soon"}]})",
+        R"({"hunter2":[]})",
+        R"({"Items":[{"timerId":"hunter2","x":)" + hostile::NestedObjects(100) + "}]}",
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        h.Restart();
+        WriteTimersFile(cases[i]);
+        TimerManager& timers = Boot();
+        const fs::path aside =
+            h.dataDir() / ("timers.json.corrupt" + (i == 0 ? "" : "." + std::to_string(i)));
+        EXPECT_EQ(engine::ReadFileText(aside), cases[i]);
+        EXPECT_FALSE(h->log().Contains("hunter2"));
+        EXPECT_TRUE(h->log().Contains("moved aside as " + aside.filename().string()));
+        timers.SetTimer("t", 30.0f);
+        timers.SaveTimers();
+        const auto json = engine::json::Parse(engine::ReadFileText(TimersFile()).value());
+        ASSERT_TRUE(json);
+        EXPECT_EQ((*json)["Items"][0]["timerId"], "t");
+    }
+}
+
+TEST_F(TimerManagerTest, SavesThatKeepFailingAreOneLineUntilOneWorks) {
+    TimerManager& timers = Boot();
+    timers.SetTimer("t", 30.0f);
+    auto lines = [&](const std::string& part) {
+        int n = 0;
+        for (const auto& r : h->log().Records()) n += r.message.find(part) != std::string::npos;
+        return n;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        {
+            engine::ScopedFileFaults full({.write = [](const fs::path&) { return ENOSPC; }});
+            for (int i = 0; i < 5; ++i) timers.SaveTimers();
+        }
+        EXPECT_EQ(lines("Failed to save timers: "), round);
+        timers.SaveTimers();
+        EXPECT_EQ(lines("timers are saved again"), round);
+    }
+}
+
 TEST_F(TimerManagerTest, AFailedSaveLeavesThePreviousFile) {
     TimerManager& timers = Boot();
     timers.SetTimer("t", 30.0f);

@@ -110,6 +110,7 @@ TimerData* TimerManager::Find(const std::string& timerId) {
 // ---- saving --------------------------------------------------------------------------
 
 void TimerManager::SaveTimers() {
+    if (fileHeld_) return;  // it could not be read: it may hold timers we do not know
     Wrapper<TimerSaveData> wrapper;
     for (const std::string& id : creationOrder_) {
         const TimerData& timer = timers.at(id);
@@ -119,9 +120,11 @@ void TimerManager::SaveTimers() {
     }
     // Replaced whole: a failed or interrupted write leaves the previous file as it was.
     const auto path = engine::Application::persistentDataPath() / TimersFileName;
-    if (engine::IoStatus status = engine::WriteFileAtomically(path, TimersFile::ToJson(wrapper));
-        !status)
-        Log::Error("Failed to save timers: {}", status.message);
+    const engine::IoStatus status =
+        engine::WriteFileAtomically(path, TimersFile::ToJson(wrapper));
+    if (!status && !saveFailing_) Log::Error("Failed to save timers: {}", status.message);
+    if (status && saveFailing_) Log::Info("The timers are saved again.");
+    saveFailing_ = !status;
 }
 
 // ---- loading -------------------------------------------------------------------------
@@ -136,8 +139,10 @@ void TimerManager::LoadTimers() {
         case Status::Empty:
             return Log::Error("Timers file is empty.");
         case Status::Refused:
+            if (file.unreadable) return HoldFile(file.message);
+            return SetFileAside("Failed to load timers: " + file.message);
         case Status::Malformed:
-            return Log::Error("Failed to load timers: {}", file.message);
+            return SetFileAside("Failed to load timers: " + file.message);
         case Status::Ok:
             break;
     }
@@ -146,20 +151,39 @@ void TimerManager::LoadTimers() {
     switch (TimersFile::ReadItems(*file.value, wrapper, error)) {
         case TimersFile::Status::Empty:
         case TimersFile::Status::NotAWrapper:
-            return Log::Error("Failed to deserialize timers data.");
+            return SetFileAside("Failed to deserialize timers data.");
         case TimersFile::Status::Malformed:
-            return Log::Error("Failed to load timers: {}", error);
+            return SetFileAside("Failed to load timers: " + error);
         case TimersFile::Status::Ok:
             break;
     }
     const int64_t now = engine::Clock::UtcNowTicks();
-    for (const TimerSaveData& saved : wrapper.Items) {
+    for (size_t i = 0; i < wrapper.Items.size(); ++i) {
+        const TimerSaveData& saved = wrapper.Items[i];
         if (saved.targetTime <= 0) continue;
         if (timers.count(saved.timerId))
-            return Log::Error("Failed to load timers: a timer with the id '{}' is already loaded",
-                              saved.timerId);
+            return SetFileAside(
+                fmt::format("Failed to load timers: item {} repeats the id of a loaded timer", i));
         AddLoadedTimer(saved, now);
     }
+}
+
+// The file could not be opened (permissions, the disk): the next start may read it, so it
+// stays as it is and this run's timers count in memory only.
+void TimerManager::HoldFile(const std::string& why) {
+    fileHeld_ = true;
+    Log::Error("Failed to load timers: {}; the file is left as it is and the timers of this run are not saved", why);
+}
+
+// No timers file of ours: what it held is kept aside, never overwritten, and the next save
+// starts a fresh one. `why` quotes nothing of the file.
+void TimerManager::SetFileAside(const std::string& why) {
+    const auto path = engine::Application::persistentDataPath() / TimersFileName;
+    engine::IoStatus status;
+    if (const auto aside = engine::MoveAside(path, ".corrupt", &status))
+        Log::Error("{} The file is moved aside as {}.", why, aside->filename().string());
+    else
+        Log::Error("{} It cannot be moved aside: {}", why, status.message);
 }
 
 void TimerManager::AddLoadedTimer(const TimerSaveData& saved, int64_t nowTicks) {

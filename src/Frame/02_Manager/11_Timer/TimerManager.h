@@ -6,6 +6,10 @@
 // goes to the background or quits, the timers with time left go to "timers.json" with a
 // UTC timestamp; on the next start (this manager's first frame) they come back with the
 // time spent away taken off, so they keep running in real time.
+//
+// A file that is no timers file is moved aside ("timers.json.corrupt", numbered when
+// taken) and the next save starts afresh; one that is there but cannot be opened is left
+// alone, and the timers of that run count in memory only. No line quotes the file.
 
 #include "Frame/02_Manager/11_Timer/TimerData.h"
 #include "Frame/02_Manager/11_Timer/TimerSaveData.h"
@@ -48,10 +52,16 @@ class TimerManager : public ManagerBase<TimerManager> {
     void StartCountdown(const std::string& timerId, TimerData& timer);
     TimerData* Find(const std::string& timerId);
     void LoadTimers();
+    void HoldFile(const std::string& why);
+    void SetFileAside(const std::string& why);
     void AddLoadedTimer(const TimerSaveData& saved, int64_t nowTicks);
 
     std::map<std::string, TimerData> timers;
     std::vector<std::string> creationOrder_;  ///< the file lists timers in this order
+    /// The file is there but could not be read: nothing is saved over it this run.
+    bool fileHeld_ = false;
+    /// The last save failed and said so; the next that works says so too.
+    bool saveFailing_ = false;
 };
 
 }  // namespace VeskStudio::Frame::_02_Manager

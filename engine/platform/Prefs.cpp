@@ -1,11 +1,14 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/platform/ApplicationHost.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -20,29 +23,99 @@ int BindKey(sqlite3_stmt* s, std::string_view key) {
     return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+/// The files SQLite keeps for a store: the database, then its journals.
+std::vector<std::filesystem::path> StoreFiles(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> files{file};
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) files.push_back(file.string() + suffix);
+    return files;
+}
+
+/// What stands at `path` when it is not a regular file of its own ("a symbolic link", "a
+/// directory", ...); empty for a regular file or nothing.
+std::string NotOwnFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    if (S_ISLNK(info.st_mode)) return "a symbolic link";
+    return std::string(FileTypeName(path));
+}
+
+/// Result codes that say the file is no good store (rather than out of reach).
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
-    if (!Open(file)) Close();
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // Only the store's own regular files are opened: a link at any of them would put the
+    // store or its journal somewhere else, and a FIFO or directory is no store at all.
+    std::string moved;
+    bool fresh = false;  // the database itself went aside
+    for (const std::filesystem::path& path : StoreFiles(file)) {
+        const std::string what = NotOwnFile(path);
+        if (what.empty()) continue;
+        fresh = fresh || path == file;
+        moved += SetAside(path, path.filename().string() + " is " + what);
+    }
+    std::string why;
+    bool damaged = false;
+    bool opened = Open(file, why, damaged);
+    if (!opened && damaged) {
+        // A damaged store holds nothing we can read: it is kept aside and a new one starts.
+        Close();
+        for (const std::filesystem::path& path : StoreFiles(file))
+            if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+                moved += SetAside(path, why);
+        fresh = true;
+        why.clear();
+        opened = Open(file, why, damaged);
+    }
+    if (!moved.empty())
+        Log::Warning("prefs: {} could not be used ({}); {}{}", file.string(), setAsideWhy_,
+                     fresh ? "a new store is started" : "the store opens without it",
+                     moved);
+    if (opened) return;
+    Log::Error("prefs: cannot open {}: {}", file.string(), why);
+    Close();
+}
+
+std::string PrefsStore::SetAside(const std::filesystem::path& path, const std::string& why) {
+    if (setAsideWhy_.empty()) setAsideWhy_ = why;
+    IoStatus status;
+    if (const auto aside = MoveAside(path, ".corrupt", &status))
+        return "; " + path.filename().string() + " is kept as " + aside->filename().string();
+    // Left where it stands, it keeps the store from opening; that is logged when it fails.
+    return "; " + path.filename().string() + " cannot be moved: " + status.message;
 }
 
 PrefsStore::~PrefsStore() {
     Close();
 }
 
-bool PrefsStore::Open(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open_v2(file.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        Log::Error("prefs: cannot open {}: {}", file.string(),
-                   db_ ? sqlite3_errmsg(db_) : "out of memory");
+bool PrefsStore::Open(const std::filesystem::path& file, std::string& why, bool& damaged) {
+    damaged = false;
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(kSchema))
-        return false;
+    sqlite3_extended_result_codes(db_, 1);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            why = message ? message : sqlite3_errstr(rc);
+            sqlite3_free(message);
+            damaged = IsDamage(rc);
+            return false;
+        }
+    }
+    if (!Intact(why)) return damaged = true, false;
     get_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
     set_ = Prepare(
         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
@@ -50,7 +123,28 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     has_ = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
-    return get_ && set_ && has_ && delete_ && deleteAll_;
+    if (get_ && set_ && has_ && delete_ && deleteAll_) return true;
+    why = sqlite3_errmsg(db_);
+    return false;
+}
+
+// A store cut short can open and still lose rows: its pages are checked once at opening
+// (a few milliseconds for the few keys a game keeps).
+bool PrefsStore::Intact(std::string& why) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db_);
+        sqlite3_finalize(check);
+        return false;
+    }
+    const int rc = sqlite3_step(check);
+    const auto* text = rc == SQLITE_ROW
+                           ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                           : nullptr;
+    const bool ok = text && std::string_view(text) == "ok";
+    if (!ok) why = rc == SQLITE_ROW ? "its pages do not check out" : sqlite3_errmsg(db_);
+    sqlite3_finalize(check);
+    return ok;
 }
 
 void PrefsStore::Close() {
@@ -58,15 +152,6 @@ void PrefsStore::Close() {
     get_ = set_ = has_ = delete_ = deleteAll_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-}
-
-bool PrefsStore::Exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    Log::Error("prefs: '{}' failed on {}: {}", sql, file_.string(),
-               message ? message : "unknown error");
-    sqlite3_free(message);
-    return false;
 }
 
 sqlite3_stmt* PrefsStore::Prepare(const char* sql) {

@@ -25,8 +25,12 @@ class PrefsStore {
   public:
     static constexpr const char* FileName = "prefs.sqlite";
 
-    /// Opens (creating when missing) the store file; on failure the store logs once and
-    /// then reads defaults and drops writes, each with a log line.
+    /// Opens (creating when missing) the store file, never through a symbolic link, at the
+    /// file or at its journals ("-wal", "-shm", "-journal"). A store that is damaged (no
+    /// database, pages that do not check out), and anything but a regular file at those
+    /// paths, is moved aside as "<name>.corrupt" (numbered when taken) and a new store
+    /// starts, with one log line. A store that cannot be opened at all (the place is not
+    /// writable) logs once and then reads defaults and drops writes, each with a log line.
     explicit PrefsStore(const std::filesystem::path& file);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -45,8 +49,11 @@ class PrefsStore {
     void DeleteAll();
 
   private:
-    bool Open(const std::filesystem::path& file);
-    bool Exec(const char* sql);
+    /// False with `why`; `damaged` when the file is there but no good store.
+    bool Open(const std::filesystem::path& file, std::string& why, bool& damaged);
+    bool Intact(std::string& why);
+    /// Moves `path` aside; the words that tell where it went.
+    std::string SetAside(const std::filesystem::path& path, const std::string& why);
     sqlite3_stmt* Prepare(const char* sql);
     /// Runs the write statement with the key bound at 1 (and the value already bound).
     void Step(sqlite3_stmt* statement, std::string_view key, std::string_view what);
@@ -55,6 +62,7 @@ class PrefsStore {
     void Close();
 
     std::filesystem::path file_;
+    std::string setAsideWhy_;  ///< why the first file set aside had to go
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

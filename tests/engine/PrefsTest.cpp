@@ -1,9 +1,13 @@
+#include "engine/io/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "tests/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -83,12 +87,131 @@ TEST(Prefs, AWriteIsOnTheDiskWhenTheCallReturns) {
 
 TEST(Prefs, AStoreThatCannotOpenLogsAndReadsDefaults) {
     engine::testing::Harness h;
-    std::filesystem::create_directories(h.dataDir() / "blocked.sqlite");
-    PrefsStore store(h.dataDir() / "blocked.sqlite");
+    // A file where the store's folder would be: nothing can be made there, nothing is moved.
+    ASSERT_TRUE(engine::WriteFileAtomically(h.dataDir() / "a-file", std::string("x")));
+    PrefsStore store(h.dataDir() / "a-file" / "blocked.sqlite");
     EXPECT_FALSE(store.isOpen());
     store.SetString("k", "v");
     EXPECT_EQ(store.GetString("k", "d"), "d");
     EXPECT_TRUE(h.log().Contains("prefs: "));
+    EXPECT_EQ(engine::ReadFileText(h.dataDir() / "a-file"), "x");
 }
+
+// What a damaged disk or a hostile hand can leave at the store or beside it. Each case gets
+// a store that works and keeps what is written, one log line, and the damaged file kept
+// aside; nothing is created or changed outside the data directory.
+struct HostileStoreCase {
+    const char* name;
+    /// Puts the damage in place; `outside` is a directory outside the data directory.
+    std::function<void(const std::filesystem::path& store, const std::filesystem::path& outside)>
+        damage;
+    const char* setAside;  ///< the file that must be moved aside (relative to the data dir)
+};
+
+void PrintTo(const HostileStoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostileStore : public ::testing::TestWithParam<HostileStoreCase> {};
+
+/// A store with enough keys to span several pages.
+void FillStore(const std::filesystem::path& file) {
+    PrefsStore store(file);
+    for (int i = 0; i < 400; ++i)
+        store.SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+}
+
+TEST_P(HostileStore, IsSetAsideAndRebuiltWithOneLine) {
+    namespace fs = std::filesystem;
+    engine::testing::Harness h;
+    const fs::path file = h.dataDir() / "store.sqlite";
+    const fs::path outside = h.dataDir().parent_path() / (h.dataDir().filename().string() + "-outside");
+    fs::create_directories(outside);
+    std::unique_ptr<hostile::FifoWatchdog> watchdog;
+    GetParam().damage(file, outside);
+    if (fs::is_fifo(file)) watchdog = std::make_unique<hostile::FifoWatchdog>(file);
+    h.log().Clear();
+    {
+        PrefsStore store(file);
+        EXPECT_TRUE(store.isOpen());
+        store.SetString("CheckPrivacyPopup", "PrivacyPopupPass");
+        EXPECT_EQ(store.GetString("CheckPrivacyPopup"), "PrivacyPopupPass");
+    }
+    PrefsStore again(file);
+    EXPECT_EQ(again.GetString("CheckPrivacyPopup"), "PrivacyPopupPass") << "written to stay";
+    if (std::string(GetParam().setAside).find('-') != std::string::npos) {
+        EXPECT_EQ(again.GetString("key1"), std::string(100, 'b')) << "the store itself is kept";
+    }
+    int lines = 0;
+    for (const auto& r : h.log().Records()) lines += r.message.rfind("prefs: ", 0) == 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(h.dataDir() / GetParam().setAside)))
+        << GetParam().setAside;
+    EXPECT_TRUE(fs::is_empty(outside)) << "nothing written outside the data directory";
+    if (watchdog) {
+        EXPECT_FALSE(watchdog->Fired()) << "opening waited on the FIFO";
+    }
+    fs::remove_all(outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, HostileStore,
+    ::testing::Values(
+        HostileStoreCase{"Garbage",
+                         [](const auto& store, const auto&) {
+                             ASSERT_TRUE(engine::WriteFileAtomically(
+                                 store, std::string(5000, 'x') + "not a database"));
+                         },
+                         "store.sqlite.corrupt"},
+        HostileStoreCase{"Truncated",
+                         [](const auto& store, const auto&) {
+                             FillStore(store);
+                             std::filesystem::resize_file(store, 6000);
+                         },
+                         "store.sqlite.corrupt"},
+        HostileStoreCase{"Fifo",
+                         [](const auto& store, const auto&) {
+                             ASSERT_TRUE(hostile::MakeFifo(store));
+                         },
+                         "store.sqlite.corrupt"},
+        HostileStoreCase{"Directory",
+                         [](const auto& store, const auto&) {
+                             std::filesystem::create_directories(store / "in-the-way");
+                         },
+                         "store.sqlite.corrupt"},
+        HostileStoreCase{"LinkToATextFile",
+                         [](const auto& store, const auto&) {
+                             ASSERT_TRUE(engine::WriteFileAtomically(
+                                 store.parent_path() / "notes.txt", std::string("notes")));
+                             std::filesystem::create_symlink("notes.txt", store);
+                         },
+                         "store.sqlite.corrupt"},
+        HostileStoreCase{"LinkOutOfTheDataDirectory",
+                         [](const auto& store, const auto& outside) {
+                             std::filesystem::create_symlink(outside / "prefs.sqlite", store);
+                         },
+                         "store.sqlite.corrupt"},
+        HostileStoreCase{"LinkedWal",
+                         [](const auto& store, const auto& outside) {
+                             FillStore(store);
+                             std::filesystem::create_symlink(outside / "wal",
+                                                             store.string() + "-wal");
+                         },
+                         "store.sqlite-wal.corrupt"},
+        HostileStoreCase{"LinkedShm",
+                         [](const auto& store, const auto& outside) {
+                             FillStore(store);
+                             std::filesystem::create_symlink(outside / "shm",
+                                                             store.string() + "-shm");
+                         },
+                         "store.sqlite-shm.corrupt"},
+        HostileStoreCase{"LinkedJournal",
+                         [](const auto& store, const auto& outside) {
+                             FillStore(store);
+                             std::filesystem::create_symlink(outside / "journal",
+                                                             store.string() + "-journal");
+                         },
+                         "store.sqlite-journal.corrupt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,9 +47,16 @@ bool IsDamage(int code) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
+PrefsStore::PrefsStore(const std::filesystem::path& where) : file_(where) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (where.has_parent_path()) std::filesystem::create_directories(where.parent_path(), ec);
+    // SQLite refuses a link anywhere in the name it is given: the folders on the way are
+    // the player's own (a linked home, Android's /data/user/0), so they are resolved first.
+    std::filesystem::path file = where;
+    if (const auto folder = std::filesystem::canonical(
+            where.has_parent_path() ? where.parent_path() : std::filesystem::path("."), ec);
+        !ec)
+        file = folder / where.filename();
     // Only the store's own regular files are opened: a link at any of them would put the
     // store or its journal somewhere else, and a FIFO or directory is no store at all.
     std::string moved;
@@ -74,11 +81,11 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
         opened = Open(file, why, damaged);
     }
     if (!moved.empty())
-        Log::Warning("prefs: {} could not be used ({}); {}{}", file.string(), setAsideWhy_,
+        Log::Warning("prefs: {} could not be used ({}); {}{}", where.string(), setAsideWhy_,
                      fresh ? "a new store is started" : "the store opens without it",
                      moved);
     if (opened) return;
-    Log::Error("prefs: cannot open {}: {}", file.string(), why);
+    Log::Error("prefs: cannot open {}: {}", where.string(), why);
     Close();
 }
 

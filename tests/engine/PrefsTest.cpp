@@ -97,6 +97,20 @@ TEST(Prefs, AStoreThatCannotOpenLogsAndReadsDefaults) {
     EXPECT_EQ(engine::ReadFileText(h.dataDir() / "a-file"), "x");
 }
 
+// The player's own links on the way to the data directory are fine.
+TEST(Prefs, AStoreInALinkedFolderOpens) {
+    engine::testing::Harness h;
+    std::filesystem::create_directories(h.dataDir() / "real");
+    std::filesystem::create_directory_symlink("real", h.dataDir() / "linked");
+    {
+        PrefsStore store(h.dataDir() / "linked" / "store.sqlite");
+        ASSERT_TRUE(store.isOpen());
+        store.SetInt("n", 3);
+    }
+    EXPECT_EQ(PrefsStore(h.dataDir() / "real" / "store.sqlite").GetInt("n"), 3);
+    EXPECT_FALSE(h.log().Contains("prefs: "));
+}
+
 // What a damaged disk or a hostile hand can leave at the store or beside it. Each case gets
 // a store that works and keeps what is written, one log line, and the damaged file kept
 // aside; nothing is created or changed outside the data directory.

@@ -23,6 +23,8 @@ std::string Unusable(const FileRead& read) {
             return "cannot be opened";
         case FileRead::Status::Refused:
             return "cannot be used: " + read.message;
+        case FileRead::Status::Empty:
+            return "is empty";
         default:
             return "is not a JSON object";
     }
@@ -39,18 +41,19 @@ std::optional<SdkSettings> LoadSdkSettings(const std::filesystem::path& defaults
     FileRead shipped = engine::json::ReadFile(defaults, kSdkSettingsLimits);
     if (!HoldsObject(shipped)) return Fail(defaults, Unusable(shipped));
 
-    FileRead laid = engine::json::ReadFile(deployment, kSdkSettingsLimits);
-    if (laid.status == FileRead::Status::Refused) {
-        engine::Log::Error("content: SDK settings passed over, the shipped values hold: {}",
-                           laid.message);
-    } else if (laid.status != FileRead::Status::Missing && !HoldsObject(laid)) {
-        return Fail(deployment, Unusable(laid));
-    }
-    const bool merged = HoldsObject(laid);
+    const FileRead laid = engine::json::ReadFile(deployment, kSdkSettingsLimits);
+    const bool usable = HoldsObject(laid);
+    if (!usable && laid.status != FileRead::Status::Missing)
+        engine::Log::Error("content: SDK settings {} {}; passed over, the shipped values hold",
+                           deployment.string(), Unusable(laid));
     std::string error;
+    const Json empty = Json::object();
     std::optional<SdkSettings> settings =
-        MergeSdkSettings(std::move(*shipped.value), merged ? *laid.value : Json::object(), error);
-    if (!settings) return Fail(merged ? deployment : defaults, error);
+        MergeSdkSettings(std::move(*shipped.value), usable ? *laid.value : empty, error);
+    if (!settings) return Fail(defaults, error);
+    if (!error.empty())
+        engine::Log::Error("content: SDK settings {}: {}; the shipped values hold for those",
+                           deployment.string(), error);
     return settings;
 }
 

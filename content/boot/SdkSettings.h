@@ -34,15 +34,18 @@ struct SdkSettings {
 /// Either settings file is a few hundred bytes nested three deep.
 inline constexpr engine::json::FileLimits kSdkSettingsLimits{1u << 20};
 
-/// The settings; none (one log line naming the file) when the shipped file is missing or
-/// either file is malformed. `deployment` is the file laid over the defaults; it may be
-/// absent, and one that cannot be taken in (not a regular file, unreadable, past the
-/// limits) is passed over with one log line, so the shipped values hold.
+/// The settings; none (one log line naming the file) only when the shipped file is
+/// missing or does not read. `deployment` is the file laid over the defaults; it may be
+/// absent. One that cannot be used (not a regular file, unreadable, past the limits, empty,
+/// not JSON, not an object) is passed over, and a member of it that does not fit (a wrong
+/// type, out of range) gives way to the shipped one, the rest of it holding: each with one
+/// log line naming the file and the keys, quoting no value.
 std::optional<SdkSettings> LoadSdkSettings(const std::filesystem::path& defaults,
                                            const std::filesystem::path& deployment);
 
-/// `deployment` laid over `defaults` and read strictly; none with the reason in `error`,
-/// which names keys but never quotes a value.
+/// `deployment` laid over `defaults`, member by member; a member that does not fit gives
+/// way to its shipped value, and `error` then names what was passed over (keys, never a
+/// value). None, with the reason in `error`, only when the defaults themselves do not read.
 std::optional<SdkSettings> MergeSdkSettings(engine::json::Json defaults,
                                             const engine::json::Json& deployment,
                                             std::string& error);

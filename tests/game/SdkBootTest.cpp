@@ -11,6 +11,7 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
+#include "Frame/02_Manager/10_SDK/Core/IAuthSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/10_SDK/Taku/MTakuSDK.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace VeskStudio::Frame::_02_Manager;
 
@@ -112,6 +114,8 @@ TEST_F(SdkBootTest, DeploymentValuesReachTheWrapperAndTheKeyIsNeverLogged) {
     EXPECT_FALSE(h.log().Contains("deployed-secret"));
 }
 
+// A member that does not fit gives way to its shipped value and the rest of the file holds;
+// one line names the file and the key, quoting nothing of it.
 struct BrokenSettings {
     const char* text;
     const char* logged;
@@ -119,13 +123,22 @@ struct BrokenSettings {
 
 class SdkSettingsTest : public testing::TestWithParam<BrokenSettings> {};
 
-TEST_P(SdkSettingsTest, ABrokenDeploymentFileIsOneLineThatQuotesNothingOfIt) {
+TEST_P(SdkSettingsTest, AMemberThatDoesNotFitGivesWayToTheShippedOneAndTheRestHolds) {
     engine::testing::Harness h;
+    const std::filesystem::path shipped =
+        content::DataDirectory() / content::SdkSettings::kFileName;
+    const auto defaults = content::LoadSdkSettings(shipped, h.dataDir() / "absent.json");
+    ASSERT_TRUE(defaults);
     const std::filesystem::path file = h.dataDir() / content::SdkSettings::kFileName;
     std::ofstream(file) << GetParam().text;
-    EXPECT_EQ(
-        content::LoadSdkSettings(content::DataDirectory() / content::SdkSettings::kFileName, file),
-        std::nullopt);
+    h.log().Clear();
+    const auto settings = content::LoadSdkSettings(shipped, file);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->takuAppId, "deployed-id") << "the members that fit are kept";
+    EXPECT_EQ(settings->takuAppKey == "hunter2" ? defaults->takuAppKey : settings->takuAppKey,
+              defaults->takuAppKey);
+    EXPECT_TRUE(settings->takuStandIn.fillRate >= 0.0f && settings->takuStandIn.fillRate <= 1.0f);
+    EXPECT_EQ(settings->tapStandIn.accounts.size(), defaults->tapStandIn.accounts.size());
     ASSERT_EQ(h.log().Records().size(), 1u);
     EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(file.string()));
     EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(GetParam().logged));
@@ -135,11 +148,85 @@ TEST_P(SdkSettingsTest, ABrokenDeploymentFileIsOneLineThatQuotesNothingOfIt) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SdkSettingsTest,
     testing::Values(
-        BrokenSettings{R"({"taku": {"appKey": "hunter2)", "is not a JSON object"},
-        BrokenSettings{R"({"taku": {"appKey": 7}})", "\"appKey\" must be a string"},
-        BrokenSettings{R"({"taku": {"standIn": {"fillRate": 2}}})", "\"fillRate\""},
-        BrokenSettings{R"({"taku": {"standIn": {"videoSeconds": 1e300}}})", "\"videoSeconds\""},
-        BrokenSettings{R"({"taku": {"appKey": "hunter2", "isDebug": "yes"}})", "\"isDebug\""}));
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "appKey": 7}})",
+                       "\"appKey\" must be a string"},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": {"fillRate": 2}}})",
+                       "\"fillRate\""},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": {"videoSeconds": 1e300}}})",
+                       "\"videoSeconds\""},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "appKey": "hunter2", "isDebug": "yes"}})",
+                       "\"isDebug\""},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": 5}})",
+                       "\"standIn\" must be an object"},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": null}})",
+                       "misses \"standIn\""},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id"}, "taptap": {"standIn": {"accounts": [{"name": "hunter2"}]}}})",
+                       "\"accounts\""},
+        BrokenSettings{R"({"taku": {"appId": "deployed-id", "appKey": false, "isDebug": 1}})",
+                       "\"appKey\" must be a string; \"isDebug\" must be true or false"}));
+
+// A deployment file that gives no JSON object at all is passed over whole.
+struct UnusableSettings {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* logged;
+};
+
+void PrintTo(const UnusableSettings& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnusableSettingsTest : public testing::TestWithParam<UnusableSettings> {};
+
+TEST_P(UnusableSettingsTest, IsPassedOverWithOneLineAndTheShippedValuesHold) {
+    engine::testing::Harness h;
+    const std::filesystem::path shipped =
+        content::DataDirectory() / content::SdkSettings::kFileName;
+    const std::filesystem::path file = h.dataDir() / content::SdkSettings::kFileName;
+    GetParam().make(file);
+    const auto defaults = content::LoadSdkSettings(shipped, h.dataDir() / "absent.json");
+    h.log().Clear();
+    const auto settings = content::LoadSdkSettings(shipped, file);
+    ASSERT_TRUE(defaults);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->takuAppKey, defaults->takuAppKey);
+    EXPECT_EQ(settings->tapStandIn.accounts.size(), defaults->tapStandIn.accounts.size());
+    ASSERT_EQ(h.log().Records().size(), 1u);
+    EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(file.string()));
+    EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(GetParam().logged));
+    EXPECT_THAT(h.log().Records()[0].message, testing::Not(testing::HasSubstr("hunter2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableSettingsTest,
+    testing::Values(
+        UnusableSettings{"Empty", [](const auto& file) { std::ofstream{file}; }, "is empty"},
+        UnusableSettings{"NotJson",
+                         [](const auto& file) { std::ofstream(file) << "appKey = hunter2\n"; },
+                         "is not a JSON object"},
+        UnusableSettings{"CutShort",
+                         [](const auto& file) { std::ofstream(file) << R"({"taku": {"appKey": "hunter2)"; },
+                         "is not a JSON object"},
+        UnusableSettings{"AList", [](const auto& file) { std::ofstream(file) << "[1, 2]"; },
+                         "is not a JSON object"},
+        UnusableSettings{"LinkToATextFile",
+                         [](const auto& file) {
+                             std::ofstream(file.parent_path() / "notes.txt") << "hunter2 notes";
+                             std::filesystem::create_symlink("notes.txt", file);
+                         },
+                         "is not a JSON object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As reported: a wrong type in the file turned off both SDKs, so a new player could not
+// log in and a returning one saw no video.
+TEST_F(SdkBootTest, BothSdksStartOverADeploymentFileWithAWrongType) {
+    WriteDeployment(R"({"taku":{"appKey":5}})");
+    Boot();
+    auto* ads = dynamic_cast<MTakuSDK*>(SDKManager::Instance->GetSDK<IAdSDK>());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->appKey, "local-taku-key");
+    EXPECT_NE(SDKManager::Instance->GetSDK<IAuthSDK>(), nullptr) << "a new player can log in";
+}
 
 // A deployment file that cannot be taken in is passed over: the shipped values hold, and
 // one line says why, naming the file.

@@ -1,12 +1,13 @@
-# The app's art cache: a first start writes it, the next start reads it and draws the same
-# board (floor, cat, bead pictures) at the end of a one-drop replay, and a damaged cache is
-# painted over and written anew.
+# The app's art cache, in the cache folder it is given (the user's, unless told): a first
+# start writes it, the next start reads it and draws the same board (floor, cat, bead
+# pictures) at the end of a one-drop replay, and a damaged cache is painted over and
+# written anew. None is kept among the saves.
 string(RANDOM LENGTH 8 tag)
 set(dir "${WORK}/art-cache-${tag}")
-set(cache "${dir}/data/artCache.bin")
+set(cache "${dir}/cache/artCache.bin")
 file(WRITE "${dir}/one-drop.txt" "# frame, world x, bead kind\n17 0 3\n")
 function(run_app shots)
-  execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${dir}/one-drop.txt --data ${dir}/data --screenshots ${shots}
+  execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${dir}/one-drop.txt --data ${dir}/data --cache ${dir}/cache --screenshots ${shots}
     RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
   if(NOT rc EQUAL 0)
     file(REMOVE_RECURSE "${dir}")
@@ -18,9 +19,14 @@ function(fail why)
   message(FATAL_ERROR "${why}")
 endfunction()
 
+file(MAKE_DIRECTORY "${dir}/data")
+file(WRITE "${dir}/data/artCache.bin" "an earlier build's cache among the saves")
 run_app(${dir}/painted)
 if(NOT EXISTS "${cache}")
   fail("a first start wrote no ${cache}")
+endif()
+if(EXISTS "${dir}/data/artCache.bin")
+  fail("the cache is not kept among the saves, and an earlier one there goes")
 endif()
 file(SHA256 "${cache}" written)
 run_app(${dir}/cached)

@@ -5,7 +5,8 @@
 #include <charconv>
 
 const char* const kUsage =
-    "usage: beadmerge [--headless] [--frames N] [--data DIR] [--seed S] [--screenshots DIR]\n"
+    "usage: beadmerge [--headless] [--frames N] [--data DIR] [--cache DIR] [--seed S]\n"
+    "                 [--screenshots DIR]\n"
     "                 [--window WIDTHxHEIGHT] [--autoplay [--games N] [--record-drops DIR]]\n"
     "                 [--replay-drops FILE] [--time-boot] [--stats] [--msaa N] [--sandbox] "
     "[--help]";
@@ -45,6 +46,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             const std::string* v = value();
             if (!v) return std::nullopt;
             o.dataDir = *v;
+        } else if (a == "--cache") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.cacheDir = *v;
         } else if (a == "--screenshots") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -11,6 +11,8 @@ struct AppOptions {
     bool headless = false;
     int64_t frames = -1;
     std::optional<std::filesystem::path> dataDir;
+    /// Where the art cache goes (default: the user's cache folder).
+    std::optional<std::filesystem::path> cacheDir;
     /// Where screenshots go when the run asks for them; none are written without it.
     std::optional<std::filesystem::path> screenshotsDir;
     int windowWidth = 540;

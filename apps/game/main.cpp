@@ -17,6 +17,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/EntryPoint.h"
 #include "engine/render/Multisampling.h"
 #include "engine/render/SceneRenderer.h"
@@ -33,6 +34,19 @@
 namespace {
 // Taken while the program loads, as near to process start as the program can see.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+constexpr const char* kArtCacheFile = "artCache.bin";
+
+// Earlier builds kept the art cache among the saves, where its 17 MB could crowd them out
+// on a small disk; it lives in the cache folder now, and the old copy can go.
+void RemoveCacheFromDataDir(const std::filesystem::path& dataDir) {
+    const std::filesystem::path old = dataDir / kArtCacheFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(old, ec))) return;
+    if (std::filesystem::remove(old, ec))
+        engine::Log::Info("beadmerge: the old art cache {} is removed from the data directory",
+                          old.string());
+}
 
 // Windowed: a GL window with SDL input. Headless: no display; pixels only when screenshots
 // were asked for (software GL costs tens of milliseconds a frame), else the null device.
@@ -206,7 +220,10 @@ int main(int argc, char** argv) {
         engine.scenes().LoadSceneNow(sandbox::kSandboxScene);
     } else {
         // Boot's pictures as the last start painted them, when they are still good.
-        content::ArtCache::Boot().Open(settings.dataDir / "artCache.bin");
+        content::ArtCache::Boot().Open(
+            options->cacheDir.value_or(engine::Application::DefaultCachePath()) /
+            kArtCacheFile);
+        RemoveCacheFromDataDir(settings.dataDir);
         content::RegisterScenes(engine.scenes());
         engine.scenes().LoadSceneNow(content::kBootScene);
     }

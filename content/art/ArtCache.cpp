@@ -81,6 +81,23 @@ class IndexWriter {
     std::vector<uint8_t> bytes;
 };
 
+/// Room the disk keeps after a cache write: the saves written meanwhile must still fit.
+constexpr uint64_t kMarginBytes = 32u << 20;
+
+/// Whether `bytes` fit beside `file` with the margin (and as much again) to spare; one line
+/// when they do not.
+bool RoomFor(const std::filesystem::path& file, uint64_t bytes) {
+    const std::optional<uint64_t> free = engine::AvailableBytes(file.parent_path());
+    const uint64_t needed = bytes + std::max(bytes, kMarginBytes);
+    if (free && *free >= needed) return true;
+    engine::Log::Info(
+        "art cache: not written: {} needs {} MiB and {} MiB to spare, and {} are free; the "
+        "art is painted again at the next start",
+        file.string(), bytes >> 20, std::max(bytes, kMarginBytes) >> 20,
+        free ? std::to_string(*free >> 20) + " MiB" : std::string("none can be told"));
+    return false;
+}
+
 size_t EntryIndexSize(const std::string& name) {
     return sizeof(uint32_t) + name.size() + 2 * sizeof(int32_t) + sizeof(uint8_t) +
            3 * sizeof(uint64_t);
@@ -201,6 +218,9 @@ void ArtCache::SaveWhenPainted() {
             index.Write(Hash(t.pixels()));
             offset += t.pixels().size();
         }
+        if (engine::IoStatus made = engine::CreateDirectories(file.parent_path()); !made)
+            return engine::Log::Warning("art cache: {}", made.message);
+        if (!RoomFor(file, offset)) return;
         engine::IoStatus status = engine::WriteFileAtomically(file, [&](engine::FileSink& sink) {
             if (!sink.Write(std::span<const uint8_t>(index.bytes))) return false;
             for (const auto& [name, task] : asked)

@@ -4,7 +4,10 @@
 // the painting code, and the processor): a file of another version, a damaged index, or an
 // entry whose size or hash does not match is never used; those pictures are painted again
 // and the file is written anew, atomically and in the background, once they all exist.
-// Closed, it paints everything (tests, benchmarks); the app opens it at launch.
+// Closed, it paints everything (tests, benchmarks); the app opens it at launch, in the
+// user's cache folder (engine::Application::DefaultCachePath), apart from the saves. The
+// cache is only written while the disk keeps room to spare after it (32 MiB, or the
+// cache's own size when larger): it can always be painted again, a save cannot.
 //
 //   ArtCache& cache = ArtCache::Boot();
 //   auto card = cache.Picture("bracelet-card-1", [kinds] { return PaintBraceletCard(kinds); });

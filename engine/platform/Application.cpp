@@ -107,4 +107,17 @@ std::filesystem::path Application::DefaultDataPath() {
     return std::filesystem::current_path() / "data";
 }
 
+std::filesystem::path Application::DefaultCachePath() {
+#ifdef __ANDROID__
+    // Beside the files folder: /data/data/<package>/cache, the app's own cache folder.
+    if (const char* internal = SDL_AndroidGetInternalStoragePath(); internal && *internal)
+        return std::filesystem::path(internal).parent_path() / "cache";
+#endif
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "beadmerge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache" / "beadmerge";
+    return DefaultDataPath() / "cache";
+}
+
 }  // namespace engine

@@ -48,6 +48,11 @@ class Application {
     /// On Android the app's internal storage; elsewhere $XDG_DATA_HOME/beadmerge, else
     /// ~/.local/share/beadmerge, else ./data.
     static std::filesystem::path DefaultDataPath();
+    /// Where files that can be made again (the art cache) go, apart from the saves: on
+    /// Android the app's cache folder, which the system may empty when storage runs low;
+    /// elsewhere $XDG_CACHE_HOME/beadmerge (when absolute), else ~/.cache/beadmerge, else
+    /// the data directory's "cache".
+    static std::filesystem::path DefaultCachePath();
 };
 
 }  // namespace engine

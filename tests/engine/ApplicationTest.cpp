@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace {
 
 struct QuitLog : engine::Behaviour {
@@ -30,6 +34,31 @@ TEST(Application, AnswersTheEnginesDataDirectoryAndFrameRate) {
     engine::Application::SetTargetFrameRate(30);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_EQ(h.engine().targetFrameRate(), 30);
+}
+
+// Regenerable files go to the user's cache folder, apart from the saves.
+TEST(Application, TheCacheFolderIsTheUsersAndNotTheDataFolder) {
+    struct Env {
+        const char* name;
+        std::optional<std::string> was;
+        explicit Env(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) was = v;
+        }
+        ~Env() {
+            if (was)
+                ::setenv(name, was->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    } xdg("XDG_CACHE_HOME"), home("HOME");
+    ::setenv("XDG_CACHE_HOME", "/tmp/cache-home", 1);
+    EXPECT_EQ(engine::Application::DefaultCachePath(), "/tmp/cache-home/beadmerge");
+    ::setenv("XDG_CACHE_HOME", "relative/cache", 1);  // not absolute: ignored, as XDG says
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(engine::Application::DefaultCachePath(), "/home/player/.cache/beadmerge");
+    ::unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(engine::Application::DefaultCachePath(), "/home/player/.cache/beadmerge");
+    EXPECT_NE(engine::Application::DefaultCachePath(), engine::Application::DefaultDataPath());
 }
 
 TEST(Application, OnlyWebAddressesReachTheURLOpener) {

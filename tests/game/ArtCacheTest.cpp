@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,41 @@ TEST_F(ArtCacheTest, SomethingElseAtThePathOrAFailedWriteOnlyMeansPainting) {
     EXPECT_NE(FileBytes(file), good) << "a failed write leaves the file it would have replaced";
     EXPECT_EQ(Start(), 1);
     EXPECT_EQ(FileBytes(file), good);
+}
+
+// The cache can be painted again; a save cannot. It is written only when the disk keeps a
+// margin free after it, and a save made meanwhile still lands.
+TEST_F(ArtCacheTest, ItIsWrittenOnlyWithRoomToSpareAndASaveStillLands) {
+    uint64_t total = 0;
+    for (const Expected& e : kPictures) total += static_cast<uint64_t>(e.w) * e.h * 4;
+    const fs::path dir = file.parent_path();
+    for (const uint64_t free : {uint64_t{0}, total, total + (8u << 20), total + (31u << 20)}) {
+        SCOPED_TRACE(free);
+        h.log().Clear();
+        {
+            engine::ScopedFileFaults small(
+                {.availableBytes = [free](const fs::path&) { return std::optional(free); }});
+            EXPECT_EQ(Start(), 3);
+        }
+        EXPECT_FALSE(fs::exists(file)) << "no room to spare: nothing written";
+        EXPECT_TRUE(h.log().Contains("art cache: not written"));
+        EXPECT_TRUE(engine::WriteFileAtomically(dir / "PlayerData", std::string("a save")));
+    }
+    {
+        engine::ScopedFileFaults roomy({.availableBytes = [](const fs::path&) {
+            return std::optional<uint64_t>(1ull << 30);
+        }});
+        EXPECT_EQ(Start(), 3);
+    }
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(Start(), 0);
+}
+
+TEST_F(ArtCacheTest, ItsFolderIsMadeWhenMissing) {
+    file = h.dataDir() / "cache" / "beadmerge" / "artCache.bin";
+    EXPECT_EQ(Start(), 3);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(Start(), 0);
 }
 
 }  // namespace

@@ -221,8 +221,7 @@ int main(int argc, char** argv) {
     } else {
         // Boot's pictures as the last start painted them, when they are still good.
         content::ArtCache::Boot().Open(
-            options->cacheDir.value_or(engine::Application::DefaultCachePath()) /
-            kArtCacheFile);
+            options->cacheDir.value_or(engine::Application::DefaultCachePath()) / kArtCacheFile);
         RemoveCacheFromDataDir(settings.dataDir);
         content::RegisterScenes(engine.scenes());
         engine.scenes().LoadSceneNow(content::kBootScene);

@@ -146,7 +146,8 @@ std::string DescribeBackup(const FileResult& backup) {
 /// A line when the slot index that reads has no slot for the player record (the game puts
 /// the slot back at its next start and reads whatever the slot's folder holds).
 void DescribePlayerSlot(const RecordFiles& index, std::ostream& out) {
-    const FileResult& readable = index.main.status == SaveFileStatus::Ok ? index.main : index.backup;
+    const FileResult& readable =
+        index.main.status == SaveFileStatus::Ok ? index.main : index.backup;
     if (readable.status != SaveFileStatus::Ok) return;
     std::string listed;
     for (const Json& slot : readable.record.at("SaveSlotList")) {

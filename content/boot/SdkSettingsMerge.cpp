@@ -20,8 +20,11 @@ struct SettingsError : std::runtime_error {
 
 /// A member of `object`, which sits at `where`; the shipped value stands in when it is absent.
 const Json& Member(const Json& object, const std::string& where, const char* key) {
-    if (!object.is_object()) throw SettingsError(where, "\"" + where.substr(where.rfind('/') + 1) + "\" must be an object");
-    if (!object.contains(key)) throw SettingsError(where + "/" + key, std::string("misses \"") + key + "\"");
+    if (!object.is_object())
+        throw SettingsError(where,
+                            "\"" + where.substr(where.rfind('/') + 1) + "\" must be an object");
+    if (!object.contains(key))
+        throw SettingsError(where + "/" + key, std::string("misses \"") + key + "\"");
     return object.at(key);
 }
 
@@ -35,12 +38,12 @@ std::string Text(const Json& object, const std::string& where, const char* key) 
 bool Flag(const Json& object, const std::string& where, const char* key) {
     const Json& v = Member(object, where, key);
     if (!v.is_boolean())
-        throw SettingsError(where + "/" + key, std::string("\"") + key + "\" must be true or false");
+        throw SettingsError(where + "/" + key,
+                            std::string("\"") + key + "\" must be true or false");
     return v.get<bool>();
 }
 
-float Number(const Json& object, const std::string& where, const char* key, float min,
-             float max) {
+float Number(const Json& object, const std::string& where, const char* key, float min, float max) {
     const Json& v = Member(object, where, key);
     // Compared as a double: narrowing one outside float's range is undefined.
     const double value = v.is_number() ? v.get<double>() : min - 1.0;
@@ -71,7 +74,8 @@ std::vector<taptap::Account> Accounts(const Json& object, const std::string& whe
     std::vector<taptap::Account> accounts;
     try {
         for (const Json& a : list)
-            accounts.push_back({Text(a, at, "name"), Text(a, at, "openId"), Text(a, at, "unionId")});
+            accounts.push_back(
+                {Text(a, at, "name"), Text(a, at, "openId"), Text(a, at, "unionId")});
     } catch (const SettingsError& e) {
         throw SettingsError(at, std::string("\"accounts\": ") + e.what());
     }

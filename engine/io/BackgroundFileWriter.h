@@ -65,8 +65,8 @@ class BackgroundFileWriter {
     std::condition_variable work_;  ///< the thread waits for a job or the end
     std::condition_variable done_;  ///< callers wait for a write to finish
     std::vector<Job> pending_;
-    std::filesystem::path writing_;  ///< empty while no write runs
-    std::vector<Failure> failures_;  ///< the last failure of each path, unreported
+    std::filesystem::path writing_;               ///< empty while no write runs
+    std::vector<Failure> failures_;               ///< the last failure of each path, unreported
     std::vector<std::filesystem::path> failing_;  ///< paths whose last write failed
     uint64_t writesDone_ = 0;
     bool stopping_ = false;

@@ -55,8 +55,7 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter
 /// ..., so an earlier copy set aside is never replaced. The name it took; empty with
 /// `status` set when nothing could be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::string_view suffix,
-                                               IoStatus* status = nullptr);
+                                               std::string_view suffix, IoStatus* status = nullptr);
 
 /// Bytes free for an unprivileged writer on the file system holding `path` (which need
 /// not exist yet: its nearest existing parent is asked); empty when that cannot be told.

@@ -82,8 +82,7 @@ PrefsStore::PrefsStore(const std::filesystem::path& where) : file_(where) {
     }
     if (!moved.empty())
         Log::Warning("prefs: {} could not be used ({}); {}{}", where.string(), setAsideWhy_,
-                     fresh ? "a new store is started" : "the store opens without it",
-                     moved);
+                     fresh ? "a new store is started" : "the store opens without it", moved);
     if (opened) return;
     Log::Error("prefs: cannot open {}: {}", where.string(), why);
     Close();
@@ -145,9 +144,8 @@ bool PrefsStore::Intact(std::string& why) {
         return false;
     }
     const int rc = sqlite3_step(check);
-    const auto* text = rc == SQLITE_ROW
-                           ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                           : nullptr;
+    const auto* text =
+        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
     const bool ok = text && std::string_view(text) == "ok";
     if (!ok) why = rc == SQLITE_ROW ? "its pages do not check out" : sqlite3_errmsg(db_);
     sqlite3_finalize(check);

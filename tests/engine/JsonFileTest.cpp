@@ -55,8 +55,8 @@ TEST_F(JsonFileTest, EachKindOfFileComesBackWithItsStatus) {
 
 // A log line made of the message must not leak what the file holds (keys live in such files).
 TEST_F(JsonFileTest, NoMessageQuotesTheFile) {
-    for (const std::string text : {R"({"key":"hunter2)", R"({"key": hunter2})", "hunter2",
-                                   R"({"hunter2":1,})"}) {
+    for (const std::string text :
+         {R"({"key":"hunter2)", R"({"key": hunter2})", "hunter2", R"({"hunter2":1,})"}) {
         Write(text);
         const FileRead read = engine::json::ReadFile(file, limits);
         EXPECT_EQ(read.status, FileRead::Status::Malformed) << text;

@@ -132,14 +132,16 @@ class HostileStore : public ::testing::TestWithParam<HostileStoreCase> {};
 void FillStore(const std::filesystem::path& file) {
     PrefsStore store(file);
     for (int i = 0; i < 400; ++i)
-        store.SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+        store.SetString("key" + std::to_string(i),
+                        std::string(100, static_cast<char>('a' + i % 26)));
 }
 
 TEST_P(HostileStore, IsSetAsideAndRebuiltWithOneLine) {
     namespace fs = std::filesystem;
     engine::testing::Harness h;
     const fs::path file = h.dataDir() / "store.sqlite";
-    const fs::path outside = h.dataDir().parent_path() / (h.dataDir().filename().string() + "-outside");
+    const fs::path outside =
+        h.dataDir().parent_path() / (h.dataDir().filename().string() + "-outside");
     fs::create_directories(outside);
     std::unique_ptr<hostile::FifoWatchdog> watchdog;
     GetParam().damage(file, outside);
@@ -183,11 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                              std::filesystem::resize_file(store, 6000);
                          },
                          "store.sqlite.corrupt"},
-        HostileStoreCase{"Fifo",
-                         [](const auto& store, const auto&) {
-                             ASSERT_TRUE(hostile::MakeFifo(store));
-                         },
-                         "store.sqlite.corrupt"},
+        HostileStoreCase{
+            "Fifo", [](const auto& store, const auto&) { ASSERT_TRUE(hostile::MakeFifo(store)); },
+            "store.sqlite.corrupt"},
         HostileStoreCase{"Directory",
                          [](const auto& store, const auto&) {
                              std::filesystem::create_directories(store / "in-the-way");

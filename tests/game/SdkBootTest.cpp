@@ -117,9 +117,14 @@ TEST_F(SdkBootTest, DeploymentValuesReachTheWrapperAndTheKeyIsNeverLogged) {
 // A member that does not fit gives way to its shipped value and the rest of the file holds;
 // one line names the file and the key, quoting nothing of it.
 struct BrokenSettings {
+    const char* name;
     const char* text;
     const char* logged;
 };
+
+void PrintTo(const BrokenSettings& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SdkSettingsTest : public testing::TestWithParam<BrokenSettings> {};
 
@@ -148,22 +153,30 @@ TEST_P(SdkSettingsTest, AMemberThatDoesNotFitGivesWayToTheShippedOneAndTheRestHo
 INSTANTIATE_TEST_SUITE_P(
     Files, SdkSettingsTest,
     testing::Values(
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "appKey": 7}})",
+        BrokenSettings{"KeyNotText", R"({"taku": {"appId": "deployed-id", "appKey": 7}})",
                        "\"appKey\" must be a string"},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": {"fillRate": 2}}})",
+        BrokenSettings{"FillRateOutOfRange",
+                       R"({"taku": {"appId": "deployed-id", "standIn": {"fillRate": 2}}})",
                        "\"fillRate\""},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": {"videoSeconds": 1e300}}})",
+        BrokenSettings{"VideoSecondsOutOfRange",
+                       R"({"taku": {"appId": "deployed-id", "standIn": {"videoSeconds": 1e300}}})",
                        "\"videoSeconds\""},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "appKey": "hunter2", "isDebug": "yes"}})",
-                       "\"isDebug\""},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": 5}})",
+        BrokenSettings{
+            "DebugNotAFlag",
+            R"({"taku": {"appId": "deployed-id", "appKey": "hunter2", "isDebug": "yes"}})",
+            "\"isDebug\""},
+        BrokenSettings{"StandInNotAnObject", R"({"taku": {"appId": "deployed-id", "standIn": 5}})",
                        "\"standIn\" must be an object"},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "standIn": null}})",
+        BrokenSettings{"StandInRemoved", R"({"taku": {"appId": "deployed-id", "standIn": null}})",
                        "misses \"standIn\""},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id"}, "taptap": {"standIn": {"accounts": [{"name": "hunter2"}]}}})",
-                       "\"accounts\""},
-        BrokenSettings{R"({"taku": {"appId": "deployed-id", "appKey": false, "isDebug": 1}})",
-                       "\"appKey\" must be a string; \"isDebug\" must be true or false"}));
+        BrokenSettings{
+            "AnAccountWithoutIds",
+            R"({"taku": {"appId": "deployed-id"}, "taptap": {"standIn": {"accounts": [{"name": "hunter2"}]}}})",
+            "\"accounts\""},
+        BrokenSettings{"TwoMembers",
+                       R"({"taku": {"appId": "deployed-id", "appKey": false, "isDebug": 1}})",
+                       "\"appKey\" must be a string; \"isDebug\" must be true or false"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A deployment file that gives no JSON object at all is passed over whole.
 struct UnusableSettings {
@@ -204,9 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableSettings{"NotJson",
                          [](const auto& file) { std::ofstream(file) << "appKey = hunter2\n"; },
                          "is not a JSON object"},
-        UnusableSettings{"CutShort",
-                         [](const auto& file) { std::ofstream(file) << R"({"taku": {"appKey": "hunter2)"; },
-                         "is not a JSON object"},
+        UnusableSettings{
+            "CutShort",
+            [](const auto& file) { std::ofstream(file) << R"({"taku": {"appKey": "hunter2)"; },
+            "is not a JSON object"},
         UnusableSettings{"AList", [](const auto& file) { std::ofstream(file) << "[1, 2]"; },
                          "is not a JSON object"},
         UnusableSettings{"LinkToATextFile",

@@ -277,7 +277,8 @@ TEST_F(TimerManagerTest, AFileThatCannotBeOpenedIsLeftAloneAndTimersRunInMemory)
         h->engine().NotifyPause(true);
         h->RunFrames(1);
         int lines = 0;
-        for (const auto& r : h->log().Records()) lines += r.message.find("timers") != std::string::npos;
+        for (const auto& r : h->log().Records())
+            lines += r.message.find("timers") != std::string::npos;
         EXPECT_EQ(lines, 1) << "one line says why";
     }
     EXPECT_EQ(engine::ReadFileText(TimersFile()), saved);

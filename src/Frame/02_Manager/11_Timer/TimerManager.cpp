@@ -120,8 +120,7 @@ void TimerManager::SaveTimers() {
     }
     // Replaced whole: a failed or interrupted write leaves the previous file as it was.
     const auto path = engine::Application::persistentDataPath() / TimersFileName;
-    const engine::IoStatus status =
-        engine::WriteFileAtomically(path, TimersFile::ToJson(wrapper));
+    const engine::IoStatus status = engine::WriteFileAtomically(path, TimersFile::ToJson(wrapper));
     if (!status && !saveFailing_) Log::Error("Failed to save timers: {}", status.message);
     if (status && saveFailing_) Log::Info("The timers are saved again.");
     saveFailing_ = !status;
@@ -172,7 +171,10 @@ void TimerManager::LoadTimers() {
 // stays as it is and this run's timers count in memory only.
 void TimerManager::HoldFile(const std::string& why) {
     fileHeld_ = true;
-    Log::Error("Failed to load timers: {}; the file is left as it is and the timers of this run are not saved", why);
+    Log::Error(
+        "Failed to load timers: {}; the file is left as it is and the timers of this run are not "
+        "saved",
+        why);
 }
 
 // No timers file of ours: what it held is kept aside, never overwritten, and the next save

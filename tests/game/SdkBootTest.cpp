@@ -178,59 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"appKey\" must be a string; \"isDebug\" must be true or false"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A deployment file that gives no JSON object at all is passed over whole.
-struct UnusableSettings {
-    const char* name;
-    std::function<void(const std::filesystem::path& file)> make;
-    const char* logged;
-};
-
-void PrintTo(const UnusableSettings& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class UnusableSettingsTest : public testing::TestWithParam<UnusableSettings> {};
-
-TEST_P(UnusableSettingsTest, IsPassedOverWithOneLineAndTheShippedValuesHold) {
-    engine::testing::Harness h;
-    const std::filesystem::path shipped =
-        content::DataDirectory() / content::SdkSettings::kFileName;
-    const std::filesystem::path file = h.dataDir() / content::SdkSettings::kFileName;
-    GetParam().make(file);
-    const auto defaults = content::LoadSdkSettings(shipped, h.dataDir() / "absent.json");
-    h.log().Clear();
-    const auto settings = content::LoadSdkSettings(shipped, file);
-    ASSERT_TRUE(defaults);
-    ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->takuAppKey, defaults->takuAppKey);
-    EXPECT_EQ(settings->tapStandIn.accounts.size(), defaults->tapStandIn.accounts.size());
-    ASSERT_EQ(h.log().Records().size(), 1u);
-    EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(file.string()));
-    EXPECT_THAT(h.log().Records()[0].message, testing::HasSubstr(GetParam().logged));
-    EXPECT_THAT(h.log().Records()[0].message, testing::Not(testing::HasSubstr("hunter2")));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnusableSettingsTest,
-    testing::Values(
-        UnusableSettings{"Empty", [](const auto& file) { std::ofstream{file}; }, "is empty"},
-        UnusableSettings{"NotJson",
-                         [](const auto& file) { std::ofstream(file) << "appKey = hunter2\n"; },
-                         "is not a JSON object"},
-        UnusableSettings{
-            "CutShort",
-            [](const auto& file) { std::ofstream(file) << R"({"taku": {"appKey": "hunter2)"; },
-            "is not a JSON object"},
-        UnusableSettings{"AList", [](const auto& file) { std::ofstream(file) << "[1, 2]"; },
-                         "is not a JSON object"},
-        UnusableSettings{"LinkToATextFile",
-                         [](const auto& file) {
-                             std::ofstream(file.parent_path() / "notes.txt") << "hunter2 notes";
-                             std::filesystem::create_symlink("notes.txt", file);
-                         },
-                         "is not a JSON object"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // As reported: a wrong type in the file turned off both SDKs, so a new player could not
 // log in and a returning one saw no video.
 TEST_F(SdkBootTest, BothSdksStartOverADeploymentFileWithAWrongType) {
@@ -285,6 +232,46 @@ TEST_F(HostileSettingsTest, AFifoIsPassedOverWithoutWaitingForAWriter) {
     ExpectShippedValuesAndOneLine("not a regular file");
     EXPECT_FALSE(watchdog.Fired()) << "loading waited on the FIFO";
 }
+
+// A deployment file that gives no JSON object at all is passed over whole.
+struct UnusableSettings {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* logged;
+};
+
+void PrintTo(const UnusableSettings& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnusableSettingsTest : public HostileSettingsTest,
+                             public testing::WithParamInterface<UnusableSettings> {};
+
+TEST_P(UnusableSettingsTest, IsPassedOverWithOneLineAndTheShippedValuesHold) {
+    GetParam().make(file);
+    ExpectShippedValuesAndOneLine(GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableSettingsTest,
+    testing::Values(
+        UnusableSettings{"Empty", [](const auto& file) { std::ofstream{file}; }, "is empty"},
+        UnusableSettings{"NotJson",
+                         [](const auto& file) { std::ofstream(file) << "appKey = hunter2\n"; },
+                         "is not a JSON object"},
+        UnusableSettings{
+            "CutShort",
+            [](const auto& file) { std::ofstream(file) << R"({"taku": {"appKey": "hunter2)"; },
+            "is not a JSON object"},
+        UnusableSettings{"AList", [](const auto& file) { std::ofstream(file) << "[1, 2]"; },
+                         "is not a JSON object"},
+        UnusableSettings{"LinkToATextFile",
+                         [](const auto& file) {
+                             std::ofstream(file.parent_path() / "notes.txt") << "hunter2 notes";
+                             std::filesystem::create_symlink("notes.txt", file);
+                         },
+                         "is not a JSON object"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // As reported: the game started over such a file and died in the merge.
 TEST_F(SdkBootTest, TheGameStartsOverADeploymentFileNested40000Deep) {

@@ -48,7 +48,6 @@ IoStatus BackgroundFileWriter::Remove(const std::filesystem::path& path) {
     // A write already under way renames its file into place when it ends: remove after it.
     done_.wait(lock, [&] { return writing_ != path; });
     std::erase_if(failures_, [&](const Failure& f) { return f.path == path; });
-    std::erase(failing_, path);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) return IoStatus::Fail(fmt::format("cannot remove {}: {}", path.string(), ec.message()));

@@ -42,7 +42,7 @@ class BackgroundFileWriter {
     /// returns at once. A failure is reported once.
     std::optional<std::string> TakeFailure(const std::filesystem::path& path);
     /// Whether the last write of `path` to finish failed (reported or not); false once one
-    /// works again, or after Remove.
+    /// works again (a removal is no write: it leaves the answer as it was).
     bool Failing(const std::filesystem::path& path) const;
     /// Writes finished (or failed) so far; a replaced Post is never written.
     uint64_t writesDone() const;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -176,24 +177,27 @@ void PrefsStore::Step(sqlite3_stmt* s, std::string_view key, std::string_view wh
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    if (!db_)
-        return Log::Error("prefs: store {} is not open; '{}' not written", file_.string(), key);
+    if (!db_) return NotOpen();
     sqlite3_bind_text(set_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     Step(set_, key, "write");
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
-    if (!db_)
-        return Log::Error("prefs: store {} is not open; '{}' not written", file_.string(), key);
+    if (!db_) return NotOpen();
     sqlite3_bind_int(set_, 2, value);
     Step(set_, key, "write");
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
-    if (!db_)
-        return Log::Error("prefs: store {} is not open; '{}' not written", file_.string(), key);
+    if (!db_) return NotOpen();
     sqlite3_bind_double(set_, 2, static_cast<double>(value));
     Step(set_, key, "write");
+}
+
+// Every write to a store that did not open would fail the same way: one line says so.
+void PrefsStore::NotOpen() {
+    if (std::exchange(notOpenTold_, true)) return;
+    Log::Error("prefs: store {} is not open; nothing is written to it this run", file_.string());
 }
 
 bool PrefsStore::Find(std::string_view key) {
@@ -240,13 +244,12 @@ bool PrefsStore::HasKey(std::string_view key) {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-    if (!db_)
-        return Log::Error("prefs: store {} is not open; '{}' not deleted", file_.string(), key);
+    if (!db_) return NotOpen();
     Step(delete_, key, "delete");
 }
 
 void PrefsStore::DeleteAll() {
-    if (!db_) return Log::Error("prefs: store {} is not open; nothing deleted", file_.string());
+    if (!db_) return NotOpen();
     if (sqlite3_step(deleteAll_) != SQLITE_DONE)
         Log::Error("prefs: cannot delete all: {}", sqlite3_errmsg(db_));
     sqlite3_reset(deleteAll_);

@@ -30,7 +30,7 @@ class PrefsStore {
     /// database, pages that do not check out), and anything but a regular file at those
     /// paths, is moved aside as "<name>.corrupt" (numbered when taken) and a new store
     /// starts, with one log line. A store that cannot be opened at all (the place is not
-    /// writable) logs once and then reads defaults and drops writes, each with a log line.
+    /// writable) logs once and then reads defaults and drops writes, with one more line.
     explicit PrefsStore(const std::filesystem::path& file);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -59,10 +59,12 @@ class PrefsStore {
     void Step(sqlite3_stmt* statement, std::string_view key, std::string_view what);
     /// Positions `get_` on the key's row; false when there is none.
     bool Find(std::string_view key);
+    void NotOpen();
     void Close();
 
     std::filesystem::path file_;
     std::string setAsideWhy_;  ///< why the first file set aside had to go
+    bool notOpenTold_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

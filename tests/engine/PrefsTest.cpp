@@ -92,8 +92,12 @@ TEST(Prefs, AStoreThatCannotOpenLogsAndReadsDefaults) {
     PrefsStore store(h.dataDir() / "a-file" / "blocked.sqlite");
     EXPECT_FALSE(store.isOpen());
     store.SetString("k", "v");
+    store.SetInt("n", 1);
+    store.DeleteKey("k");
     EXPECT_EQ(store.GetString("k", "d"), "d");
-    EXPECT_TRUE(h.log().Contains("prefs: "));
+    int lines = 0;
+    for (const auto& r : h.log().Records()) lines += r.message.rfind("prefs: ", 0) == 0;
+    EXPECT_EQ(lines, 2) << "why it did not open, and that nothing is written: not a line a write";
     EXPECT_EQ(engine::ReadFileText(h.dataDir() / "a-file"), "x");
 }
 

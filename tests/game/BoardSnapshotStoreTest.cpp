@@ -94,6 +94,10 @@ TEST_F(BoardSnapshotStoreTest, WritesThatKeepFailingAreOneLineUntilOneWorksAgain
                 if (i % 3 == 0) BoardSnapshotStore::Flush();
             }
             EXPECT_FALSE(BoardSnapshotStore::Write(ABoard(99)));
+            // A game that ends removes its snapshot: that is no write that worked.
+            BoardSnapshotStore::Remove();
+            EXPECT_FALSE(BoardSnapshotStore::Write(ABoard(98)));
+            EXPECT_EQ(LogLines("written again"), 0);
         }
         EXPECT_EQ(LogLines("board snapshot not written"), 1);
         EXPECT_TRUE(BoardSnapshotStore::Write(ABoard(100)));

@@ -120,9 +120,10 @@ bool GameDataManager::HoldsUnreadable(const SaveManager::LoadReport& report) {
 // The file or its copy is there but could not be opened (permissions, the disk): it may
 // read again later, so neither is written over. The game still needs a record.
 void GameDataManager::RunOnUnsavedRecord(const SaveManager::LoadReport& report) {
-    Log::Error(
-        "VeskFramework: the player record cannot be opened; it is left as it is and this run's "
-        "progress is not saved");
+    Log::Error("VeskFramework: {}; it is left as it is and this run's progress is not saved",
+               report.status == SaveFileStatus::Unreadable
+                   ? "the player record cannot be opened"
+                   : "the player record does not read and its backup cannot be opened");
     if (report.status == SaveFileStatus::Corrupt)
         SaveManager::SetAsideSaveFile(SaveFormat<::PlayerData>::ClassName, PlayerDataSaveID,
                                       "no player record could be loaded from it");

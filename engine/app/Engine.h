@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -68,22 +69,12 @@ class Engine final : public ApplicationHost {
     /// Atomic file writes off the frame; what is pending when the engine ends is written.
     BackgroundFileWriter& fileWriter() { return *fileWriter_; }
 
-    void Install(std::unique_ptr<InputSystem> s) {
-        services_.input = Replace(input_, std::move(s));
-    }
-    void Install(std::unique_ptr<PhysicsSystem> s) {
-        services_.physics = Replace(physics_, std::move(s));
-    }
-    void Install(std::unique_ptr<AnimationSystem> s) {
-        services_.animation = Replace(animation_, std::move(s));
-    }
-    void Install(std::unique_ptr<UiSystem> s) { services_.ui = Replace(ui_, std::move(s)); }
-    void Install(std::unique_ptr<RenderSystem> s) {
-        services_.render = Replace(render_, std::move(s));
-    }
-    void Install(std::unique_ptr<AudioSystem> s) {
-        services_.audio = Replace(audio_, std::move(s));
-    }
+    void Install(std::unique_ptr<InputSystem> s) { Replace(input_, std::move(s)); }
+    void Install(std::unique_ptr<PhysicsSystem> s) { Replace(physics_, std::move(s)); }
+    void Install(std::unique_ptr<AnimationSystem> s) { Replace(animation_, std::move(s)); }
+    void Install(std::unique_ptr<UiSystem> s) { Replace(ui_, std::move(s)); }
+    void Install(std::unique_ptr<RenderSystem> s) { Replace(render_, std::move(s)); }
+    void Install(std::unique_ptr<AudioSystem> s) { Replace(audio_, std::move(s)); }
     void Install(std::unique_ptr<DeviceServices> s) { device_ = std::move(s); }
     InputSystem& input() { return *input_; }
     PhysicsSystem& physics() { return *physics_; }
@@ -113,12 +104,19 @@ class Engine final : public ApplicationHost {
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
 
   private:
-    /// Swaps in a system and answers it for the services' slot.
+    /// Swaps in a system; the one it replaces is gone from the services before it ends.
     template <class System>
-    static System* Replace(std::unique_ptr<System>& slot, std::unique_ptr<System> system) {
-        slot = std::move(system);
-        return slot.get();
+    void Replace(std::unique_ptr<System>& slot, std::unique_ptr<System> system) {
+        std::unique_ptr<System> replaced = std::exchange(slot, std::move(system));
+        FileSystems();
     }
+    /// Takes a system out of its slot and the services, then ends it.
+    template <class System>
+    void Retire(std::unique_ptr<System>& slot) {
+        Replace(slot, std::unique_ptr<System>());
+    }
+    /// Files every installed system anew, in slot order.
+    void FileSystems();
 
     void AdvanceTime();
     void RunFixedSteps();

@@ -27,6 +27,9 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       device_(std::make_unique<DeviceServices>()) {
     assert(current_ == nullptr && "only one Engine may live at a time");
     current_ = this;
+    AppIdentity::Declare(settings_.app);
+    if (settings_.dataDir.empty())
+        settings_.dataDir = Application::DefaultDataPath(settings_.app.name);
     FileSystems();
     Time::Bind(&time_);
     SceneContext::Install(&sceneContext_);

@@ -9,6 +9,7 @@
 // the engine hands them its time (Time), scene services (SceneContext), installed systems
 // (FrameServices) and app services (ApplicationHost) while it lives.
 
+#include "engine/app/EngineSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/Systems.h"
 #include "engine/io/BackgroundFileWriter.h"
@@ -33,17 +34,9 @@ struct PrefsStoreDeleter {
     void operator()(PrefsStore* store) const;
 };
 
-struct EngineSettings {
-    std::filesystem::path dataDir = Application::DefaultDataPath();
-    uint32_t seed = 5489u;
-    float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 0.1f;
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-};
-
 class Engine final : public ApplicationHost {
   public:
+    /// Declares the settings' app (AppIdentity) as the running one.
     Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings = {});
     ~Engine() override;
     Engine(const Engine&) = delete;
@@ -99,6 +92,8 @@ class Engine final : public ApplicationHost {
         screenHeight_ = height;
     }
 
+    int defaultMultisampling() const override { return settings_.multisampling; }
+
     int targetFrameRate() const override { return targetFrameRate_; }
     /// Frames per second the app loop aims at; 0 or less means as fast as possible.
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
@@ -146,8 +141,8 @@ class Engine final : public ApplicationHost {
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;
     int targetFrameRate_ = -1;
-    int screenWidth_ = 1080;
-    int screenHeight_ = 1920;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     bool applicationPaused_ = false;

@@ -6,14 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # The app states all of these through EngineSettings and its shaders; the engine knows none.
 set(bad "")
 
-function(sources_of out)
-  set(found "")
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE part "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
-    list(APPEND found ${part})
-  endforeach()
-  set(${out} "${found}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SourcesOf.cmake)
 
 sources_of(game_files src content)
 set(properties "")

@@ -2,6 +2,7 @@
 // kinds, 40 sprites of one sheet, and a UI panel with 300 glyphs, built and submitted on
 // the null device. The draw_calls counter is what the GL device issued for the same frame.
 
+#include "Scripts/GemLook.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/GemShaders.h"
 #include "engine/render/Camera.h"
@@ -38,7 +39,7 @@ class BoardFrame {
         for (const content::BeadKind& kind : content::BeadKinds()) {
             auto m = std::make_shared<Material>(content::GemShaders::Gem());
             m->SetColor(kind.base);
-            m->SetVector(Material::kHighlightColor, kind.highlight);
+            m->SetVector(GemLook::HighlightColor, kind.highlight);
             kinds_.push_back(m);
         }
         for (int i = 0; i < 150; ++i) {

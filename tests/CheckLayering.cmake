@@ -4,7 +4,9 @@ cmake_minimum_required(VERSION 3.25)
 #   (BELOW_<module>: a comma-separated list, worked out from the link graph);
 #   sdk/ sees engine/; src/ never sees content/ or apps/; the framework never sees Scripts/;
 #   content/ never sees apps/, the tests or the test harness; apps/ never sees the tests;
-#   tests/engine sees no game, tests/framework no Scripts/ and no content/.
+#   tests/engine sees no game, tests/framework no Scripts/ and no content/;
+#   engine/core, the root, includes no other module and names no class of one in its code
+#   (a forward declaration reaches up as surely as an include).
 set(bad "")
 
 # check(<files> <regex>): every include line of the files matching the regex is reported.
@@ -19,14 +21,7 @@ function(check files regex)
   set(bad "${bad}" PARENT_SCOPE)
 endfunction()
 
-function(sources_of out)
-  set(found "")
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE part "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
-    list(APPEND found ${part})
-  endforeach()
-  set(${out} "${found}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SourcesOf.cmake)
 
 sources_of(engine_files engine)
 check("${engine_files}" "(src|content|apps|sdk|tests|bench)/")
@@ -73,6 +68,36 @@ foreach(dir IN LISTS module_dirs)
       if(NOT included IN_LIST allowed)
         file(RELATIVE_PATH rel "${ROOT}" "${f}")
         list(APPEND bad "${rel}: ${line} (engine/${module} links only: ${BELOW_${module}})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The root names nothing above it: every header of another engine module is a class name
+# (one class per header) that core's code lines (comments aside) must not mention.
+file(GLOB_RECURSE above_headers "${ROOT}/engine/*.h")
+set(above_names "")
+foreach(h IN LISTS above_headers)
+  file(RELATIVE_PATH rel "${ROOT}/engine" "${h}")
+  if(NOT rel MATCHES "^core/")
+    get_filename_component(name "${h}" NAME_WE)
+    list(APPEND above_names "${name}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES above_names)
+file(GLOB_RECURSE core_files "${ROOT}/engine/core/*.h" "${ROOT}/engine/core/*.cpp")
+foreach(f IN LISTS core_files)
+  file(STRINGS "${f}" lines)
+  file(RELATIVE_PATH rel "${ROOT}" "${f}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    if(code MATCHES "#[ \t]*include[ \t]*[\"<]engine/([a-z_]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "core")
+      list(APPEND bad "${rel}: ${line} (engine/core is the root: it includes no other module)")
+      continue()
+    endif()
+    foreach(name IN LISTS above_names)
+      if(code MATCHES "(^|[^A-Za-z0-9_])${name}([^A-Za-z0-9_]|$)")
+        list(APPEND bad "${rel}: ${line} (names ${name}, a class above engine/core)")
       endif()
     endforeach()
   endforeach()

@@ -8,11 +8,13 @@
 #include "apps/autoplay/DropReplay.h"
 #include "apps/autoplay/FirstStart.h"
 #include "content/Content.h"
+#include "content/GameSettings.h"
 #include "content/art/ArtCache.h"
 #include "content/boot/BootScene.h"
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/InputSimulator.h"
@@ -177,6 +179,8 @@ int Run(engine::Engine& engine, const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::EngineSettings settings = content::GameSettings();
+    engine::AppIdentity::Declare(settings.app);  // before anything logs or reads the environment
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
     std::string error;
     auto options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -193,8 +197,8 @@ int main(int argc, char** argv) {
     // engine and the boot start (the first label waits for it if it must).
     engine::WorkerPool::Shared().Submit(
         [] { engine::Font::Default(); });  // a missing font is reported now
-    engine::EngineSettings settings;
-    if (options->dataDir) settings.dataDir = *options->dataDir;
+    settings.dataDir =
+        options->dataDir.value_or(engine::Application::DefaultDataPath(settings.app.name));
     settings.seed = options->seed;
     std::error_code ec;
     std::filesystem::create_directories(settings.dataDir, ec);

@@ -6,6 +6,7 @@
 #include "content/art/GemImage.h"
 #include "content/panels/UiMeshCamera.h"
 
+#include "Scripts/GemLook.h"
 #include "Scripts/UI/UI_BallForDiy.h"
 #include "Tools/02_SimpleUtils/SimpleRotate.h"
 #include "content/art/GemShaders.h"
@@ -97,7 +98,7 @@ const DiyBallSet& Set() {
             auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
             if (painted.pattern.valid()) material->mainTexture = painted.pattern.Get();
             material->SetColor(look.base);
-            material->SetVector(engine::Material::kHighlightColor, look.highlight);
+            material->SetVector(GemLook::HighlightColor, look.highlight);
             material->SetFloat("_Iridescence", look.iridescence);
             s.materials[Index(id)] = std::move(material);
             s.sprites[Index(id)] = std::make_shared<engine::Sprite>(

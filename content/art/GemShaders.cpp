@@ -1,5 +1,6 @@
 #include "content/art/GemShaders.h"
 
+#include "Scripts/GemLook.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/ShaderRegistry.h"
 
@@ -121,20 +122,23 @@ void GemShaders::Register() {
 
 std::shared_ptr<engine::Shader> GemShaders::Gem() {
     static auto shader = Registered(std::make_shared<engine::Shader>(
-        "Gem", engine::BuiltinShaders::MeshVertexSource(), LitFragment(kGemFragment)));
+        "Gem", engine::BuiltinShaders::MeshVertexSource(), LitFragment(kGemFragment),
+        engine::BlendMode::Opaque, GemLook::HighlightColor));
     return shader;
 }
 
 std::shared_ptr<engine::Shader> GemShaders::SoftGem() {
-    static auto shader = Registered(std::make_shared<engine::Shader>(
-        "SoftGem", engine::BuiltinShaders::MeshVertexSource(),
-        LitFragment(kGemFragment, kSoftOutline), engine::BlendMode::Coverage));
+    static auto shader = Registered(
+        std::make_shared<engine::Shader>("SoftGem", engine::BuiltinShaders::MeshVertexSource(),
+                                         LitFragment(kGemFragment, kSoftOutline),
+                                         engine::BlendMode::Coverage, GemLook::HighlightColor));
     return shader;
 }
 
 std::shared_ptr<engine::Shader> GemShaders::Bracelet() {
     static auto shader = Registered(std::make_shared<engine::Shader>(
-        "Bracelet", engine::BuiltinShaders::MeshVertexSource(), LitFragment(kBraceletFragment)));
+        "Bracelet", engine::BuiltinShaders::MeshVertexSource(), LitFragment(kBraceletFragment),
+        engine::BlendMode::Opaque, GemLook::HighlightColor));
     return shader;
 }
 

@@ -8,6 +8,7 @@
 #include "content/game/GameScene.h"
 
 #include "Scripts/Ball.h"
+#include "Scripts/GemLook.h"
 #include "Scripts/InGameRewardItem.h"
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/MergeVFX.h"
@@ -94,7 +95,7 @@ GameArtSet MakeArt() {
         art.beads[i] = WholeSprite(pictures.beads[i].Get(), 128.0f);
         auto material = std::make_shared<engine::Material>(content::GemShaders::SoftGem());
         material->SetColor(kind.base);
-        material->SetVector(engine::Material::kHighlightColor, kind.highlight);
+        material->SetVector(GemLook::HighlightColor, kind.highlight);
         material->SetFloat("_Iridescence", Iridescence(kind.type));
         art.beadMaterials[i] = std::move(material);
     }

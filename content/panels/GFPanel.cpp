@@ -15,6 +15,7 @@
 #include "content/ui/Style.h"
 #include "content/ui/VerticalStack.h"
 
+#include "Scripts/GemLook.h"
 #include "Scripts/UI/UI_GFPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -116,7 +117,7 @@ engine::GameObject* MeshObject(const char* name, engine::Transform* parent,
     go->AddComponent<engine::MeshFilter>(std::move(mesh));
     auto material = std::make_shared<engine::Material>(GemShaders::Gem());
     material->SetColor(colour);
-    material->SetVector(engine::Material::kHighlightColor, sheen);
+    material->SetVector(GemLook::HighlightColor, sheen);
     go->AddComponent<engine::MeshRenderer>(std::move(material));
     return go;
 }

@@ -7,8 +7,12 @@
 namespace engine {
 
 AnimationPhase* AnimationPhase::Current() {
-    FrameServices* services = FrameServices::Current();
-    return services && services->animation ? services->animation->asPhase() : nullptr;
+    return FrameServices::Installed<AnimationPhase>();
+}
+
+void AnimationPhase::OnInstalled(FrameServices& services) {
+    services.Put<AnimationPhase>(this);
+    services.Put<TweenRunner>(&tweens_);
 }
 
 void AnimationPhase::Advance(float deltaTime, float unscaledDeltaTime) {

@@ -15,10 +15,10 @@ class Animator;
 class AnimationPhase final : public AnimationSystem {
   public:
     void Advance(float deltaTime, float unscaledDeltaTime) override;
-    AnimationPhase* asPhase() override { return this; }
+    /// Files itself and the tweens it steps.
+    void OnInstalled(FrameServices& services) override;
 
     TweenRunner& tweens() { return tweens_; }
-    TweenRunner* tweenRunner() override { return &tweens_; }
 
     /// Called by Animator when it is enabled / disabled.
     void Register(Animator* animator);

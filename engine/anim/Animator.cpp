@@ -2,10 +2,10 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationPhase.h"
-#include "engine/core/ColorTarget.h"
-#include "engine/core/FillTarget.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/ColorTarget.h"
+#include "engine/tween/FillTarget.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

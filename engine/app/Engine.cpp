@@ -27,8 +27,10 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
       device_(std::make_unique<DeviceServices>()) {
     assert(current_ == nullptr && "only one Engine may live at a time");
     current_ = this;
-    services_ = {input_.get(), physics_.get(), animation_.get(),
-                 ui_.get(),    render_.get(),  audio_.get()};
+    AppIdentity::Declare(settings_.app);
+    if (settings_.dataDir.empty())
+        settings_.dataDir = Application::DefaultDataPath(settings_.app.name);
+    FileSystems();
     Time::Bind(&time_);
     SceneContext::Install(&sceneContext_);
     FrameServices::Install(&services_);
@@ -46,23 +48,25 @@ Engine::~Engine() {
     // After the last behaviour that could post: its pending writes still reach the disk.
     fileWriter_.reset();
     // Facilities go before the core they may refer to.
-    services_.audio = nullptr;
-    audio_.reset();
-    services_.render = nullptr;
-    render_.reset();
-    services_.ui = nullptr;
-    ui_.reset();
-    services_.animation = nullptr;
-    animation_.reset();
-    services_.physics = nullptr;
-    physics_.reset();
-    services_.input = nullptr;
-    input_.reset();
+    Retire(audio_);
+    Retire(render_);
+    Retire(ui_);
+    Retire(animation_);
+    Retire(physics_);
+    Retire(input_);
     ApplicationHost::Install(nullptr);
     FrameServices::Install(nullptr);
     SceneContext::Install(nullptr);
     Time::Bind(nullptr);
     current_ = nullptr;
+}
+
+void Engine::FileSystems() {
+    services_.Clear();
+    FrameSystem* systems[] = {input_.get(), physics_.get(), animation_.get(),
+                              ui_.get(),    render_.get(),  audio_.get()};
+    for (FrameSystem* system : systems)
+        if (system) system->OnInstalled(services_);
 }
 
 Engine& Engine::Current() {

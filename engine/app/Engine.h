@@ -9,6 +9,7 @@
 // the engine hands them its time (Time), scene services (SceneContext), installed systems
 // (FrameServices) and app services (ApplicationHost) while it lives.
 
+#include "engine/app/EngineSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/Systems.h"
 #include "engine/io/BackgroundFileWriter.h"
@@ -23,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -32,17 +34,9 @@ struct PrefsStoreDeleter {
     void operator()(PrefsStore* store) const;
 };
 
-struct EngineSettings {
-    std::filesystem::path dataDir = Application::DefaultDataPath();
-    uint32_t seed = 5489u;
-    float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 0.1f;
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-};
-
 class Engine final : public ApplicationHost {
   public:
+    /// Declares the settings' app (AppIdentity) as the running one.
     Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings = {});
     ~Engine() override;
     Engine(const Engine&) = delete;
@@ -68,22 +62,12 @@ class Engine final : public ApplicationHost {
     /// Atomic file writes off the frame; what is pending when the engine ends is written.
     BackgroundFileWriter& fileWriter() { return *fileWriter_; }
 
-    void Install(std::unique_ptr<InputSystem> s) {
-        services_.input = Replace(input_, std::move(s));
-    }
-    void Install(std::unique_ptr<PhysicsSystem> s) {
-        services_.physics = Replace(physics_, std::move(s));
-    }
-    void Install(std::unique_ptr<AnimationSystem> s) {
-        services_.animation = Replace(animation_, std::move(s));
-    }
-    void Install(std::unique_ptr<UiSystem> s) { services_.ui = Replace(ui_, std::move(s)); }
-    void Install(std::unique_ptr<RenderSystem> s) {
-        services_.render = Replace(render_, std::move(s));
-    }
-    void Install(std::unique_ptr<AudioSystem> s) {
-        services_.audio = Replace(audio_, std::move(s));
-    }
+    void Install(std::unique_ptr<InputSystem> s) { Replace(input_, std::move(s)); }
+    void Install(std::unique_ptr<PhysicsSystem> s) { Replace(physics_, std::move(s)); }
+    void Install(std::unique_ptr<AnimationSystem> s) { Replace(animation_, std::move(s)); }
+    void Install(std::unique_ptr<UiSystem> s) { Replace(ui_, std::move(s)); }
+    void Install(std::unique_ptr<RenderSystem> s) { Replace(render_, std::move(s)); }
+    void Install(std::unique_ptr<AudioSystem> s) { Replace(audio_, std::move(s)); }
     void Install(std::unique_ptr<DeviceServices> s) { device_ = std::move(s); }
     InputSystem& input() { return *input_; }
     PhysicsSystem& physics() { return *physics_; }
@@ -108,17 +92,26 @@ class Engine final : public ApplicationHost {
         screenHeight_ = height;
     }
 
+    int defaultMultisampling() const override { return settings_.multisampling; }
+
     int targetFrameRate() const override { return targetFrameRate_; }
     /// Frames per second the app loop aims at; 0 or less means as fast as possible.
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
 
   private:
-    /// Swaps in a system and answers it for the services' slot.
+    /// Swaps in a system; the one it replaces is gone from the services before it ends.
     template <class System>
-    static System* Replace(std::unique_ptr<System>& slot, std::unique_ptr<System> system) {
-        slot = std::move(system);
-        return slot.get();
+    void Replace(std::unique_ptr<System>& slot, std::unique_ptr<System> system) {
+        std::unique_ptr<System> replaced = std::exchange(slot, std::move(system));
+        FileSystems();
     }
+    /// Takes a system out of its slot and the services, then ends it.
+    template <class System>
+    void Retire(std::unique_ptr<System>& slot) {
+        Replace(slot, std::unique_ptr<System>());
+    }
+    /// Files every installed system anew, in slot order.
+    void FileSystems();
 
     void AdvanceTime();
     void RunFixedSteps();
@@ -148,8 +141,8 @@ class Engine final : public ApplicationHost {
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;
     int targetFrameRate_ = -1;
-    int screenWidth_ = 1080;
-    int screenHeight_ = 1920;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     bool applicationPaused_ = false;

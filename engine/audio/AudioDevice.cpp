@@ -9,8 +9,7 @@
 namespace engine {
 
 AudioDevice* AudioDevice::Current() {
-    FrameServices* services = FrameServices::Current();
-    return services && services->audio ? services->audio->asDevice() : nullptr;
+    return FrameServices::Installed<AudioDevice>();
 }
 
 void AudioDevice::Register(AudioSource* source) {

@@ -26,7 +26,7 @@ class AudioDevice : public AudioSystem {
     AudioListener* listener() const;
 
     void Advance(float unscaledDeltaTime) final;
-    AudioDevice* asDevice() final { return this; }
+    void OnInstalled(FrameServices& services) override { services.Put<AudioDevice>(this); }
     /// Sources playing now (after the last Advance).
     size_t playingCount() const { return playing_.size(); }
 

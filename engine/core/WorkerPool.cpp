@@ -1,5 +1,7 @@
 #include "engine/core/WorkerPool.h"
 
+#include "engine/core/AppIdentity.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -27,7 +29,7 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultWorkerCount() {
-    if (const char* text = std::getenv("BEADMERGE_WORKERS")) {
+    if (const char* text = AppIdentity::Current().Environment("WORKERS")) {
         char* end = nullptr;
         const long n = std::strtol(text, &end, 10);
         if (end != text && *end == '\0' && n >= 0)

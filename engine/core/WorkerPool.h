@@ -63,7 +63,7 @@ class WorkerPool {
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     /// The process's pool: one thread fewer than the processors (the frame's thread is the
-    /// other), at least one; BEADMERGE_WORKERS=N sets N instead.
+    /// other), at least one; the app's <prefix>WORKERS=N (AppIdentity) sets N instead.
     static WorkerPool& Shared();
     /// The shared pool's size, as Shared() would make it.
     static int DefaultWorkerCount();

@@ -6,8 +6,7 @@
 namespace engine {
 
 InputBackend* Input::Backend() {
-    FrameServices* services = FrameServices::Current();
-    return services && services->input ? services->input->asBackend() : nullptr;
+    return FrameServices::Installed<InputBackend>();
 }
 
 int Input::TouchCount() {

@@ -21,7 +21,7 @@ using PointerOverUiTest = std::function<bool(int pointerId, glm::vec2 position)>
 
 class InputBackend : public InputSystem {
   public:
-    InputBackend* asBackend() final { return this; }
+    void OnInstalled(FrameServices& services) override { services.Put<InputBackend>(this); }
     const std::vector<Touch>& touches() const { return touches_; }
     /// The primary pointer's last known position (it stays when the finger lifts).
     glm::vec2 pointerPosition() const { return pointerPosition_; }

@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 
 #include <fstream>
@@ -9,7 +10,10 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kHeader = "# beadmerge input v1";
+/// "# <app> input v1": the reader skips every line that starts with '#'.
+std::string Header() {
+    return "# " + AppIdentity::Current().name + " input v1";
+}
 
 const char* ActionName(FingerAction action) {
     switch (action) {
@@ -36,7 +40,7 @@ std::optional<FingerAction> ParseAction(const std::string& name) {
 }  // namespace
 
 std::string InputRecording::ToText() const {
-    std::string out = std::string(kHeader) + "\n";
+    std::string out = Header() + "\n";
     for (const Entry& e : entries_) {
         // Nine significant digits read back as the same float.
         out += fmt::format("{} {} {} {:.9g} {:.9g}\n", e.frame, ActionName(e.event.action),

@@ -1,8 +1,9 @@
 #pragma once
 // InputRecording: raw finger events stamped with the frame they arrived in. Saved as a
-// small text file, one event a line, so a bug report's input can become a test:
+// small text file, one event a line, so a bug report's input can become a test (the
+// header names the app, AppIdentity):
 //
-//   # beadmerge input v1
+//   # mygame input v1
 //   12 press 0 540 960
 //   13 move 0 600 960
 //   14 release 0 600 960

@@ -132,8 +132,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
-    FrameServices* services = FrameServices::Current();
-    PhysicsWorld* world = services && services->physics ? services->physics->asWorld() : nullptr;
+    PhysicsWorld* world = FrameServices::Installed<PhysicsWorld>();
     if (!world) Log::Error("physics: the installed physics system is not a PhysicsWorld");
     return world;
 }

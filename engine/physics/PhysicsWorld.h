@@ -37,7 +37,7 @@ class PhysicsWorld final : public PhysicsSystem {
     static PhysicsWorld* Current();
 
     void Step(float dt) override;
-    PhysicsWorld* asWorld() override { return this; }
+    void OnInstalled(FrameServices& services) override { services.Put<PhysicsWorld>(this); }
 
     const glm::vec3& gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& g);

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ApplicationHost.h"
 #include "engine/platform/WebUrl.h"
@@ -55,7 +56,15 @@ std::filesystem::path Application::persistentDataPath() {
 }
 
 std::string Application::version() {
-    return BEADMERGE_VERSION;
+    return AppIdentity::Current().version;
+}
+
+bool Application::isMobilePlatform() {
+#ifdef __ANDROID__
+    return true;
+#else
+    return false;
+#endif
 }
 
 void Application::Quit() {
@@ -95,15 +104,19 @@ DeviceServices& Application::device() {
 }
 
 std::filesystem::path Application::DefaultDataPath() {
+    return DefaultDataPath(AppIdentity::Current().name);
+}
+
+std::filesystem::path Application::DefaultDataPath(const std::string& appName) {
 #ifdef __ANDROID__
     // The app's private files folder (/data/data/<package>/files), kept until uninstall.
     if (const char* internal = SDL_AndroidGetInternalStoragePath(); internal && *internal)
         return std::filesystem::path(internal);
 #endif
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "beadmerge";
+        return std::filesystem::path(xdg) / appName;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "beadmerge";
+        return std::filesystem::path(home) / ".local" / "share" / appName;
     return std::filesystem::current_path() / "data";
 }
 

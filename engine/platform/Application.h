@@ -32,7 +32,10 @@ class RecordingDeviceServices final : public DeviceServices {
 class Application {
   public:
     static std::filesystem::path persistentDataPath();
+    /// The app's version (AppIdentity).
     static std::string version();
+    /// True on phones (and tablets): what an app may weigh its defaults by.
+    static bool isMobilePlatform();
     static void Quit();
     /// What the platform reports when something else takes the screen (or gives it back):
     /// OnApplicationPause runs at the start of the next frame, and game time stops meanwhile.
@@ -45,8 +48,10 @@ class Application {
     static void OpenURL(const std::string& url);
     static DeviceServices& device();
 
-    /// On Android the app's internal storage; elsewhere $XDG_DATA_HOME/beadmerge, else
-    /// ~/.local/share/beadmerge, else ./data.
+    /// On Android the app's internal storage; elsewhere $XDG_DATA_HOME/<app>, else
+    /// ~/.local/share/<app>, else ./data, for the app's name (AppIdentity).
+    static std::filesystem::path DefaultDataPath(const std::string& appName);
+    /// The same for the app that declared itself.
     static std::filesystem::path DefaultDataPath();
     /// Where files that can be made again (the art cache) go, apart from the saves: on
     /// Android the app's cache folder, which the system may empty when storage runs low;

@@ -1,6 +1,7 @@
 #pragma once
 // ApplicationHost: what Application, Prefs and Screen ask of the running app (its data
-// directory, quitting, pausing, frame rate, device, preference store, screen size). The engine
+// directory, quitting, pausing, frame rate, device, preference store, screen size and its
+// default multisampling). The engine
 // implements it and installs itself while it lives, so platform code never reaches up.
 
 #include <filesystem>
@@ -25,6 +26,8 @@ class ApplicationHost {
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     virtual void SetScreenSize(int width, int height) = 0;
+    /// The screen's samples per pixel when the player has stored none (the app's choice).
+    virtual int defaultMultisampling() const = 0;
 
     /// The running app; asserts that one is installed.
     static ApplicationHost& Current();

@@ -1,5 +1,6 @@
 #include "engine/platform/GlWindow.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -49,8 +50,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::unique_ptr<GlWindow> window(new GlWindow());
+    const std::string title = settings.title.empty() ? AppIdentity::Current().name : settings.title;
     window->window_ =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, flags);
     if (!window->window_) {
         Log::Error("GL window: cannot open a {}x{} window on the '{}' video driver ({})",

@@ -13,7 +13,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "beadmerge";
+    std::string title;  ///< empty: the app's name (AppIdentity)
     int width = 540;
     int height = 960;
     bool resizable = true;

@@ -1,6 +1,6 @@
 #pragma once
 // The screen in pixels (the logical layout size; the window may show it scaled).
-// Default 1080 x 1920 portrait.
+// The app's screen (EngineSettings) until something sets another.
 
 namespace engine {
 

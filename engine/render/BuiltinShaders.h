@@ -10,7 +10,7 @@
 //            units) and "_SliderX"/"_SliderY" (half width/height) or "_Slider" (radius).
 // MeshVertexSource is the vertex stage every mesh shader may share: it passes the world
 // position, normal, object position, uv, and the vertex times instance colours (the main
-// colour and Material::kHighlightColor) on to the fragment stage.
+// colour and the shader's instanced vector, Shader::instancedVector) on to the fragment stage.
 
 #include "engine/render/Shader.h"
 

@@ -43,6 +43,11 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> text
     batchKeyDirty_ = true;
 }
 
+glm::vec4 Material::InstancedVector() const {
+    if (!shader || shader->instancedVector().empty()) return glm::vec4(1.0f);
+    return GetVector(shader->instancedVector(), glm::vec4(1.0f));
+}
+
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second;
@@ -54,8 +59,9 @@ uint64_t Material::BatchKey() const {
         uint64_t h = shader ? shader->id() : 0;
         std::hash<std::string> text;
         for (const auto& [name, value] : floats_) Mix(h, text(name) ^ Bits(value));
+        const std::string* instanced = shader ? &shader->instancedVector() : nullptr;
         for (const auto& [name, value] : vectors_) {
-            if (name == kHighlightColor) continue;
+            if (instanced && name == *instanced) continue;
             Mix(h, text(name));
             for (int i = 0; i < 4; ++i) Mix(h, Bits(value[i]));
         }

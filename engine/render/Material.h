@@ -1,11 +1,12 @@
 #pragma once
 // Material: a shader plus its inputs: a main colour and texture, and named float, vector
-// and texture properties ("_FillAmount", "_HighlightColor"). Each float or vector property
-// reaches the shader as a uniform of the same name.
+// and texture properties. Each float or vector property reaches the shader as a uniform of
+// the same name.
 //
 // Batching: draws of one mesh whose materials have the same shader, main texture and
-// properties are drawn as one instanced call; the main colour and "_HighlightColor" travel
-// per instance, so beads of every kind can share one call.
+// properties are drawn as one instanced call; the main colour and the vector property the
+// shader names as instanced (Shader::instancedVector) travel per instance, so materials that
+// differ only in those share one call.
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -22,8 +23,6 @@ class Material {
   public:
     explicit Material(std::shared_ptr<Shader> shader);
 
-    static constexpr const char* kHighlightColor = "_HighlightColor";
-
     std::shared_ptr<Shader> shader;
     std::shared_ptr<Texture> mainTexture;
 
@@ -35,6 +34,8 @@ class Material {
     bool HasFloat(const std::string& name) const { return floats_.count(name) != 0; }
     void SetVector(const std::string& name, glm::vec4 value);
     glm::vec4 GetVector(const std::string& name, glm::vec4 fallback = glm::vec4(0.0f)) const;
+    /// The shader's instanced vector property, white when the material (or shader) has none.
+    glm::vec4 InstancedVector() const;
     void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
 

@@ -1,16 +1,13 @@
 #include "engine/render/Multisampling.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/ApplicationHost.h"
 #include "engine/platform/Prefs.h"
 
 namespace engine {
 
 int Multisampling::Default() {
-#ifdef __ANDROID__
-    return 0;
-#else
-    return 4;
-#endif
+    return ApplicationHost::Current().defaultMultisampling();
 }
 
 int Multisampling::Setting() {

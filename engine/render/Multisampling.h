@@ -1,8 +1,6 @@
 #pragma once
 // Multisampling: the samples per pixel the screen is drawn with, a setting kept in Prefs.
-// Phones draw with none by default: their GPUs resolve our multisampled frame buffers by
-// writing every sample out to memory (at 4 samples and 1080x1920, some 66 MB of colour and
-// depth a frame), and the board's beads smooth their own outlines. Elsewhere 4.
+// Until the player stores one, the app's default (EngineSettings::multisampling) holds.
 
 #include <string_view>
 
@@ -11,7 +9,7 @@ namespace engine {
 class Multisampling {
   public:
     static constexpr std::string_view kPrefsKey = "Multisampling";
-    /// 0 on phones, 4 elsewhere.
+    /// The running app's default.
     static int Default();
     /// The stored level, or the default when none (or no valid one) is stored.
     static int Setting();

@@ -25,7 +25,7 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm:
     InstanceData instance;
     instance.model = model;
     instance.color = material.color();
-    instance.color2 = material.GetVector(Material::kHighlightColor, glm::vec4(1.0f));
+    instance.color2 = material.InstancedVector();
     const BlendMode blend = material.shader ? material.shader->blend() : BlendMode::Opaque;
     if (blend != BlendMode::Opaque && blend != BlendMode::Coverage) {
         // Blended meshes sort with the other blended items, one instance each.

@@ -9,6 +9,8 @@
 //   uniforms: u_ViewProj, u_CameraPos, u_CameraForward, u_Orthographic, u_Time,
 //             u_MainTex (unit 0), u_AtlasTex (unit 1), u_TargetSize,
 //             and every float/vector property of the material under its own name.
+// A shader may name one vector property that travels per instance instead (a_instColor2,
+// white where a material lacks it): materials differing only in it share an instanced draw.
 
 #include <cstdint>
 #include <memory>
@@ -23,12 +25,14 @@ enum class BlendMode : uint8_t { Opaque, Alpha, Additive, Coverage };
 class Shader {
   public:
     Shader(std::string name, std::string vertexSource, std::string fragmentSource,
-           BlendMode blend = BlendMode::Opaque);
+           BlendMode blend = BlendMode::Opaque, std::string instancedVector = {});
 
     const std::string& name() const { return name_; }
     const std::string& vertexSource() const { return vertexSource_; }
     const std::string& fragmentSource() const { return fragmentSource_; }
     BlendMode blend() const { return blend_; }
+    /// The vector property that travels per instance; empty when none does.
+    const std::string& instancedVector() const { return instancedVector_; }
     uint64_t id() const { return id_; }
 
   private:
@@ -36,6 +40,7 @@ class Shader {
     std::string vertexSource_;
     std::string fragmentSource_;
     BlendMode blend_;
+    std::string instancedVector_;
     uint64_t id_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/RendererComponent.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/ColorTarget.h"
 
 #include <glm/vec4.hpp>
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class Shader;
 
-class SpriteRenderer : public RendererComponent {
+class SpriteRenderer : public RendererComponent, public ColorTarget {
   public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<Sprite> s) : sprite(std::move(s)) {}
@@ -26,6 +27,10 @@ class SpriteRenderer : public RendererComponent {
     std::shared_ptr<Shader> shader;
 
     void Submit(RenderQueue& queue, const Camera& camera) override;
+
+    Object* tweenOwner() override { return this; }
+    glm::vec4 tweenColor() const override { return color; }
+    void SetTweenColor(const glm::vec4& rgba) override { color = rgba; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/testing/Harness.h"
 
+#include "engine/core/AppIdentity.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -11,14 +12,25 @@
 namespace engine::testing {
 
 namespace {
+EngineSettings& AppSettings() {
+    static EngineSettings settings;
+    return settings;
+}
+
 std::filesystem::path MakeTempDir() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "beadmerge-test-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / (AppIdentity::Current().name + "-test-XXXXXX"))
+            .string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary data directory");
     return pattern;
 }
 }  // namespace
+
+void Harness::UseApp(EngineSettings app) {
+    AppIdentity::Declare(app.app);
+    AppSettings() = std::move(app);
+}
 
 Harness::Harness(HarnessOptions options)
     : options_(options),
@@ -28,7 +40,7 @@ Harness::Harness(HarnessOptions options)
     Log::SetConsoleLevel(options_.consoleLevel);
     auto clock = std::make_unique<VirtualClock>();
     clock_ = clock.get();
-    EngineSettings settings;
+    EngineSettings settings = AppSettings();
     settings.dataDir = dataDir_;
     settings.seed = options_.seed;
     engine_ = std::make_unique<Engine>(std::move(clock), settings);

@@ -42,6 +42,11 @@ struct HarnessOptions {
 
 class Harness {
   public:
+    /// Every harness after this call runs `app` (its identity, screen and defaults; the
+    /// data directory and seed stay the harness's): a test program of an app states it once,
+    /// before its first test. Also declares the app's identity.
+    static void UseApp(EngineSettings app);
+
     explicit Harness(HarnessOptions options = {});
     ~Harness();
     Harness(const Harness&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/AppIdentity.h"
+
 #include "engine/core/Log.h"
 #include "engine/text/TextLayouter.h"
 
@@ -22,7 +24,8 @@ std::filesystem::path& DefaultFileSetting() {
 
 std::optional<FontFile> DefaultFontFile() {
     if (!DefaultFileSetting().empty()) return FontFile{DefaultFileSetting(), 0};
-    if (const char* env = std::getenv("BEADMERGE_FONT"); env && *env) return FontFile{env, 0};
+    if (const char* env = AppIdentity::Current().Environment("FONT"); env && *env)
+        return FontFile{env, 0};
     return FontLocator::Find(Font::kDefaultFamily, U'紫');
 }
 

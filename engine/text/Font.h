@@ -1,7 +1,7 @@
 #pragma once
 // Font: a FreeType face whose glyphs are rasterised on demand into one atlas per font.
 // The default font is WenQuanYi Micro Hei, found through fontconfig (or the file set by
-// SetDefaultFile / the BEADMERGE_FONT environment variable); it covers Chinese and Latin.
+// SetDefaultFile / the app's <prefix>FONT environment variable); it covers Chinese and Latin.
 //
 //   auto font = engine::Font::Default();            // null after one clear log line if missing
 //   engine::TextStyle style{.fontSize = 48, .horizontal = engine::TextAlignH::Center};

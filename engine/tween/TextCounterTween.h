@@ -2,7 +2,7 @@
 // Counts an integer up (or down) on a text target: every frame the text shows the eased
 // value rounded to the nearest integer, and the end value exactly at the end.
 
-#include "engine/core/TextTarget.h"
+#include "engine/tween/TextTarget.h"
 #include "engine/tween/TweenNode.h"
 
 #include <cstdint>

@@ -1,12 +1,10 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TextCounterTween.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TypeTextTween.h"
-#include "engine/ui/RectTransform.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,6 +33,16 @@ Object* OwnerOf(const void* target, Object* object, const char* what) {
     }
     if (!object) Log::Error("tween {}: the target is not an engine Object", what);
     return object;
+}
+
+/// A tween of an interface target (ColorTarget, RectTarget, ...) through its getter and setter.
+template <class T, class Target, class Get, class Set>
+Tween Through(Target* target, const T& end, float duration, const char* what, Get get, Set set) {
+    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, what);
+    if (!owner) return Tween();
+    return Tween::To<T>(
+        owner, [target, get] { return get(*target); },
+        [target, set](const T& v) { set(*target, v); }, end, duration);
 }
 
 }  // namespace
@@ -81,57 +89,38 @@ Tween Tween::LocalRotate(Transform* t, const glm::vec3& to, float d) {
         [](Transform& x, const glm::vec3& v) { x.SetLocalEulerAngles(v); });
 }
 
-Tween Tween::AnchorPos(ui::RectTransform* t, const glm::vec2& to, float d) {
-    return Property(
-        t, to, d, "AnchorPos", [](ui::RectTransform& x) { return x.anchoredPosition(); },
-        [](ui::RectTransform& x, const glm::vec2& v) { x.SetAnchoredPosition(v); });
+Tween Tween::AnchorPos(RectTarget* t, const glm::vec2& to, float d) {
+    return Through(
+        t, to, d, "AnchorPos", [](RectTarget& x) { return x.tweenAnchoredPosition(); },
+        [](RectTarget& x, const glm::vec2& v) { x.SetTweenAnchoredPosition(v); });
 }
 
-Tween Tween::SizeDelta(ui::RectTransform* t, const glm::vec2& to, float d) {
-    return Property(
-        t, to, d, "SizeDelta", [](ui::RectTransform& x) { return x.sizeDelta(); },
-        [](ui::RectTransform& x, const glm::vec2& v) { x.SetSizeDelta(v); });
+Tween Tween::SizeDelta(RectTarget* t, const glm::vec2& to, float d) {
+    return Through(
+        t, to, d, "SizeDelta", [](RectTarget& x) { return x.tweenSizeDelta(); },
+        [](RectTarget& x, const glm::vec2& v) { x.SetTweenSizeDelta(v); });
 }
 
-Tween Tween::Color(ColorTarget* target, const glm::vec4& to, float d) {
-    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Color");
-    if (!owner) return Tween();
-    return To<glm::vec4>(
-        owner, [target] { return target->tweenColor(); },
-        [target](const glm::vec4& c) { target->SetTweenColor(c); }, to, d);
+Tween Tween::Color(ColorTarget* t, const glm::vec4& to, float d) {
+    return Through(
+        t, to, d, "Color", [](ColorTarget& x) { return x.tweenColor(); },
+        [](ColorTarget& x, const glm::vec4& c) { x.SetTweenColor(c); });
 }
 
-Tween Tween::Fade(ColorTarget* target, float alpha, float d) {
-    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Fade");
-    if (!owner) return Tween();
-    return To<float>(
-        owner, [target] { return target->tweenColor().a; },
-        [target](const float& a) {
-            glm::vec4 c = target->tweenColor();
+Tween Tween::Fade(ColorTarget* t, float alpha, float d) {
+    return Through(
+        t, alpha, d, "Fade", [](ColorTarget& x) { return x.tweenColor().a; },
+        [](ColorTarget& x, const float& a) {
+            glm::vec4 c = x.tweenColor();
             c.a = a;
-            target->SetTweenColor(c);
-        },
-        alpha, d);
+            x.SetTweenColor(c);
+        });
 }
 
-Tween Tween::Fill(FillTarget* target, float amount, float d) {
-    Object* owner = OwnerOf(target, target ? target->tweenOwner() : nullptr, "Fill");
-    if (!owner) return Tween();
-    return To<float>(
-        owner, [target] { return target->tweenFill(); },
-        [target](const float& f) { target->SetTweenFill(f); }, amount, d);
-}
-
-Tween Tween::Color(SpriteRenderer* t, const glm::vec4& to, float d) {
-    return Property(
-        t, to, d, "Color", [](SpriteRenderer& x) { return x.color; },
-        [](SpriteRenderer& x, const glm::vec4& v) { x.color = v; });
-}
-
-Tween Tween::Fade(SpriteRenderer* t, float alpha, float d) {
-    return Property(
-        t, alpha, d, "Fade", [](SpriteRenderer& x) { return x.color.a; },
-        [](SpriteRenderer& x, const float& a) { x.color.a = a; });
+Tween Tween::Fill(FillTarget* t, float amount, float d) {
+    return Through(
+        t, amount, d, "Fill", [](FillTarget& x) { return x.tweenFill(); },
+        [](FillTarget& x, const float& f) { x.SetTweenFill(f); });
 }
 
 Tween Tween::Counter(TextTarget* target, int64_t from, int64_t to, float d, bool separators) {

@@ -8,10 +8,11 @@
 //   Tween::Counter(scoreText, 0, 57, 2.0f, false);
 //   Tween::Fill(bar, 0.5f, 0.3f).OnComplete([] { ... });
 
-#include "engine/core/ColorTarget.h"
-#include "engine/core/FillTarget.h"
-#include "engine/core/TextTarget.h"
+#include "engine/tween/ColorTarget.h"
+#include "engine/tween/FillTarget.h"
 #include "engine/tween/FluentTween.h"
+#include "engine/tween/RectTarget.h"
+#include "engine/tween/TextTarget.h"
 #include "engine/tween/ValueTween.h"
 
 #include <glm/vec2.hpp>
@@ -23,11 +24,7 @@
 
 namespace engine {
 
-class SpriteRenderer;
 class Transform;
-namespace ui {
-class RectTransform;
-}
 
 class Tween final : public FluentTween<Tween> {
   public:
@@ -42,17 +39,14 @@ class Tween final : public FluentTween<Tween> {
     static Tween LocalRotate(Transform* target, const glm::vec3& localEulerDegrees, float duration);
 
     // UI rectangles.
-    static Tween AnchorPos(ui::RectTransform* target, const glm::vec2& anchoredPosition,
-                           float duration);
-    static Tween SizeDelta(ui::RectTransform* target, const glm::vec2& sizeDelta, float duration);
+    static Tween AnchorPos(RectTarget* target, const glm::vec2& anchoredPosition, float duration);
+    static Tween SizeDelta(RectTarget* target, const glm::vec2& sizeDelta, float duration);
 
     // Graphics.
     static Tween Color(ColorTarget* target, const glm::vec4& rgba, float duration);
     /// Alpha only; the colour's RGB stays.
     static Tween Fade(ColorTarget* target, float alpha, float duration);
     static Tween Fill(FillTarget* target, float fillAmount, float duration);
-    static Tween Color(SpriteRenderer* target, const glm::vec4& rgba, float duration);
-    static Tween Fade(SpriteRenderer* target, float alpha, float duration);
 
     // Text.
     /// Counts from `from` to `to`, e.g. 1,234 with separators.

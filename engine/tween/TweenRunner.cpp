@@ -13,7 +13,7 @@ TweenRunner* TweenRunner::Current() {
         Log::Error("tween: no engine is running");
         return nullptr;
     }
-    TweenRunner* runner = services->animation ? services->animation->tweenRunner() : nullptr;
+    TweenRunner* runner = services->Find<TweenRunner>();
     if (!runner)
         Log::Error("tween: the engine's animation slot steps no tweens; install an AnimationPhase");
     return runner;

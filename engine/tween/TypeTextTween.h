@@ -2,7 +2,7 @@
 // Types a text in, one character (UTF-8 code point) at a time. With rich text the tags
 // do not count as characters and appear whole, so a half-typed text keeps its colours.
 
-#include "engine/core/TextTarget.h"
+#include "engine/tween/TextTarget.h"
 #include "engine/tween/TweenNode.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 // (values combine) unless ignoreParentGroups is set.
 // As a colour target only the alpha is used, so Tween::Fade(group, 0, 0.3f) fades a panel.
 
-#include "engine/core/ColorTarget.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/ColorTarget.h"
 
 namespace engine::ui {
 

@@ -5,9 +5,9 @@
 // The colour drawn is color x tint x the CanvasGroup alpha above it; `tint` belongs to
 // the Button (pressed / disabled states) so a colour tween and a button never fight.
 
-#include "engine/core/ColorTarget.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/ColorTarget.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/Rect.h"
 

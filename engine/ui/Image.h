@@ -8,9 +8,9 @@
 //  - With a hole-mask material (BuiltinShaders::UiRectHoleMask / UiCircleHoleMask): its
 //    colour over the rectangle except the hole the material's properties place.
 
-#include "engine/core/FillTarget.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/FillTarget.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 

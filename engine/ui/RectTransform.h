@@ -13,6 +13,7 @@
 
 #include "engine/core/Ray.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/RectTarget.h"
 #include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
@@ -25,7 +26,7 @@ namespace engine::ui {
 
 class Canvas;
 
-class RectTransform final : public Transform {
+class RectTransform final : public Transform, public RectTarget {
   public:
     /// A new UI object with a RectTransform under `parent` (a scene root when null).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
@@ -80,6 +81,12 @@ class RectTransform final : public Transform {
 
   protected:
     void OnTransformChanged() override;
+
+    Object* tweenOwner() override { return this; }
+    glm::vec2 tweenAnchoredPosition() const override { return anchoredPosition_; }
+    void SetTweenAnchoredPosition(const glm::vec2& v) override { SetAnchoredPosition(v); }
+    glm::vec2 tweenSizeDelta() const override { return sizeDelta_; }
+    void SetTweenSizeDelta(const glm::vec2& v) override { SetSizeDelta(v); }
 
   private:
     glm::vec2 AnchorReference(const Rect& parent) const;

@@ -8,10 +8,10 @@
 // The camera is the one the caller believes sees the text: null for an overlay canvas
 // (screen pixels are its world), the canvas's camera otherwise; a wrong one misses.
 
-#include "engine/core/TextTarget.h"
 #include "engine/render/TextLayout.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextStyle.h"
+#include "engine/tween/TextTarget.h"
 #include "engine/ui/Graphic.h"
 
 #include <optional>

@@ -20,8 +20,7 @@
 namespace engine::ui {
 
 UiPhase* UiPhase::Current() {
-    FrameServices* services = FrameServices::Current();
-    return services && services->ui ? services->ui->asPhase() : nullptr;
+    return FrameServices::Installed<UiPhase>();
 }
 
 uint64_t UiPhase::Register(Canvas* canvas) {
@@ -387,8 +386,7 @@ namespace engine::ui {
 namespace {
 
 InputBackend* InstalledBackend() {
-    FrameServices* services = FrameServices::Current();
-    return services && services->input ? services->input->asBackend() : nullptr;
+    return FrameServices::Installed<InputBackend>();
 }
 
 PointerSample::Phase PhaseOf(TouchPhase phase) {

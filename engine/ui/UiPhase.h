@@ -35,7 +35,7 @@ class Canvas;
 class UiPhase final : public UiSystem {
   public:
     void Layout() override;
-    UiPhase* asPhase() override { return this; }
+    void OnInstalled(FrameServices& services) override { services.Put<UiPhase>(this); }
 
     /// The running engine's UI phase, or null when its UI slot holds something else.
     static UiPhase* Current();

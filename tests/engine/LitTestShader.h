@@ -7,10 +7,14 @@
 
 #include <memory>
 
+/// The vector property LitTestShader takes per instance.
+inline constexpr const char* kTestSecondColor = "_SecondColor";
+
 inline std::shared_ptr<engine::Shader> LitTestShader() {
     static auto shader = std::make_shared<engine::Shader>(
         "TestLit", engine::BuiltinShaders::MeshVertexSource(),
         "#version 300 es\nprecision mediump float;\nin vec4 v_color;\nout vec4 o_color;\n"
-        "void main() { o_color = v_color; }\n");
+        "void main() { o_color = v_color; }\n",
+        engine::BlendMode::Opaque, kTestSecondColor);
     return shader;
 }

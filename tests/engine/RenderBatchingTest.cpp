@@ -35,7 +35,7 @@ class RenderBatching : public ::testing::Test {
     std::shared_ptr<Material> Gem(glm::vec4 color) {
         auto m = std::make_shared<Material>(LitTestShader());
         m->SetColor(color);
-        m->SetVector(Material::kHighlightColor, color + 0.3f);
+        m->SetVector(kTestSecondColor, color + 0.3f);
         return m;
     }
     GameObject* Bead(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material) {

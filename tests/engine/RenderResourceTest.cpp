@@ -69,7 +69,7 @@ TEST(Mesh, CombinePlacesAndColoursEachPart) {
 TEST(Material, BatchKeyIgnoresPerInstanceColoursOnly) {
     Material a(LitTestShader()), b(LitTestShader());
     a.SetColor({1, 0, 0, 1});
-    b.SetVector(Material::kHighlightColor, {0, 1, 0, 1});
+    b.SetVector(kTestSecondColor, {0, 1, 0, 1});
     EXPECT_EQ(a.BatchKey(), b.BatchKey());
     b.SetFloat("_FillAmount", 1.0f);
     EXPECT_NE(a.BatchKey(), b.BatchKey());
@@ -144,11 +144,7 @@ TEST(ShaderRegistry, FindsTheEnginesShadersAndWhatIsRegisteredByName) {
 
 TEST(Multisampling, TheStoredLevelIsUsedAndAnythingElseLeavesTheDefault) {
     engine::testing::Harness h;  // a fresh prefs store
-#ifdef __ANDROID__
-    EXPECT_EQ(Multisampling::Default(), 0) << "a phone smooths its beads without multisampling";
-#else
-    EXPECT_EQ(Multisampling::Default(), 4);
-#endif
+    EXPECT_EQ(Multisampling::Default(), h.engine().settings().multisampling) << "the app's choice";
     EXPECT_EQ(Multisampling::Setting(), Multisampling::Default()) << "nothing stored yet";
     struct Case {
         int samples;

@@ -2,6 +2,7 @@
 // The twelve gem kinds' colours (base -> highlight) in merge order, as the content authors
 // them, and materials for them.
 
+#include "Scripts/GemLook.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/GemShaders.h"
 #include "engine/render/Material.h"
@@ -37,7 +38,7 @@ inline glm::vec4 Color(uint32_t rgb, float alpha = 1.0f) {
 inline std::shared_ptr<engine::Material> GemMaterial(int kind) {
     auto material = std::make_shared<engine::Material>(content::GemShaders::Gem());
     material->SetColor(Color(kBeadKinds[kind].base));
-    material->SetVector(engine::Material::kHighlightColor, Color(kBeadKinds[kind].highlight));
+    material->SetVector(GemLook::HighlightColor, Color(kBeadKinds[kind].highlight));
     if (kind == kOpal) material->SetFloat("_Iridescence", 1.0f);
     return material;
 }

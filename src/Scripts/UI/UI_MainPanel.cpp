@@ -9,6 +9,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Scripts/GameSounds.h"
+#include "Scripts/GemLook.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
@@ -234,7 +235,7 @@ void UI_MainPanel::UpdateScMeshAndMat() {
     if (engine::Material* material = scMeshRenderer->material.get()) {
         material->mainTexture = Borrowed(shown->MatTex);
         material->SetColor(glm::vec4(1.0f));
-        material->SetVector(engine::Material::kHighlightColor, glm::vec4(1.0f));
+        material->SetVector(GemLook::HighlightColor, glm::vec4(1.0f));
     }
 }
 
@@ -365,7 +366,7 @@ void UI_MainPanel::ShowPreview() {
     if (!current || previewId != *current) SetFillValue(kFullFill);
     const glm::vec4 tint = locked ? kLockedTint : glm::vec4(1.0f);
     scMeshRenderer->material->SetColor(tint);
-    scMeshRenderer->material->SetVector(engine::Material::kHighlightColor, tint);
+    scMeshRenderer->material->SetVector(GemLook::HighlightColor, tint);
 }
 
 // ---- events -------------------------------------------------------------------------

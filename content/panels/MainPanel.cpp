@@ -34,8 +34,6 @@ constexpr float kBraceletScale = 620.0f / (10.0f * kBaseScale);
 // Where the ring's centre hangs below the top of the screen.
 constexpr float kRingY = -800.0f;
 
-const glm::vec4 kCoin = style::Rgb(0xF2B53A);
-
 /// A quick bump of the ring at each fill step; the idle state comes first so the
 /// animator does not bump when the panel opens.
 void AddBumpStates(engine::Animator& animator) {
@@ -59,7 +57,7 @@ void BuildTopBar(engine::Transform* root, UI_MainPanel& panel) {
         style::Panel(root, "coinBar", {{0.0f, 1.0f}, {40, -56}, {340, 104}}, style::Surface::Hud);
     ui::Image* coin = style::Panel(coins->transform(), "coinIcon",
                                    {{0.0f, 0.5f}, {26, 0}, {60, 60}}, style::Surface::Inset);
-    coin->color = kCoin;
+    coin->color = style::kCoin;
     coin->cornerRadius = 30.0f;
     style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color =
         style::kOnAccent;

@@ -8,6 +8,7 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/GameOverManager.h"
@@ -247,9 +248,8 @@ void AutoPlayer::FinishGame() {
             static_cast<int>(std::count_if(data->Unlocks.begin(), data->Unlocks.end(),
                                            [](const auto& s) { return s && s->Unlocked; }));
         current_.coins = data->ballCoins;
-        current_.boosters[0] = data->booster001;
-        current_.boosters[1] = data->booster002;
-        current_.boosters[2] = data->booster003;
+        for (size_t i = 0; i < BoosterIds::kCount; ++i)
+            current_.boosters[i] = (*data).*BoosterIds::Rows()[i].count;
     }
     current_.made = WorkshopVisit::Made();
     current_.viewed = viewed_;

@@ -4,6 +4,7 @@
 #include "content/ui/Style.h"
 
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/So/BoosterConfigSo.h"
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "Scripts/VFX/MergeCombo.h"
@@ -32,17 +33,15 @@ constexpr float kBoosterSize = 150.0f;
 constexpr float kBoosterSpacing = 290.0f;
 
 struct BoosterLook {
-    const char* button;
     const char* glyph;  ///< shown while the icon has no picture
     const char* fallbackName;
 };
 
-constexpr std::array<BoosterLook, 3> kBoosters{{
-    {"acc001Btn", "清", "清屏小珠"},
-    {"acc002Btn", "摘", "精准摘珠"},
-    {"acc003Btn", "摇", "摇一摇"},
+constexpr std::array<BoosterLook, BoosterIds::kCount> kBoosters{{
+    {"清", "清屏小珠"},
+    {"摘", "精准摘珠"},
+    {"摇", "摇一摇"},
 }};
-
 const BoosterConfigObject* BoosterOffer(size_t index) {
     auto* config = VeskStudio::Frame::_02_Manager::ConfigManager::Instance
                        ? VeskStudio::Frame::_02_Manager::ConfigManager::Instance->BoosterConfig
@@ -70,7 +69,7 @@ void BuildScoreCard(engine::Transform* root, UI_InGamePanel& panel) {
         style::Title(t, "JiFenText", "0", {{0.5f, 1.0f}, {0.0f, -46.0f}, {400.0f, 84.0f}});
     score->fontSize = 76.0f;
     score->gameObject()->tag = "ScoreBoard";  // reward items fly here
-    ui::Text* best = style::Caption(t, "HighestScoreText", "最高分: 0",
+    ui::Text* best = style::Caption(t, "HighestScoreText", UI_InGamePanel::HighestScoreLabel(0),
                                     {{0.5f, 1.0f}, {0.0f, -128.0f}, {380.0f, 34.0f}});
     best->fontSize = 28.0f;
     panel.fillImage =
@@ -106,11 +105,12 @@ void BuildBackButton(engine::Transform* root, UI_InGamePanel& panel) {
 
 ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     const BoosterLook& look = kBoosters[index];
+    const char* buttonName = BoosterIds::Rows()[index].buttonName;
     const BoosterConfigObject* offer = BoosterOffer(index);
     const float x = (static_cast<float>(index) - 1.0f) * kBoosterSpacing;
 
-    ui::Image* face = Circle(strip, look.button,
-                             {{0.5f, 1.0f}, {x, -8.0f}, glm::vec2(kBoosterSize)}, style::kSurface);
+    ui::Image* face = Circle(strip, buttonName, {{0.5f, 1.0f}, {x, -8.0f}, glm::vec2(kBoosterSize)},
+                             style::kSurface);
     face->shadow = 20.0f;
     face->shadowColor = style::kShadow;
     auto* button = face->gameObject()->AddComponent<ui::Button>();
@@ -161,7 +161,7 @@ ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     number->gameObject()->SetActive(false);
 
     const std::string name = offer ? offer->boosterName : look.fallbackName;
-    style::Caption(strip, (std::string(look.button) + "Name").c_str(), name,
+    style::Caption(strip, (std::string(buttonName) + "Name").c_str(), name,
                    {{0.5f, 1.0f}, {x, -8.0f - kBoosterSize - 6.0f}, {260.0f, 40.0f}})
         ->fontSize = 28.0f;
     return button;

@@ -15,7 +15,6 @@
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "Scripts/UI/UI_ResumeOffer.h"
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
@@ -278,9 +277,9 @@ void UI_MainPanel::ShowNewUserPanel() {
 void UI_MainPanel::OnClickStartGameBtn() {
     GameSounds::PlayButtonClick();
     // With a game left open, a new one is only started once the player confirms.
-    if (auto* offer = gameObject()->GetComponent<UI_ResumeOffer>();
-        offer && offer->InterceptNewGame())
-        return;
+    bool held = false;
+    newGameGate(held);
+    if (held) return;
     LoadGameScene();
 }
 

@@ -1,4 +1,5 @@
 #include "Scripts/UI/UI_InGamePanel.h"
+#include "Scripts/SceneNames.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -206,11 +207,9 @@ void UI_InGamePanel::OnNewBallSpawnAfterMerge(BallType, glm::vec3) {
         return;
     }
     // The reward panel is not there in every build; the bar starts again all the same.
-    const engine::Prefab* reward = UI_LogicalManager::Instance
-                                       ? UI_LogicalManager::Instance->GetProgressBarRewardPanel()
-                                       : nullptr;
-    if (reward && UIManager::Instance)
-        UIManager::Instance->ShowPanel(reward, PanelDisplayLayer::layer02, false);
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (registry && registry->GetProgressBarRewardPanel())
+        registry->Show(registry->GetProgressBarRewardPanel());
     if (fillImage) {
         engine::Tween::KillTweensOf(fillImage.Get());
         fillImage->SetFillAmount(0.0f);
@@ -340,13 +339,12 @@ void UI_InGamePanel::OnYesBtnClicked() {
     EventManager::Instance->EventTrigger<>(ProjectConst::OnGameGivenUp);
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
-    const engine::Prefab* main =
-        UI_LogicalManager::Instance ? UI_LogicalManager::Instance->GetMainPanel() : nullptr;
-    if (!main) return;
-    UIManager::Instance->ShowPanel(main, PanelDisplayLayer::layer02, false);
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (!registry || !registry->GetMainPanel()) return;
+    registry->Show(registry->GetMainPanel());
     // Nothing of the game is recorded on this path: the score is simply left behind.
     // The main panel is open already, so the menu's arrival leaves it where it is.
-    LoadSceneManager::Instance->LoadSceneAsync("03Menu", [] {
+    LoadSceneManager::Instance->LoadSceneAsync(SceneNames::kMenu, [] {
         if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
             registry->ShowMenuAfterGame();
     });

@@ -13,6 +13,7 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -134,7 +135,8 @@ void AutoPlayer::OnUpdate() {
 // ---- the menu ------------------------------------------------------------------------
 
 void AutoPlayer::AtMenu() {
-    if (engine::Engine::Current().scenes().active().name() != "03Menu" || input_->busy()) return;
+    if (engine::Engine::Current().scenes().active().name() != SceneNames::kMenu || input_->busy())
+        return;
     if (taku::AdNetwork::Overlay()) return;  // a video plays over everything
     if (visiting_) return;
     if (engine::GameObject* result = ShownPanel(&UI_LogicalManager::GetGameOverPanel)) {
@@ -150,7 +152,7 @@ void AutoPlayer::AtMenu() {
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
     // A game left open when the app was stopped is taken up first, as a player would.
-    if (engine::GameObject* resume = FindActive(main, content::panels::kResumeGameBtn);
+    if (engine::GameObject* resume = FindActive(main, content::panels::main::kResumeGameBtn);
         resume && !finished()) {
         Release();
         if (resultPending_) FinishGame();
@@ -167,7 +169,7 @@ void AutoPlayer::AtMenu() {
         return;
     }
     Release();
-    engine::GameObject* start = FindActive(main, content::panels::kStartGameBtn);
+    engine::GameObject* start = FindActive(main, content::panels::main::kStartGameBtn);
     if (!start) return;
     if (resultPending_ && VisitWorkshop(*main)) return;
     // The guide holds every tap but the start's: shopping waits for the next menu.
@@ -261,13 +263,13 @@ void AutoPlayer::FinishGame() {
 }
 
 std::string AutoPlayer::MenuTrouble() const {
-    if (engine::Engine::Current().scenes().active().name() != "03Menu")
+    if (engine::Engine::Current().scenes().active().name() != SceneNames::kMenu)
         return "the menu scene never came up";
     if (ShownPanel(&UI_LogicalManager::GetGameOverPanel)) return "the result panel stayed open";
     if (ShownPanel(&UI_LogicalManager::GetSCCardPanel)) return "the unlock card stayed open";
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return "no main panel on the screen";
-    if (FindActive(main, content::panels::kStartGameBtn))
+    if (FindActive(main, content::panels::main::kStartGameBtn))
         return "the start button did not start a game";
     auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr;
     return fmt::format("no start button on the main panel (fill button {}, {} left to spend)",

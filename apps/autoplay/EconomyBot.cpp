@@ -163,11 +163,13 @@ bool EconomyBot::Shop(engine::InputSimulator& input, engine::GameObject& mainPan
                 step_ = Step::Daily;
                 return true;
             }
-            if (!TapIfTappable(input, FindActive(&mainPanel, "spBtn"))) step_ = Step::Daily;
+            if (!TapIfTappable(input, FindActive(&mainPanel, content::panels::main::kSpBtn)))
+                step_ = Step::Daily;
             break;
         case Step::Daily:
             if (shop) return ClaimDaily(input, *shop);
-            if (!DailyReady() || !TapIfTappable(input, FindActive(&mainPanel, "dailyBar")))
+            if (!DailyReady() ||
+                !TapIfTappable(input, FindActive(&mainPanel, content::panels::main::kDailyBar)))
                 step_ = Step::Done;
             break;
         case Step::Done:

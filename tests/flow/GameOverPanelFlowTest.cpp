@@ -6,8 +6,11 @@
 #include "content/boot/SdkSettings.h"
 
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -51,7 +54,7 @@ TEST_F(MenuPanelsTest, ASecondGameOverWhileTheResultIsOpenChangesNothing) {
     EXPECT_EQ(h.TextOf(kGameOverScore), "57");
     EXPECT_EQ(Record().lastPlayScore, 57);
     EXPECT_EQ(Record().HighestScore, 57);
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 1);
+    EXPECT_EQ(h.Find(panels::Layer(3))->transform()->childCount(), 1);
 }
 
 TEST_F(MenuPanelsTest, TakingTheResultClosesThePanelAndLeavesTheScoreToSpend) {
@@ -141,7 +144,7 @@ TEST_F(MenuPanelsTest, WithoutTheirTemplatesGameOverAndUnlockOpenNothing) {
     h.RunFrames(2);
     Registry().UI_GameOverPanel = result;
     Registry().UI_SCCardPanel = card;
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 0);
+    EXPECT_EQ(h.Find(panels::Layer(3))->transform()->childCount(), 0);
     EXPECT_EQ(Record().lastPlayScore, 0) << "no result panel, no result recorded";
     for (const engine::LogRecord& r : h.log().Records())
         EXPECT_NE(r.level, engine::LogLevel::Error) << r.message;

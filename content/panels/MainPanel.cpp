@@ -184,7 +184,8 @@ void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPa
     ui::RectTransform* popup = ui::RectTransform::Create(main::kResumeConfirm, root);
     popup->Stretch();
     style::Dimmer(popup);
-    ui::Image* card = style::Panel(popup, "card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
+    ui::Image* card =
+        style::Panel(popup, main::kResumeCard, {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
     engine::Transform* t = card->transform();
     style::Title(t, "title", "开始新游戏？", {{0.5f, 1.0f}, {0.0f, -80.0f}, {780.0f, 100.0f}});
     style::Body(t, "message", "上一局的进度将不再保留",

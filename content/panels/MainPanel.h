@@ -39,8 +39,9 @@ inline constexpr const char* kSettingBtn = "settingBtn";
 // The resume offer and the question a new game asks while it is offered.
 inline constexpr const char* kResumeGameBtn = "resumeGameBtn";
 inline constexpr const char* kResumeConfirm = "resumeConfirm";
-inline constexpr const char* kResumeConfirmYesBtn = "newGameBtn";  ///< in kResumeConfirm/card
-inline constexpr const char* kResumeConfirmNoBtn = "backBtn";      ///< in kResumeConfirm/card
+inline constexpr const char* kResumeCard = "card";                 ///< in kResumeConfirm
+inline constexpr const char* kResumeConfirmYesBtn = "newGameBtn";  ///< in kResumeCard
+inline constexpr const char* kResumeConfirmNoBtn = "backBtn";      ///< in kResumeCard
 }  // namespace panels::main
 
 }  // namespace content

@@ -7,9 +7,11 @@
 //
 // Each panel's own header names its children (panels::main, panels::in_game, ...).
 
+#include "content/panels/GameOverPanel.h"
 #include "content/panels/InGamePanel.h"
 #include "content/panels/MainPanel.h"
 #include "content/panels/PCPanel.h"
+#include "content/panels/SCCardPanel.h"
 
 #include "Frame/02_Manager/07_UI/PanelDisplayLayer.h"
 

@@ -38,7 +38,9 @@ TEST_P(GameOverResultTest, CountsTheScoreAndTheOldBestAndRecordsBoth) {
     EXPECT_EQ(Record().HighestScore, c.bestAfter);
     EXPECT_EQ(Record().lastPlayScore, c.score) << "replaces an unspent score";
     EXPECT_EQ(h.TextOf(kScore), std::to_string(c.score)) << "the main panel counts it too";
-    EXPECT_EQ(h.IsVisible(kGameOver + "/card/newRecordMark"), c.score > c.bestBefore)
+    EXPECT_EQ(h.IsVisible(panels::Path(kGameOver, panels::game_over::kCard,
+                                       panels::game_over::kNewRecordMark)),
+              c.score > c.bestBefore)
         << "新纪录！ only for a new best";
 }
 

@@ -52,14 +52,21 @@ inline const std::string kFillBtn =
 inline const std::string kScore = panels::Path(kMain, panels::main::kFillSCObj,
                                                panels::main::kScoreBox, panels::main::kScoreText);
 inline const std::string kGameOver = content::panels::kGameOverPanel;
-inline const std::string kGameOverScore = kGameOver + "/card/scoreRow/value";
-inline const std::string kGameOverBest = kGameOver + "/card/bestRow/value";
-inline const std::string kNormalBtn = kGameOver + "/card/normalBtn";
-inline const std::string kDoubleBtn = kGameOver + "/card/doubleBtn";
+inline const std::string kGameOverScore = panels::Path(
+    kGameOver, panels::game_over::kCard, panels::game_over::kScoreRow, panels::game_over::kValue);
+inline const std::string kGameOverBest = panels::Path(
+    kGameOver, panels::game_over::kCard, panels::game_over::kBestRow, panels::game_over::kValue);
+inline const std::string kNormalBtn =
+    panels::Path(kGameOver, panels::game_over::kCard, panels::kNormalBtn);
+inline const std::string kDoubleBtn =
+    panels::Path(kGameOver, panels::game_over::kCard, panels::kDoubleBtn);
 inline const std::string kCard = content::panels::kSCCardPanel;
-inline const std::string kCardName = kCard + "/card/scNameText";
-inline const std::string kCardPicture = kCard + "/card/frame/scContainer";
-inline const std::string kCollectBtn = kCard + "/card/collectBtn";
+inline const std::string kCardName =
+    panels::Path(kCard, panels::sc_card::kCard, panels::sc_card::kScNameText);
+inline const std::string kCardPicture = panels::Path(
+    kCard, panels::sc_card::kCard, panels::sc_card::kFrame, panels::sc_card::kScContainer);
+inline const std::string kCollectBtn =
+    panels::Path(kCard, panels::sc_card::kCard, panels::kCollectBtn);
 
 struct MenuPanelsTest : testing::Test {
     engine::testing::Harness h;

@@ -52,7 +52,7 @@ TEST_F(BoardTest, ATapWithinTheInputDelayIsIgnoredNotQueued) {
 }
 
 TEST_F(BoardTest, ATouchBegunOnAButtonNeverTakesABeadWhereverItGoes) {
-    const std::string back = panels::kInGamePanel + "/backBtn";
+    const std::string back = panels::Path(panels::kInGamePanel, panels::in_game::kBackBtn);
     ASSERT_TRUE(h.IsVisible(back));
     int spawned = 0;
     engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };

@@ -31,12 +31,12 @@ void UI_LogicalManager::OnDestroy() {
 void UI_LogicalManager::Register(const engine::Prefab* UI_LogicalManager::*slot,
                                  const engine::Prefab& panel, PanelDisplayLayer layer) {
     this->*slot = &panel;
-    layers_.emplace_back(&panel, layer);
+    layers_.emplace_back(slot, layer);
 }
 
 PanelDisplayLayer UI_LogicalManager::LayerOf(const engine::Prefab* panel) const {
-    for (const auto& [prefab, layer] : layers_)
-        if (prefab == panel) return layer;
+    for (const auto& [slot, layer] : layers_)
+        if (this->*slot == panel) return layer;
     return PanelDisplayLayer::layer02;
 }
 

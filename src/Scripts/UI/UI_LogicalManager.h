@@ -51,7 +51,8 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     /// Fills one template slot and states the display layer its panel opens on.
     void Register(const engine::Prefab* UI_LogicalManager::*slot, const engine::Prefab& panel,
                   VeskStudio::Frame::_02_Manager::PanelDisplayLayer layer);
-    /// The layer `panel` was registered with; layer02 for a template set without one.
+    /// The layer of the slot that holds `panel` (a slot keeps its layer when a test swaps its
+    /// template); layer02 for a slot never registered.
     VeskStudio::Frame::_02_Manager::PanelDisplayLayer LayerOf(const engine::Prefab* panel) const;
     /// Opens `panel` on its layer in screen space: UIManager::ShowPanel's answer (null without
     /// a UI manager, for a missing template, which it logs, or when it is open already).
@@ -75,7 +76,7 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     void OnDestroy() override;
 
   private:
-    std::vector<std::pair<const engine::Prefab*, VeskStudio::Frame::_02_Manager::PanelDisplayLayer>>
-        layers_;
+    using Slot = const engine::Prefab* UI_LogicalManager::*;
+    std::vector<std::pair<Slot, VeskStudio::Frame::_02_Manager::PanelDisplayLayer>> layers_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -9,6 +9,7 @@
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
+#include "Scripts/SceneNames.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -29,7 +30,7 @@ struct Board {
     Board() {
         first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
-        h.LoadScene("02Game");
+        h.LoadScene(SceneNames::kGame);
         h.RunFrames(2);
         engine::GameObject* managers = h.Find("Board/Managers");
         balls = managers->GetComponent<BallManager>();

@@ -12,6 +12,7 @@
 #include "Scripts/BoardSnapshotter.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
+#include "Scripts/SceneNames.h"
 #include "engine/app/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,7 +34,7 @@ struct SnapshotBoard {
     SnapshotBoard() {
         first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
-        h.LoadScene("02Game");
+        h.LoadScene(SceneNames::kGame);
         h.RunFrames(2);
         engine::GameObject* managers = h.Find("Board/Managers");
         auto* balls = managers->GetComponent<BallManager>();

@@ -58,7 +58,7 @@ class GlBoard {
         h_.LoadScene(content::kBootScene);
         h_.RunFor(0.5f);
         ready_ =
-            h_.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn) &&
+            h_.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn) &&
             h_.RunUntil([&] { return h_.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f);
         if (!ready_) return;
         engine::GameObject* managers = h_.Find("Board/Managers");

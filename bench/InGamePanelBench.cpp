@@ -11,6 +11,7 @@
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
@@ -28,7 +29,7 @@ void BM_InGamePanelFrame(benchmark::State& state) {
     h.RunFor(0.5f);
     UIManager::Instance->HidePanel(
         UI_LogicalManager::Instance->GetMainPanel());  // as a game start does
-    h.LoadScene("02Game");
+    h.LoadScene(SceneNames::kGame);
     h.RunFrames(2);
     engine::GameObject* managers = h.Find("Board/Managers");
     auto* balls = managers->GetComponent<BallManager>();

@@ -4,14 +4,15 @@
 #include "content/game/GameScene.h"
 #include "content/menu/MenuScene.h"
 
+#include "Scripts/SceneNames.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kBootScene, BuildBootScene);
-    scenes.Register("03Menu", BuildMenuScene);
-    scenes.Register("02Game", BuildGameScene);
+    scenes.Register(SceneNames::kMenu, BuildMenuScene);
+    scenes.Register(SceneNames::kGame, BuildGameScene);
 }
 
 }  // namespace content

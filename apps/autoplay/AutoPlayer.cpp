@@ -8,10 +8,12 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -133,7 +135,8 @@ void AutoPlayer::OnUpdate() {
 // ---- the menu ------------------------------------------------------------------------
 
 void AutoPlayer::AtMenu() {
-    if (engine::Engine::Current().scenes().active().name() != "03Menu" || input_->busy()) return;
+    if (engine::Engine::Current().scenes().active().name() != SceneNames::kMenu || input_->busy())
+        return;
     if (taku::AdNetwork::Overlay()) return;  // a video plays over everything
     if (visiting_) return;
     if (engine::GameObject* result = ShownPanel(&UI_LogicalManager::GetGameOverPanel)) {
@@ -149,7 +152,7 @@ void AutoPlayer::AtMenu() {
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
     // A game left open when the app was stopped is taken up first, as a player would.
-    if (engine::GameObject* resume = FindActive(main, content::panels::kResumeGameBtn);
+    if (engine::GameObject* resume = FindActive(main, content::panels::main::kResumeGameBtn);
         resume && !finished()) {
         Release();
         if (resultPending_) FinishGame();
@@ -166,7 +169,7 @@ void AutoPlayer::AtMenu() {
         return;
     }
     Release();
-    engine::GameObject* start = FindActive(main, content::panels::kStartGameBtn);
+    engine::GameObject* start = FindActive(main, content::panels::main::kStartGameBtn);
     if (!start) return;
     if (resultPending_ && VisitWorkshop(*main)) return;
     // The guide holds every tap but the start's: shopping waits for the next menu.
@@ -247,9 +250,8 @@ void AutoPlayer::FinishGame() {
             static_cast<int>(std::count_if(data->Unlocks.begin(), data->Unlocks.end(),
                                            [](const auto& s) { return s && s->Unlocked; }));
         current_.coins = data->ballCoins;
-        current_.boosters[0] = data->booster001;
-        current_.boosters[1] = data->booster002;
-        current_.boosters[2] = data->booster003;
+        for (size_t i = 0; i < BoosterIds::kCount; ++i)
+            current_.boosters[i] = (*data).*BoosterIds::Rows()[i].count;
     }
     current_.made = WorkshopVisit::Made();
     current_.viewed = viewed_;
@@ -261,13 +263,13 @@ void AutoPlayer::FinishGame() {
 }
 
 std::string AutoPlayer::MenuTrouble() const {
-    if (engine::Engine::Current().scenes().active().name() != "03Menu")
+    if (engine::Engine::Current().scenes().active().name() != SceneNames::kMenu)
         return "the menu scene never came up";
     if (ShownPanel(&UI_LogicalManager::GetGameOverPanel)) return "the result panel stayed open";
     if (ShownPanel(&UI_LogicalManager::GetSCCardPanel)) return "the unlock card stayed open";
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return "no main panel on the screen";
-    if (FindActive(main, content::panels::kStartGameBtn))
+    if (FindActive(main, content::panels::main::kStartGameBtn))
         return "the start button did not start a game";
     auto data = GameDataManager::Instance ? GameDataManager::Instance->PlayerData() : nullptr;
     return fmt::format("no start button on the main panel (fill button {}, {} left to spend)",

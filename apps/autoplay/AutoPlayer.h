@@ -14,6 +14,7 @@
 #include "apps/autoplay/WorkshopVisit.h"
 
 #include "Scripts/BallType.h"
+#include "Scripts/BoosterIds.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 
@@ -44,12 +45,12 @@ struct GameSummary {
     double gameSeconds = 0.0;
     std::string braceletId;  ///< the bracelet being filled once the score is spent
     int braceletsUnlocked = 0;
-    int videos = 0;                   ///< rewarded videos watched to the end for this game
-    int made = 0;                     ///< workshop bracelets made so far
-    int viewed = 0;                   ///< bracelets looked at in the collection since the last line
-    bool resumed = false;             ///< the game was taken up again from the main panel's offer
-    int32_t coins = 0;                ///< ball coins after the shopping that follows the game
-    int32_t boosters[3] = {0, 0, 0};  ///< boosters 1..3 in stock then
+    int videos = 0;        ///< rewarded videos watched to the end for this game
+    int made = 0;          ///< workshop bracelets made so far
+    int viewed = 0;        ///< bracelets looked at in the collection since the last line
+    bool resumed = false;  ///< the game was taken up again from the main panel's offer
+    int32_t coins = 0;     ///< ball coins after the shopping that follows the game
+    int32_t boosters[BoosterIds::kCount] = {};  ///< boosters 1..3 in stock then
 };
 
 /// One summary line, exactly as the app prints it.

@@ -15,7 +15,7 @@ namespace autoplay {
 
 bool StartButtonTakesATap() {
     engine::GameObject* menu = ShownPanel(&UI_LogicalManager::GetMainPanel);
-    engine::GameObject* go = menu ? menu->Find(content::panels::kStartGameBtn) : nullptr;
+    engine::GameObject* go = menu ? menu->Find(content::panels::main::kStartGameBtn) : nullptr;
     auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
     auto* rect = go ? go->transform()->As<engine::ui::RectTransform>() : nullptr;
     engine::ui::UiPhase* ui = engine::ui::UiPhase::Current();

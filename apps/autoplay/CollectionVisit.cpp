@@ -38,7 +38,7 @@ glm::vec2 CentreOf(engine::GameObject* go) {
 
 /// The newest card: the last one in the list, once the cards have stopped coming.
 engine::GameObject* NewestCard() {
-    engine::GameObject* cards = InCollection("scItemContainer");
+    engine::GameObject* cards = InCollection(content::panels::pc::kScItemContainer);
     if (!cards || cards->children().empty()) return nullptr;
     return cards->children().back().get();
 }
@@ -62,28 +62,28 @@ engine::Routine VisitCollection(engine::InputSimulator* input, std::function<voi
             [shown, until] { return shown() || engine::Time::unscaledTime() > until; }};
     };
 
-    tap(FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), content::panels::kPcBtn));
+    tap(FindActive(ShownPanel(&UI_LogicalManager::GetMainPanel), content::panels::main::kPcBtn));
     co_await waitFor([] { return Collection() != nullptr; });
     co_await engine::Seconds{1.5f};  // the cards come one by one
     engine::GameObject* card = NewestCard();
     if (!card) {
-        tap(InCollection("backBtn"));
+        tap(InCollection(content::panels::pc::kBackBtn));
         done(false);
         co_return;
     }
     tap(card);
-    co_await waitFor([] { return InCollection("textBtn") != nullptr; });
+    co_await waitFor([] { return InCollection(content::panels::pc::kTextBtn) != nullptr; });
 
     if (!TextIsSet()) {
-        tap(InCollection("textBtn"));
-        co_await waitFor([] { return InCollection("diyTextBtn") != nullptr; });
-        tap(InCollection("diyTextBtn"));
-        co_await waitFor([] { return InCollection("inputField") != nullptr; });
-        tap(InCollection("inputField"));
+        tap(InCollection(content::panels::pc::kTextBtn));
+        co_await waitFor([] { return InCollection(content::panels::pc::kDiyTextBtn) != nullptr; });
+        tap(InCollection(content::panels::pc::kDiyTextBtn));
+        co_await waitFor([] { return InCollection(content::panels::pc::kInputField) != nullptr; });
+        tap(InCollection(content::panels::pc::kInputField));
         co_await engine::Until{idle};
         input->TypeText(kBotFloatingText);
         co_await engine::NextFrame{};
-        tap(InCollection("textEditorBtn"));
+        tap(InCollection(content::panels::pc::kTextEditorBtn));
         co_await engine::Until{idle};
     }
 
@@ -95,10 +95,10 @@ engine::Routine VisitCollection(engine::InputSimulator* input, std::function<voi
         co_await engine::Seconds{0.3f};
     }
     if (inView) inView();
-    tap(InCollection("backBtn"));  // out of the view
+    tap(InCollection(content::panels::pc::kBackBtn));  // out of the view
     co_await engine::Until{idle};
     co_await engine::Seconds{0.2f};
-    tap(InCollection("backBtn"));  // out of the collection
+    tap(InCollection(content::panels::pc::kBackBtn));  // out of the collection
     co_await engine::Until{idle};
     co_await waitFor([] { return Collection() == nullptr; });
     done(true);

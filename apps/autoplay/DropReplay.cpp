@@ -8,6 +8,7 @@
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_MainPanel.h"
@@ -91,7 +92,7 @@ void StartBoard() {
     if (UI_MainPanel* panel = menu ? menu->GetComponent<UI_MainPanel>() : nullptr)
         panel->OnClickStartGameBtn();
     else
-        LoadSceneManager::Instance->LoadSceneAsync("02Game");
+        LoadSceneManager::Instance->LoadSceneAsync(SceneNames::kGame);
 }
 
 namespace {

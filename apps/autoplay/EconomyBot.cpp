@@ -9,6 +9,7 @@
 #include "Frame/02_Manager/11_Timer/TimerManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -78,10 +79,8 @@ bool VideoReady(const std::optional<std::string>& placementId) {
 }
 
 int32_t BoosterCount(const PlayerData& data, const std::string& id) {
-    if (id == "booster001") return data.booster001;
-    if (id == "booster002") return data.booster002;
-    if (id == "booster003") return data.booster003;
-    return -1;
+    const BoosterIds::BoosterRow* booster = BoosterIds::Find(id);
+    return booster ? data.*booster->count : -1;
 }
 
 /// A booster with none in stock that the coins pay for.
@@ -164,11 +163,13 @@ bool EconomyBot::Shop(engine::InputSimulator& input, engine::GameObject& mainPan
                 step_ = Step::Daily;
                 return true;
             }
-            if (!TapIfTappable(input, FindActive(&mainPanel, "spBtn"))) step_ = Step::Daily;
+            if (!TapIfTappable(input, FindActive(&mainPanel, content::panels::main::kSpBtn)))
+                step_ = Step::Daily;
             break;
         case Step::Daily:
             if (shop) return ClaimDaily(input, *shop);
-            if (!DailyReady() || !TapIfTappable(input, FindActive(&mainPanel, "dailyBar")))
+            if (!DailyReady() ||
+                !TapIfTappable(input, FindActive(&mainPanel, content::panels::main::kDailyBar)))
                 step_ = Step::Done;
             break;
         case Step::Done:
@@ -254,9 +255,11 @@ void EconomyBot::UseBooster(engine::InputSimulator& input, BallManager& balls) {
     if (PileTop(balls) < content::BoardLayout::kGameOverLineY - kHighPile) return;
     engine::GameObject* board = ShownPanel(&UI_LogicalManager::GetInGamePanel);
     // The blaster clears the small beads; the shake throws the pile up for a while.
-    const char* button = data->booster001 > 0   ? "acc001Btn"
-                         : data->booster003 > 0 ? "acc003Btn"
-                                                : nullptr;
+    const BoosterIds::BoosterRow& blaster = BoosterIds::Rows()[0];
+    const BoosterIds::BoosterRow& shake = BoosterIds::Rows()[2];
+    const char* button = (*data).*blaster.count > 0 ? blaster.buttonName
+                         : (*data).*shake.count > 0 ? shake.buttonName
+                                                    : nullptr;
     if (button && TapIfTappable(input, FindActive(board, button))) lastBoosterAt_ = now;
 }
 

@@ -98,7 +98,7 @@ int WorkshopVisit::Made() {
 
 bool WorkshopVisit::Begin(engine::InputSimulator& input, engine::GameObject& mainPanel) {
     if (!Worthwhile()) return false;
-    engine::GameObject* button = mainPanel.Find("gfBtn");
+    engine::GameObject* button = mainPanel.Find(content::panels::main::kGfBtn);
     if (!button || !button->activeInHierarchy()) return false;
     Tap(input, button->transform());
     shortening_ = visits_ % 2 == 0;  // the first, third, ... visit

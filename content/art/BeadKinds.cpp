@@ -1,13 +1,10 @@
 #include "content/art/BeadKinds.h"
 
+#include "content/ui/Style.h"
+
 #include <cmath>
 
 namespace content {
-
-glm::vec4 Hex(unsigned rgb, float alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
-            alpha};
-}
 
 namespace {
 constexpr float kFirstBeadRadius = 0.4725f;
@@ -42,8 +39,9 @@ const std::array<BeadKind, kBeadKindCount>& BeadKinds() {
         for (int k = 0; k < kBeadKindCount; ++k) {
             const Row& r = rows[k];
             const auto type = static_cast<BallType>(k + 1);
-            out[k] = {type,     r.name, Hex(r.base), Hex(r.highlight), BeadRadius(type),
-                      r.weight, r.base, r.highlight};
+            out[k] = {
+                type,     r.name, style::Rgb(r.base), style::Rgb(r.highlight), BeadRadius(type),
+                r.weight, r.base, r.highlight};
         }
         return out;
     }();

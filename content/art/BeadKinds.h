@@ -32,7 +32,4 @@ float BeadRadius(BallType type);
 /// A bead's mass: its cross-section's, kind 1 weighing 1.
 float BeadMass(float radius);
 
-/// 0xRRGGBB to a colour.
-glm::vec4 Hex(unsigned rgb, float alpha = 1.0f);
-
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/art/PixelCanvas.h"
 
 #include "content/art/GemImage.h"
+#include "content/ui/Style.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr int kPaletteColumns = kBraceletSlots + 1;  // the last column is the cord's
 constexpr float kCordRadius = 0.07f;
-const glm::vec4 kSilk = Hex(0xE3CDB0);
-const glm::vec4 kSilkSheen = Hex(0xFFF3DD);
+const glm::vec4 kSilk = style::Rgb(0xE3CDB0);
+const glm::vec4 kSilkSheen = style::Rgb(0xFFF3DD);
 
 /// Slot `slot`'s angle in radians: slot 0 at the bottom, counter-clockwise as seen.
 float SlotAngle(int slot) {
@@ -152,7 +153,7 @@ std::shared_ptr<engine::Texture> PaintBraceletCard(const std::vector<int>& kinds
 
     for (int i = 0; i < kBraceletSlots; ++i)  // soft contact shadows, below and to the right
         canvas.Glow(slotCentre(i) + glm::vec2(3.0f, 7.0f) * s, beadRadius * 1.35f,
-                    Hex(0x8C4D4D, 0.22f));
+                    style::Rgb(0x8C4D4D, 0.22f));
     canvas.Annulus(centre, ring, 7.0f * s, kSilk);
     canvas.Annulus(centre + glm::vec2(-0.8f, -1.2f) * s, ring, 2.2f * s,
                    glm::vec4(glm::vec3(kSilkSheen), 0.8f));

@@ -31,6 +31,7 @@
 #include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/ShopRefreshManager.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/StartUpHandOff.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/core/Log.h"
@@ -109,7 +110,7 @@ void BuildBootScene(engine::Scene&) {
     engine::GameObject* logical = engine::GameObject::Create("LogicalManager", root->transform());
 
     auto* gameRoot = root->AddComponent<GameRoot>();
-    gameRoot->MainSceneName = "03Menu";
+    gameRoot->MainSceneName = SceneNames::kMenu;
     gameRoot->pubChannel = PubChannel::TapTap;
     gameRoot->isVibrate = true;
     gameRoot->logicalManger = logical;

@@ -6,6 +6,7 @@
 #include "content/art/GemShaders.h"
 #include "content/art/Painter.h"
 #include "content/game/GameScene.h"
+#include "content/ui/Style.h"
 
 #include "Scripts/Ball.h"
 #include "Scripts/GemLook.h"
@@ -67,8 +68,9 @@ const PictureTasks& PicturesBeingPainted() {
                     return content::GemImage::Paint(128, kind.base, kind.highlight,
                                                     Iridescence(kind.type));
                 });
-        t.background = cache.Picture(
-            "background", [] { return PaintGradient(Hex(0xFFF3EC), Hex(0xF3D9DE), 16, 256); });
+        t.background = cache.Picture("background", [] {
+            return PaintGradient(style::Rgb(0xFFF3EC), style::Rgb(0xF3D9DE), 16, 256);
+        });
         t.roundedBox =
             cache.Picture("rounded-box", [] { return PaintRoundedRect(256, 128, 60.0f); });
         t.glowDot = cache.Picture("glow", [] { return PaintGlow(64); });

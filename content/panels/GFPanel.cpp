@@ -59,7 +59,6 @@ constexpr float kCordRadius = 7.0f;
 constexpr float kBotAreaHeight = 700.0f;
 
 const glm::vec4 kVelvet = style::Rgb(0xF7E1E3);
-const glm::vec4 kCoin = style::Rgb(0xF2B53A);
 
 ui::Image* Fill(engine::Transform* parent, const char* name, const style::Box& box,
                 glm::vec4 colour) {
@@ -96,7 +95,7 @@ void BuildTopBar(engine::Transform* root, UI_GFPanel& panel) {
         style::Panel(root, "coinBar", {{1.0f, 1.0f}, {-40, -56}, {300, 104}}, style::Surface::Hud);
     ui::Image* coin = style::Panel(coins->transform(), "coinIcon",
                                    {{0.0f, 0.5f}, {22, 0}, {60, 60}}, style::Surface::Inset);
-    coin->color = kCoin;
+    coin->color = style::kCoin;
     coin->cornerRadius = 30.0f;
     style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color =
         style::kOnAccent;
@@ -128,7 +127,7 @@ void BuildBracelet(ui::RectTransform* desk, UI_GFPanel& panel) {
         desk, "makeContainer", {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kDeskTop)}, {1, 1}});
     panel.makeContainer = container->gameObject();
     MeshObject("cord", container, engine::Mesh::Torus(kRingRadius, kCordRadius, 144, 12),
-               Hex(0xE3CDB0), Hex(0xFFF3DD));
+               style::Rgb(0xE3CDB0), style::Rgb(0xFFF3DD));
     for (int slot = 0; slot < UI_GFPanel::kSlotCount; ++slot) {
         const float a =
             glm::radians(90.0f - 360.0f / UI_GFPanel::kSlotCount * static_cast<float>(slot));

@@ -24,6 +24,7 @@ namespace content {
 namespace {
 
 namespace ui = engine::ui;
+namespace game_over = panels::game_over;
 
 constexpr const char* kResultDoublePlacement = "result_double";
 
@@ -33,7 +34,7 @@ ui::Text* ScoreRow(engine::Transform* card, const char* name, const char* captio
         style::Panel(card, name, {{0.5f, 1.0f}, {0, y}, {720, 170}}, style::Surface::Inset);
     style::Body(row->transform(), "caption", caption, {{0.0f, 0.5f}, {44, 0}, {260, 70}})
         ->alignment = ui::TextAlignment::MiddleLeft;
-    ui::Text* value = style::Label(row->transform(), "value", "0",
+    ui::Text* value = style::Label(row->transform(), game_over::kValue, "0",
                                    {{1.0f, 0.5f}, {-44, 0}, {380, 130}}, style::TextRole::Display);
     value->alignment = ui::TextAlignment::MiddleRight;
     value->fontSize = accent ? 96.0f : 72.0f;
@@ -48,15 +49,15 @@ void BuildGameOverPanel(engine::GameObject& go) {
     auto* panel = go.AddComponent<UI_GameOverPanel>();
     panel->resultDoublePlacementName = kResultDoublePlacement;
 
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 40}, {860, 980}});
+    ui::Image* card = style::Panel(root, game_over::kCard, {{0.5f, 0.5f}, {0, 40}, {860, 980}});
     engine::Transform* c = card->transform();
     style::Label(c, "title", "游戏结束", {{0.5f, 1.0f}, {0, -70}, {760, 120}},
                  style::TextRole::Title)
         ->fontSize = 84.0f;
-    panel->scoreText = ScoreRow(c, "scoreRow", "本局得分", -230.0f, true);
-    panel->bestScoreText = ScoreRow(c, "bestRow", "最高分", -430.0f, false);
-    ui::Image* badge = style::Panel(c, "newRecordMark", {{0.5f, 1.0f}, {250, -140}, {230, 72}},
-                                    style::Surface::Inset);
+    panel->scoreText = ScoreRow(c, game_over::kScoreRow, "本局得分", -230.0f, true);
+    panel->bestScoreText = ScoreRow(c, game_over::kBestRow, "最高分", -430.0f, false);
+    ui::Image* badge = style::Panel(c, game_over::kNewRecordMark,
+                                    {{0.5f, 1.0f}, {250, -140}, {230, 72}}, style::Surface::Inset);
     badge->color = style::kRose;
     badge->cornerRadius = 36.0f;
     badge->raycastTarget = false;

@@ -4,6 +4,7 @@
 #include "content/ui/Style.h"
 
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/So/BoosterConfigSo.h"
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "Scripts/VFX/MergeCombo.h"
@@ -22,6 +23,7 @@ namespace content {
 namespace {
 
 namespace ui = engine::ui;
+namespace in_game = panels::in_game;
 using style::Box;
 
 // The board's top edge of play is the drop height, 288 px down; the HUD stays above it.
@@ -32,17 +34,15 @@ constexpr float kBoosterSize = 150.0f;
 constexpr float kBoosterSpacing = 290.0f;
 
 struct BoosterLook {
-    const char* button;
     const char* glyph;  ///< shown while the icon has no picture
     const char* fallbackName;
 };
 
-constexpr std::array<BoosterLook, 3> kBoosters{{
-    {"acc001Btn", "清", "清屏小珠"},
-    {"acc002Btn", "摘", "精准摘珠"},
-    {"acc003Btn", "摇", "摇一摇"},
+constexpr std::array<BoosterLook, BoosterIds::kCount> kBoosters{{
+    {"清", "清屏小珠"},
+    {"摘", "精准摘珠"},
+    {"摇", "摇一摇"},
 }};
-
 const BoosterConfigObject* BoosterOffer(size_t index) {
     auto* config = VeskStudio::Frame::_02_Manager::ConfigManager::Instance
                        ? VeskStudio::Frame::_02_Manager::ConfigManager::Instance->BoosterConfig
@@ -62,16 +62,17 @@ ui::Image* Circle(engine::Transform* parent, const char* name, const Box& box, g
 
 void BuildScoreCard(engine::Transform* root, UI_InGamePanel& panel) {
     ui::Image* card =
-        style::Panel(root, "ScorePanel", {{0.5f, 1.0f}, {0.0f, -kTop}, {400.0f, kHudHeight}},
-                     style::Surface::Hud);
+        style::Panel(root, in_game::kScorePanel,
+                     {{0.5f, 1.0f}, {0.0f, -kTop}, {400.0f, kHudHeight}}, style::Surface::Hud);
     engine::Transform* t = card->transform();
     style::Caption(t, "ScoreCaption", "得分", {{0.5f, 1.0f}, {0.0f, -10.0f}, {380.0f, 40.0f}});
     ui::Text* score =
-        style::Title(t, "JiFenText", "0", {{0.5f, 1.0f}, {0.0f, -46.0f}, {400.0f, 84.0f}});
+        style::Title(t, in_game::kJiFenText, "0", {{0.5f, 1.0f}, {0.0f, -46.0f}, {400.0f, 84.0f}});
     score->fontSize = 76.0f;
     score->gameObject()->tag = "ScoreBoard";  // reward items fly here
-    ui::Text* best = style::Caption(t, "HighestScoreText", "最高分: 0",
-                                    {{0.5f, 1.0f}, {0.0f, -128.0f}, {380.0f, 34.0f}});
+    ui::Text* best =
+        style::Caption(t, in_game::kHighestScoreText, UI_InGamePanel::HighestScoreLabel(0),
+                       {{0.5f, 1.0f}, {0.0f, -128.0f}, {380.0f, 34.0f}});
     best->fontSize = 28.0f;
     panel.fillImage =
         style::ProgressBar(t, "ProgressBar", {{0.5f, 0.0f}, {0.0f, 16.0f}, {340.0f, 22.0f}}, 0.0f);
@@ -81,14 +82,14 @@ void BuildScoreCard(engine::Transform* root, UI_InGamePanel& panel) {
 
 void BuildNextCard(engine::Transform* root, UI_InGamePanel& panel) {
     ui::Image* card =
-        style::Panel(root, "NextPanel", {{0.5f, 1.0f}, {315.0f, -kTop}, {150.0f, kHudHeight}},
-                     style::Surface::Hud);
+        style::Panel(root, in_game::kNextPanel,
+                     {{0.5f, 1.0f}, {315.0f, -kTop}, {150.0f, kHudHeight}}, style::Surface::Hud);
     engine::Transform* t = card->transform();
     style::Caption(t, "NextCaption", "下一个", {{0.5f, 1.0f}, {0.0f, -10.0f}, {140.0f, 40.0f}})
         ->fontSize = 28.0f;
     // Sized for the preview's resting scale of 1.2: 96 x 1.2 fills the box below the caption.
     ui::RectTransform* rect =
-        style::Area(t, "nextBallSprite", {{0.5f, 0.0f}, {0.0f, 30.0f}, {96.0f, 96.0f}});
+        style::Area(t, in_game::kNextBallSprite, {{0.5f, 0.0f}, {0.0f, 30.0f}, {96.0f, 96.0f}});
     auto* next = rect->gameObject()->AddComponent<ui::Image>();
     next->raycastTarget = false;
     rect->gameObject()->SetActive(false);  // nothing to show before the first release
@@ -96,7 +97,7 @@ void BuildNextCard(engine::Transform* root, UI_InGamePanel& panel) {
 }
 
 void BuildBackButton(engine::Transform* root, UI_InGamePanel& panel) {
-    ui::Button* back = style::SecondaryButton(root, "backBtn", "返回",
+    ui::Button* back = style::SecondaryButton(root, in_game::kBackBtn, "返回",
                                               {{1.0f, 1.0f}, {-24.0f, -kTop}, {110.0f, 84.0f}});
     back->gameObject()->Find("Label")->GetComponent<ui::Text>()->fontSize = 32.0f;
     panel.backBtn = back;
@@ -106,11 +107,12 @@ void BuildBackButton(engine::Transform* root, UI_InGamePanel& panel) {
 
 ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     const BoosterLook& look = kBoosters[index];
+    const char* buttonName = BoosterIds::Rows()[index].buttonName;
     const BoosterConfigObject* offer = BoosterOffer(index);
     const float x = (static_cast<float>(index) - 1.0f) * kBoosterSpacing;
 
-    ui::Image* face = Circle(strip, look.button,
-                             {{0.5f, 1.0f}, {x, -8.0f}, glm::vec2(kBoosterSize)}, style::kSurface);
+    ui::Image* face = Circle(strip, buttonName, {{0.5f, 1.0f}, {x, -8.0f}, glm::vec2(kBoosterSize)},
+                             style::kSurface);
     face->shadow = 20.0f;
     face->shadowColor = style::kShadow;
     auto* button = face->gameObject()->AddComponent<ui::Button>();
@@ -137,8 +139,8 @@ ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     }
 
     // Badges on the top-right shoulder; the panel shows one of them.
-    ui::Image* ad =
-        style::Panel(t, "Ad", {{1.0f, 1.0f}, {22.0f, 10.0f}, {92.0f, 48.0f}}, style::Surface::Hud);
+    ui::Image* ad = style::Panel(
+        t, in_game::kAdBadge, {{1.0f, 1.0f}, {22.0f, 10.0f}, {92.0f, 48.0f}}, style::Surface::Hud);
     ad->color = style::kRose;
     ad->cornerRadius = 24.0f;
     ad->shadowColor = style::kShadowAccent;
@@ -148,8 +150,8 @@ ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     adText->bold = true;
     adText->color = style::kOnAccent;
 
-    ui::Image* number =
-        Circle(t, "Number", {{1.0f, 1.0f}, {10.0f, 10.0f}, glm::vec2(58.0f)}, style::kRose);
+    ui::Image* number = Circle(t, in_game::kNumberBadge,
+                               {{1.0f, 1.0f}, {10.0f, 10.0f}, glm::vec2(58.0f)}, style::kRose);
     number->raycastTarget = false;
     number->shadow = 10.0f;
     number->shadowColor = style::kShadowAccent;
@@ -161,14 +163,14 @@ ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     number->gameObject()->SetActive(false);
 
     const std::string name = offer ? offer->boosterName : look.fallbackName;
-    style::Caption(strip, (std::string(look.button) + "Name").c_str(), name,
+    style::Caption(strip, (std::string(buttonName) + "Name").c_str(), name,
                    {{0.5f, 1.0f}, {x, -8.0f - kBoosterSize - 6.0f}, {260.0f, 40.0f}})
         ->fontSize = 28.0f;
     return button;
 }
 
 void BuildBottomArea(engine::Transform* root, UI_InGamePanel& panel) {
-    ui::RectTransform* strip = ui::RectTransform::Create("BottomArea", root);
+    ui::RectTransform* strip = ui::RectTransform::Create(in_game::kBottomArea, root);
     strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     strip->SetPivot({0.5f, 0.0f});
     strip->SetAnchoredPosition({0.0f, 0.0f});
@@ -182,7 +184,7 @@ void BuildBottomArea(engine::Transform* root, UI_InGamePanel& panel) {
 // ---- overlays -------------------------------------------------------------------------------
 
 void BuildAcc002Cover(engine::Transform* root, UI_InGamePanel& panel) {
-    ui::RectTransform* cover = ui::RectTransform::Create("Acc002Cover", root);
+    ui::RectTransform* cover = ui::RectTransform::Create(in_game::kAcc002Cover, root);
     cover->Stretch();
     // A tint only: taps pass through it to the board, where they pick the bead.
     auto* dim = cover->gameObject()->AddComponent<ui::Image>();
@@ -199,9 +201,9 @@ void BuildAcc002Cover(engine::Transform* root, UI_InGamePanel& panel) {
     // A sheet over the booster strip, so no other booster starts while a bead is being
     // picked; its lower corners lie off screen.
     ui::Image* bar =
-        style::Panel(cover, "CancelBar", {{0.5f, 0.0f}, {0.0f, -60.0f}, {1080.0f, 310.0f}});
+        style::Panel(cover, in_game::kCancelBar, {{0.5f, 0.0f}, {0.0f, -60.0f}, {1080.0f, 310.0f}});
     bar->shadowOffset = {0.0f, 8.0f};
-    ui::Button* cancel = style::PrimaryButton(bar->transform(), "acc002BackBtn", "取消",
+    ui::Button* cancel = style::PrimaryButton(bar->transform(), in_game::kAcc002BackBtn, "取消",
                                               {{0.5f, 0.5f}, {0.0f, 30.0f}, {440.0f, 130.0f}});
     cover->gameObject()->SetActive(false);
     panel.Acc002Cover = cover->gameObject();
@@ -209,20 +211,21 @@ void BuildAcc002Cover(engine::Transform* root, UI_InGamePanel& panel) {
 }
 
 void BuildBackPopup(engine::Transform* root, UI_InGamePanel& panel) {
-    ui::RectTransform* popup = ui::RectTransform::Create("backPopup", root);
+    ui::RectTransform* popup = ui::RectTransform::Create(in_game::kBackPopup, root);
     popup->Stretch();
     style::Dimmer(popup);
-    ui::Image* card = style::Panel(popup, "Card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
+    ui::Image* card =
+        style::Panel(popup, in_game::kCard, {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
     engine::Transform* t = card->transform();
-    style::Title(t, "Title", "确定要退出本局吗？",
+    style::Title(t, in_game::kTitle, "确定要退出本局吗？",
                  {{0.5f, 1.0f}, {0.0f, -80.0f}, {780.0f, 100.0f}});
     style::Body(t, "Message", "退出后本局得分不会保留",
                 {{0.5f, 1.0f}, {0.0f, -200.0f}, {780.0f, 80.0f}})
         ->color = style::kInkSoft;
-    panel.yesBtn = style::SecondaryButton(t, "yesBtn", "退出",
+    panel.yesBtn = style::SecondaryButton(t, in_game::kYesBtn, "退出",
                                           {{0.5f, 0.0f}, {-200.0f, 70.0f}, {340.0f, 140.0f}});
-    panel.noBtn =
-        style::PrimaryButton(t, "noBtn", "继续", {{0.5f, 0.0f}, {200.0f, 70.0f}, {340.0f, 140.0f}});
+    panel.noBtn = style::PrimaryButton(t, in_game::kNoBtn, "继续",
+                                       {{0.5f, 0.0f}, {200.0f, 70.0f}, {340.0f, 140.0f}});
     popup->gameObject()->SetActive(false);
     panel.backPopup = popup->gameObject();
 }
@@ -230,7 +233,7 @@ void BuildBackPopup(engine::Transform* root, UI_InGamePanel& panel) {
 /// "连击 ×N" near a quick chain of merges, under the HUD and the overlays.
 void BuildComboText(engine::Transform* root) {
     ui::Text* combo =
-        style::Title(root, "comboText", "", {{0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 90.0f}});
+        style::Title(root, in_game::kComboText, "", {{0.0f, 0.0f}, {0.0f, 0.0f}, {420.0f, 90.0f}});
     combo->fontSize = 60.0f;
     combo->bold = true;
     combo->color = style::kRose;

@@ -22,6 +22,7 @@ namespace content {
 namespace {
 
 namespace ui = engine::ui;
+namespace main = panels::main;
 using style::Box;
 
 // Authored values.
@@ -33,8 +34,6 @@ constexpr float kBaseScale = 120.0f;
 constexpr float kBraceletScale = 620.0f / (10.0f * kBaseScale);
 // Where the ring's centre hangs below the top of the screen.
 constexpr float kRingY = -800.0f;
-
-const glm::vec4 kCoin = style::Rgb(0xF2B53A);
 
 /// A quick bump of the ring at each fill step; the idle state comes first so the
 /// animator does not bump when the panel opens.
@@ -55,25 +54,25 @@ void AddBumpStates(engine::Animator& animator) {
 }
 
 void BuildTopBar(engine::Transform* root, UI_MainPanel& panel) {
-    ui::Image* coins =
-        style::Panel(root, "coinBar", {{0.0f, 1.0f}, {40, -56}, {340, 104}}, style::Surface::Hud);
+    ui::Image* coins = style::Panel(root, main::kCoinBar, {{0.0f, 1.0f}, {40, -56}, {340, 104}},
+                                    style::Surface::Hud);
     ui::Image* coin = style::Panel(coins->transform(), "coinIcon",
                                    {{0.0f, 0.5f}, {26, 0}, {60, 60}}, style::Surface::Inset);
-    coin->color = kCoin;
+    coin->color = style::kCoin;
     coin->cornerRadius = 30.0f;
     style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color =
         style::kOnAccent;
-    ui::Text* balance =
-        style::Title(coins->transform(), "ballCoinText", "0", {{0.0f, 0.5f}, {104, 0}, {220, 80}});
+    ui::Text* balance = style::Title(coins->transform(), main::kBallCoinText, "0",
+                                     {{0.0f, 0.5f}, {104, 0}, {220, 80}});
     balance->alignment = ui::TextAlignment::MiddleLeft;
     balance->fontSize = 54.0f;
     panel.ballCoinText = balance;
 
-    ui::Image* daily =
-        style::Panel(root, "dailyBar", {{1.0f, 1.0f}, {-40, -56}, {340, 104}}, style::Surface::Hud);
+    ui::Image* daily = style::Panel(root, main::kDailyBar, {{1.0f, 1.0f}, {-40, -56}, {340, 104}},
+                                    style::Surface::Hud);
     style::Caption(daily->transform(), "caption", "今日奖励", {{0.0f, 0.5f}, {30, 0}, {170, 60}})
         ->alignment = ui::TextAlignment::MiddleLeft;
-    ui::Text* count = style::Title(daily->transform(), "dailyRewardCount",
+    ui::Text* count = style::Title(daily->transform(), main::kDailyRewardCount,
                                    std::to_string(panel.dailyMaxRewardTimes),
                                    {{1.0f, 0.5f}, {-30, 0}, {120, 80}});
     count->alignment = ui::TextAlignment::MiddleRight;
@@ -85,8 +84,8 @@ void BuildTopBar(engine::Transform* root, UI_MainPanel& panel) {
     dailyBtn->targetGraphic = daily;
     dailyBtn->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickDailyRewardBtn));
 
-    panel.newUserBtn =
-        style::PrimaryButton(root, "newUserBtn", "新人礼", {{1.0f, 1.0f}, {-40, -186}, {200, 92}});
+    panel.newUserBtn = style::PrimaryButton(root, main::kNewUserBtn, "新人礼",
+                                            {{1.0f, 1.0f}, {-40, -186}, {200, 92}});
 
     style::Label(root, "title", "珠光宝气", {{0.5f, 1.0f}, {0, -330}, {900, 150}},
                  style::TextRole::Display);
@@ -113,20 +112,23 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
     material->SetFloat(UI_MainPanel::kFillAmount, -5.5f);
     panel.scMeshRenderer = bracelet->AddComponent<engine::MeshRenderer>(material);
 
-    ui::Button* left = style::SecondaryButton(root, "leftPreviewBtn", "‹",
+    ui::Button* left = style::SecondaryButton(root, main::kLeftPreviewBtn, "‹",
                                               {{0.5f, 1.0f}, {-440, kRingY}, {96, 96}});
     left->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickLeftPreviewBtn));
-    ui::Button* right = style::SecondaryButton(root, "rightPreviewBtn", "›",
+    ui::Button* right = style::SecondaryButton(root, main::kRightPreviewBtn, "›",
                                                {{0.5f, 1.0f}, {440, kRingY}, {96, 96}});
     right->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickRightPreviewBtn));
 
-    panel.scNameText = style::Title(root, "scNameText", "", {{0.5f, 1.0f}, {0, -1180}, {800, 90}});
+    panel.scNameText =
+        style::Title(root, main::kScNameText, "", {{0.5f, 1.0f}, {0, -1180}, {800, 90}});
 
-    ui::RectTransform* bar = style::Area(root, "fillbarObj", {{0.5f, 1.0f}, {0, -1262}, {660, 64}});
+    ui::RectTransform* bar =
+        style::Area(root, main::kFillbarObj, {{0.5f, 1.0f}, {0, -1262}, {660, 64}});
     panel.fillbarObj = bar->gameObject();
     panel.fillImage = style::ProgressBar(bar, "fillImage", {{0.0f, 0.5f}, {0, 0}, {430, 40}}, 0.0f);
     // Room for "100.00%" on one line.
-    ui::Text* percent = style::Body(bar, "fillText", "0.00%", {{1.0f, 0.5f}, {0, 0}, {210, 60}});
+    ui::Text* percent =
+        style::Body(bar, main::kFillText, "0.00%", {{1.0f, 0.5f}, {0, 0}, {210, 60}});
     percent->alignment = ui::TextAlignment::MiddleRight;
     percent->bold = true;
     percent->wrap = false;
@@ -134,20 +136,21 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
 }
 
 void BuildCentreButtons(engine::Transform* root, UI_MainPanel& panel) {
-    panel.startGameBtn = style::PrimaryButton(root, panels::kStartGameBtn, "开始游戏",
+    panel.startGameBtn = style::PrimaryButton(root, main::kStartGameBtn, "开始游戏",
                                               {{0.5f, 0.0f}, {0, 330}, {560, 170}});
 
-    ui::RectTransform* fill = style::Area(root, "fillSCObj", {{0.5f, 0.0f}, {0, 330}, {900, 170}});
+    ui::RectTransform* fill =
+        style::Area(root, main::kFillSCObj, {{0.5f, 0.0f}, {0, 330}, {900, 170}});
     panel.fillSCObj = fill->gameObject();
-    ui::Button* press =
-        style::PrimaryButton(fill, "fillBtn", "长按注入", {{0.5f, 0.5f}, {-130, 0}, {480, 170}});
+    ui::Button* press = style::PrimaryButton(fill, main::kFillBtn, "长按注入",
+                                             {{0.5f, 0.5f}, {-130, 0}, {480, 170}});
     press->gameObject()->AddComponent<UI_FillSC>();
-    ui::Image* score =
-        style::Panel(fill, "scoreBox", {{0.5f, 0.5f}, {250, 0}, {260, 150}}, style::Surface::Card);
+    ui::Image* score = style::Panel(fill, main::kScoreBox, {{0.5f, 0.5f}, {250, 0}, {260, 150}},
+                                    style::Surface::Card);
     style::Caption(score->transform(), "caption", "可注入得分",
                    {{0.5f, 1.0f}, {0, -14}, {240, 44}});
     ui::Text* value =
-        style::Title(score->transform(), "scoreText", "0", {{0.5f, 0.0f}, {0, 12}, {240, 84}});
+        style::Title(score->transform(), main::kScoreText, "0", {{0.5f, 0.0f}, {0, 12}, {240, 84}});
     value->fontSize = 62.0f;
     value->color = style::kRose;
     panel.scoreText = value;
@@ -159,10 +162,10 @@ void BuildDock(engine::Transform* root, UI_MainPanel& panel) {
         const char* label;
         engine::Ref<ui::Button> UI_MainPanel::*field;
     };
-    const Entry entries[] = {{"pcBtn", "图鉴", &UI_MainPanel::pcBtn},
-                             {"gfBtn", "工坊", &UI_MainPanel::gfBtn},
-                             {"spBtn", "商店", &UI_MainPanel::spBtn},
-                             {"settingBtn", "设置", &UI_MainPanel::settingBtn}};
+    const Entry entries[] = {{main::kPcBtn, "图鉴", &UI_MainPanel::pcBtn},
+                             {main::kGfBtn, "工坊", &UI_MainPanel::gfBtn},
+                             {main::kSpBtn, "商店", &UI_MainPanel::spBtn},
+                             {main::kSettingBtn, "设置", &UI_MainPanel::settingBtn}};
     float x = -375.0f;
     for (const Entry& e : entries) {
         panel.*e.field =
@@ -175,22 +178,23 @@ void BuildDock(engine::Transform* root, UI_MainPanel& panel) {
 void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPanel& panel) {
     auto* offer = go.AddComponent<UI_ResumeOffer>();
     offer->mainPanel = &panel;
-    offer->resumeBtn = style::PrimaryButton(root, panels::kResumeGameBtn, "继续上局",
+    offer->resumeBtn = style::PrimaryButton(root, main::kResumeGameBtn, "继续上局",
                                             {{0.5f, 0.0f}, {0, 505}, {560, 120}});
 
-    ui::RectTransform* popup = ui::RectTransform::Create("resumeConfirm", root);
+    ui::RectTransform* popup = ui::RectTransform::Create(main::kResumeConfirm, root);
     popup->Stretch();
     style::Dimmer(popup);
-    ui::Image* card = style::Panel(popup, "card", {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
+    ui::Image* card =
+        style::Panel(popup, main::kResumeCard, {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 560.0f}});
     engine::Transform* t = card->transform();
     style::Title(t, "title", "开始新游戏？", {{0.5f, 1.0f}, {0.0f, -80.0f}, {780.0f, 100.0f}});
     style::Body(t, "message", "上一局的进度将不再保留",
                 {{0.5f, 1.0f}, {0.0f, -200.0f}, {780.0f, 80.0f}})
         ->color = style::kInkSoft;
     offer->confirmYesBtn =
-        style::SecondaryButton(t, panels::kResumeConfirmYesBtn, "开始新游戏",
+        style::SecondaryButton(t, main::kResumeConfirmYesBtn, "开始新游戏",
                                {{0.5f, 0.0f}, {-200.0f, 70.0f}, {340.0f, 140.0f}});
-    offer->confirmNoBtn = style::PrimaryButton(t, panels::kResumeConfirmNoBtn, "返回",
+    offer->confirmNoBtn = style::PrimaryButton(t, main::kResumeConfirmNoBtn, "返回",
                                                {{0.5f, 0.0f}, {200.0f, 70.0f}, {340.0f, 140.0f}});
     popup->gameObject()->SetActive(false);
     offer->confirmPopup = popup->gameObject();

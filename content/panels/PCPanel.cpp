@@ -35,6 +35,7 @@ namespace content {
 namespace {
 
 namespace ui = engine::ui;
+namespace pc = panels::pc;
 
 // Authored values.
 constexpr float kSwipeDistance = 0.08f;  // of the screen width
@@ -67,7 +68,7 @@ void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {
     bg->color = glm::vec4(1.0f);
     panel.bgImage = bg;
     panel.backBtn =
-        style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 100}});
+        style::SecondaryButton(root, pc::kBackBtn, "返回", {{0.0f, 1.0f}, {40, -56}, {200, 100}});
 }
 
 /// The title, the tabs and the card list: everything the 3D view hides.
@@ -82,9 +83,9 @@ void BuildTabs(ui::RectTransform* frame, UI_PCPanel& panel) {
         engine::Ref<ui::Image> UI_PCPanel::*image;
         engine::Ref<ui::Text> UI_PCPanel::*text;
     };
-    const Tab tabs[] = {{"unlockBtn", "已解锁", -200.0f, &UI_PCPanel::unlockBtn,
+    const Tab tabs[] = {{pc::kUnlockBtn, "已解锁", -200.0f, &UI_PCPanel::unlockBtn,
                          &UI_PCPanel::unlockBtnImage, &UI_PCPanel::unlockText},
-                        {"diyBtn", "我的手作", 200.0f, &UI_PCPanel::diyBtn,
+                        {pc::kDiyBtn, "我的手作", 200.0f, &UI_PCPanel::diyBtn,
                          &UI_PCPanel::diyBtnImage, &UI_PCPanel::diyText}};
     for (const Tab& t : tabs) {
         ui::Button* button =
@@ -103,18 +104,18 @@ void BuildTabs(ui::RectTransform* frame, UI_PCPanel& panel) {
 }
 
 void BuildCardList(ui::RectTransform* frame, UI_PCPanel& panel) {
-    ui::Image* list = style::Panel(frame, "list", {});
+    ui::Image* list = style::Panel(frame, pc::kList, {});
     auto* rect = static_cast<ui::RectTransform*>(list->transform());
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({-80.0f, -(kTopInset + 60.0f)})
         .SetAnchoredPosition({0.0f, (60.0f - kTopInset) * 0.5f});
 
-    ui::RectTransform* viewport = ui::RectTransform::Create("viewport", rect);
+    ui::RectTransform* viewport = ui::RectTransform::Create(pc::kViewport, rect);
     viewport->Stretch(16.0f);
     viewport->gameObject()->AddComponent<ui::RectMask>();
     // Catches drags between the cards too.
     viewport->gameObject()->AddComponent<ui::Image>()->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
-    ui::RectTransform* cards = ui::RectTransform::Create("scItemContainer", viewport);
+    ui::RectTransform* cards = ui::RectTransform::Create(pc::kScItemContainer, viewport);
     cards->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 1.0f}).SetSizeDelta({0.0f, 0.0f});
     auto* grid = cards->gameObject()->AddComponent<CardGrid>();
     grid->cellSize = {kSCItemWidth, kSCItemHeight};
@@ -124,7 +125,7 @@ void BuildCardList(ui::RectTransform* frame, UI_PCPanel& panel) {
     panel.scItemContainer = cards;
 
     ui::Text* hint =
-        style::Body(rect, "hintText", "这里还没有手串\n注入得分来解锁，或去工坊亲手制作",
+        style::Body(rect, pc::kHintText, "这里还没有手串\n注入得分来解锁，或去工坊亲手制作",
                     {{0.5f, 0.5f}, {0, 80}, {860, 200}});
     hint->color = style::kInkSoft;
     panel.hintText = hint;
@@ -174,7 +175,7 @@ void BuildPcView(ui::RectTransform* root, UI_PCPanel& panel) {
 }
 
 void BuildInputField(engine::Transform* editor, UI_PCPanel& panel) {
-    ui::Image* box = style::Panel(editor, "inputField", {{0.0f, 0.5f}, {40, 0}, {640, 120}},
+    ui::Image* box = style::Panel(editor, pc::kInputField, {{0.0f, 0.5f}, {40, 0}, {640, 120}},
                                   style::Surface::Inset);
     box->raycastTarget = true;
     box->color = glm::vec4(1.0f);
@@ -192,26 +193,26 @@ void BuildInputField(engine::Transform* editor, UI_PCPanel& panel) {
 }
 
 void BuildTextMenu(ui::RectTransform* root, UI_PCPanel& panel) {
-    panel.textParent = style::Area(root, "textParent", {{0.5f, 0.5f}, {0, 430}, {1000, 110}});
+    panel.textParent = style::Area(root, pc::kTextParent, {{0.5f, 0.5f}, {0, 430}, {1000, 110}});
 
     ui::Button* textBtn =
-        style::SecondaryButton(root, "textBtn", "文字", {{1.0f, 0.0f}, {-40, 60}, {220, 110}});
+        style::SecondaryButton(root, pc::kTextBtn, "文字", {{1.0f, 0.0f}, {-40, 60}, {220, 110}});
     ui::Text* swipeHint = style::Caption(textBtn->transform(), "swipeHint", "向左滑动，拨动手串",
                                          {{0.0f, 0.5f}, {-620, 0}, {560, 60}});
     swipeHint->color = style::Rgb(0xD9B8BE);
     panel.textBtn = textBtn;
 
     ui::RectTransform* menu =
-        style::Area(root, "textBtnContainer", {{0.5f, 0.0f}, {0, 200}, {1000, 120}});
-    panel.diyTextBtn =
-        style::SecondaryButton(menu, "diyTextBtn", "编辑文字", {{0.0f, 0.5f}, {0, 0}, {480, 110}});
-    panel.noneTextBtn = style::SecondaryButton(menu, "noneTextBtn", "不显示文字",
+        style::Area(root, pc::kTextBtnContainer, {{0.5f, 0.0f}, {0, 200}, {1000, 120}});
+    panel.diyTextBtn = style::SecondaryButton(menu, pc::kDiyTextBtn, "编辑文字",
+                                              {{0.0f, 0.5f}, {0, 0}, {480, 110}});
+    panel.noneTextBtn = style::SecondaryButton(menu, pc::kNoneTextBtn, "不显示文字",
                                                {{1.0f, 0.5f}, {0, 0}, {480, 110}});
     panel.textBtnContainer = menu->gameObject();
 
-    ui::Image* editor = style::Panel(root, "textEditor", {{0.5f, 0.0f}, {0, 350}, {1000, 190}});
+    ui::Image* editor = style::Panel(root, pc::kTextEditor, {{0.5f, 0.0f}, {0, 350}, {1000, 190}});
     BuildInputField(editor->transform(), panel);
-    panel.textEditorBtn = style::PrimaryButton(editor->transform(), "textEditorBtn", "确定",
+    panel.textEditorBtn = style::PrimaryButton(editor->transform(), pc::kTextEditorBtn, "确定",
                                                {{1.0f, 0.5f}, {-40, 0}, {240, 120}});
     editor->gameObject()->SetActive(false);
     panel.textEditor = editor->gameObject();
@@ -224,7 +225,7 @@ void BuildPCPanel(engine::GameObject& go) {
     auto* panel = go.AddComponent<UI_PCPanel>();
     panel->swipeDistance = kSwipeDistance;
     BuildHeader(root, *panel);
-    ui::RectTransform* frame = ui::RectTransform::Create("frameObject", root);
+    ui::RectTransform* frame = ui::RectTransform::Create(pc::kFrameObject, root);
     frame->Stretch();
     panel->frameObject = frame->gameObject();
     BuildTabs(frame, *panel);

@@ -15,26 +15,52 @@
 #include "content/panels/SettingPanel.h"
 #include "content/panels/ShopPanel.h"
 
+#include "content/panels/PanelPaths.h"
+
 #include "Scripts/UI/UI_FirstStartGuide.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+
+#include <array>
 
 namespace content {
 
+namespace {
+
+/// One registry slot, its template and where the template opens.
+struct PanelRow {
+    const engine::Prefab* UI_LogicalManager::*slot;
+    const engine::Prefab& (*prefab)();
+    panels::PanelPlace place;
+};
+
+const std::array<PanelRow, 13>& Rows() {
+    using L = UI_LogicalManager;
+    namespace place = panels::place;
+    static const std::array<PanelRow, 13> rows{{
+        {&L::UI_MainPanel, MainPanelPrefab, place::kMainPanel},
+        {&L::UI_LoadingPanel, LoadingPanelPrefab, place::kLoadingPanel},
+        {&L::UI_InGamePanel, InGamePanelPrefab, place::kInGamePanel},
+        {&L::UI_GameOverPanel, GameOverPanelPrefab, place::kGameOverPanel},
+        {&L::UI_SCCardPanel, SCCardPanelPrefab, place::kSCCardPanel},
+        {&L::UI_GFPanel, GFPanelPrefab, place::kGFPanel},
+        {&L::UI_PCPanel, PCPanelPrefab, place::kPCPanel},
+        {&L::UI_ShopPanel, ShopPanelPrefab, place::kShopPanel},
+        {&L::UI_NewUserGiftPanel, NewUserGiftPanelPrefab, place::kNewUserGiftPanel},
+        {&L::UI_ProgressBarRewardPanel, ProgressBarRewardPanelPrefab,
+         place::kProgressBarRewardPanel},
+        {&L::UI_FlipCardPanel, FlipCardPanelPrefab, place::kFlipCardPanel},
+        {&L::UI_LoginPanel, LoginPanelPrefab, place::kLoginPanel},
+        {&L::UI_SettingPanel, SettingPanelPrefab, place::kSettingPanel},
+    }};
+    return rows;
+}
+
+}  // namespace
+
 void RegisterPanels(UI_LogicalManager& registry) {
-    registry.UI_MainPanel = &MainPanelPrefab();
-    registry.UI_LoadingPanel = &LoadingPanelPrefab();
-    registry.UI_InGamePanel = &InGamePanelPrefab();
-    registry.UI_GameOverPanel = &GameOverPanelPrefab();
-    registry.UI_SCCardPanel = &SCCardPanelPrefab();
-    registry.UI_GFPanel = &GFPanelPrefab();
-    registry.UI_PCPanel = &PCPanelPrefab();
-    registry.UI_ShopPanel = &ShopPanelPrefab();
-    registry.UI_NewUserGiftPanel = &NewUserGiftPanelPrefab();
-    registry.UI_ProgressBarRewardPanel = &ProgressBarRewardPanelPrefab();
-    registry.UI_FlipCardPanel = &FlipCardPanelPrefab();
-    registry.UI_LoginPanel = &LoginPanelPrefab();
-    registry.UI_SettingPanel = &SettingPanelPrefab();
+    for (const PanelRow& row : Rows()) registry.Register(row.slot, row.prefab(), row.place.layer);
 }
 
 void AddFirstStartGuide(engine::GameObject& logical) {

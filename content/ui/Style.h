@@ -51,6 +51,7 @@ inline const glm::vec4 kTrack = Rgb(0xF5D5D9);              ///< empty part of b
 inline const glm::vec4 kRose = Rgb(0xF0787F);               ///< the accent: primary actions, fills
 inline const glm::vec4 kInk = Rgb(0x73404A);                ///< titles and body text
 inline const glm::vec4 kInkSoft = Rgb(0xA6737A);            ///< captions
+inline const glm::vec4 kCoin = Rgb(0xF2B53A);               ///< the coin badge beside a balance
 inline constexpr const char* kLinkColorTag = "#C8414F";     ///< links in running text
 inline const glm::vec4 kOnAccent = Rgb(0xFFFFFF);           ///< text on the rose
 inline const glm::vec4 kShadow = Rgb(0x8C4D4D, 0.25f);

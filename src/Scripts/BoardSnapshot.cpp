@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 using engine::json::Json;
 
@@ -38,6 +41,41 @@ Json BeadJson(const BeadSnapshot& b) {
     a.push_back(Num(b.acc003SecondsLeft));
     return a;
 }
+
+// The board's plain values, in the file's order: each key with its member and its range.
+struct IntValue {
+    int32_t BoardSnapshot::*member;
+    int32_t min, max;
+};
+struct BoolValue {
+    bool BoardSnapshot::*member;
+};
+struct FloatValue {
+    float BoardSnapshot::*member;
+    float limit;
+};
+struct ScalarKey {
+    const char* key;
+    const char* what;
+    std::variant<IntValue, BoolValue, FloatValue> value;
+};
+
+namespace keys = BoardSnapshotKeys;
+
+// Before the held bead, then after it; the random state and the beads close the file.
+const std::array<ScalarKey, 2> kBeforeHeld{{
+    {keys::kNext, "the next bead", IntValue{&BoardSnapshot::nextBallIndex, 0, 1000}},
+    {keys::kPreview, "the preview flag", BoolValue{&BoardSnapshot::previewShown}},
+}};
+const std::array<ScalarKey, 7> kAfterHeld{{
+    {keys::kScore, "the score", IntValue{&BoardSnapshot::score, 0, INT32_MAX}},
+    {keys::kBest, "the best score", IntValue{&BoardSnapshot::bestScoreShown, 0, INT32_MAX}},
+    {keys::kMergeBar, "the merge bar", IntValue{&BoardSnapshot::mergeBarCount, 0, INT32_MAX}},
+    {keys::kAcc002, "the pick flag", BoolValue{&BoardSnapshot::acc002Armed}},
+    {keys::kOverTimer, "the game-over timer", FloatValue{&BoardSnapshot::gameOverSeconds, 1e6f}},
+    {keys::kOverCounting, "the game-over flag", BoolValue{&BoardSnapshot::gameOverCounting}},
+    {keys::kDrops, "the drop count", IntValue{&BoardSnapshot::drops, 0, INT32_MAX}},
+}};
 
 struct Reader {
     std::string error;
@@ -108,40 +146,59 @@ struct Reader {
         return Float(o[1], s.heldX, "the held bead's x");
     }
 
-    bool Board(const Json& o, BoardSnapshot& s) {
-        const Json* v = nullptr;
-        if (!(v = Member(o, "next")) || !Int(*v, s.nextBallIndex, "the next bead", 0, 1000))
-            return false;
-        if (!(v = Member(o, "preview")) || !Bool(*v, s.previewShown, "the preview flag"))
-            return false;
-        if (!(v = Member(o, "held")) || !Held(*v, s)) return false;
-        if (!(v = Member(o, "score")) || !Int(*v, s.score, "the score", 0, INT32_MAX)) return false;
-        if (!(v = Member(o, "best")) || !Int(*v, s.bestScoreShown, "the best score", 0, INT32_MAX))
-            return false;
-        if (!(v = Member(o, "mergeBar")) ||
-            !Int(*v, s.mergeBarCount, "the merge bar", 0, INT32_MAX))
-            return false;
-        if (!(v = Member(o, "acc002")) || !Bool(*v, s.acc002Armed, "the pick flag")) return false;
-        if (!(v = Member(o, "overTimer")) ||
-            !Float(*v, s.gameOverSeconds, "the game-over timer", 1e6f))
-            return false;
-        if (!(v = Member(o, "overCounting")) || !Bool(*v, s.gameOverCounting, "the game-over flag"))
-            return false;
-        if (!(v = Member(o, "drops")) || !Int(*v, s.drops, "the drop count", 0, INT32_MAX))
-            return false;
-        if (!(v = Member(o, "random")) || !v->is_string())
-            return Fail("the random state is missing");
-        s.randomState = v->get<std::string>();
-        if (engine::Random probe; !probe.LoadState(s.randomState))
-            return Fail("the random state does not read");
-        if (!(v = Member(o, "beads")) || !v->is_array()) return Fail("the beads are not a list");
-        if (v->size() > kMaxBeads) return Fail("too many beads");
-        s.beads.resize(v->size());
-        for (size_t i = 0; i < v->size(); ++i)
-            if (!Bead((*v)[i], s.beads[i])) return false;
-        return true;
-    }
+    bool Scalar(const Json& o, const ScalarKey& key, BoardSnapshot& s);
+
+    bool Board(const Json& o, BoardSnapshot& s);
 };
+
+template <size_t N>
+void WriteScalars(Json& o, const BoardSnapshot& s, const std::array<ScalarKey, N>& list) {
+    for (const ScalarKey& k : list)
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, FloatValue>)
+                    o[k.key] = Num(s.*v.member);
+                else
+                    o[k.key] = s.*v.member;
+            },
+            k.value);
+}
+
+bool Reader::Scalar(const Json& o, const ScalarKey& key, BoardSnapshot& s) {
+    const Json* v = Member(o, key.key);
+    if (!v) return false;
+    return std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, IntValue>)
+                return Int(*v, s.*value.member, key.what, value.min, value.max);
+            else if constexpr (std::is_same_v<T, BoolValue>)
+                return Bool(*v, s.*value.member, key.what);
+            else
+                return Float(*v, s.*value.member, key.what, value.limit);
+        },
+        key.value);
+}
+
+bool Reader::Board(const Json& o, BoardSnapshot& s) {
+    for (const ScalarKey& key : kBeforeHeld)
+        if (!Scalar(o, key, s)) return false;
+    const Json* v = nullptr;
+    if (!(v = Member(o, keys::kHeld)) || !Held(*v, s)) return false;
+    for (const ScalarKey& key : kAfterHeld)
+        if (!Scalar(o, key, s)) return false;
+    if (!(v = Member(o, keys::kRandom)) || !v->is_string())
+        return Fail("the random state is missing");
+    s.randomState = v->get<std::string>();
+    if (engine::Random probe; !probe.LoadState(s.randomState))
+        return Fail("the random state does not read");
+    if (!(v = Member(o, keys::kBeads)) || !v->is_array()) return Fail("the beads are not a list");
+    if (v->size() > kMaxBeads) return Fail("too many beads");
+    s.beads.resize(v->size());
+    for (size_t i = 0; i < v->size(); ++i)
+        if (!Bead((*v)[i], s.beads[i])) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -150,23 +207,16 @@ std::string EncodeBoardSnapshot(const BoardSnapshot& s, std::string_view appVers
     beads.get_ref<Json::array_t&>().reserve(s.beads.size());
     for (const BeadSnapshot& b : s.beads) beads.push_back(BeadJson(b));
     Json o = Json::object();
-    o["format"] = BoardSnapshot::kFormat;
-    o["version"] = BoardSnapshot::kVersion;
-    o["app"] = std::string(appVersion);
-    o["next"] = s.nextBallIndex;
-    o["preview"] = s.previewShown;
-    o["held"] = s.heldKind == BallType::None
-                    ? Json(nullptr)
-                    : Json::array({static_cast<int32_t>(s.heldKind), Num(s.heldX)});
-    o["score"] = s.score;
-    o["best"] = s.bestScoreShown;
-    o["mergeBar"] = s.mergeBarCount;
-    o["acc002"] = s.acc002Armed;
-    o["overTimer"] = Num(s.gameOverSeconds);
-    o["overCounting"] = s.gameOverCounting;
-    o["drops"] = s.drops;
-    o["random"] = s.randomState;
-    o["beads"] = std::move(beads);
+    o[keys::kFormat] = BoardSnapshot::kFormat;
+    o[keys::kVersion] = BoardSnapshot::kVersion;
+    o[keys::kApp] = std::string(appVersion);
+    WriteScalars(o, s, kBeforeHeld);
+    o[keys::kHeld] = s.heldKind == BallType::None
+                         ? Json(nullptr)
+                         : Json::array({static_cast<int32_t>(s.heldKind), Num(s.heldX)});
+    WriteScalars(o, s, kAfterHeld);
+    o[keys::kRandom] = s.randomState;
+    o[keys::kBeads] = std::move(beads);
     return engine::json::Dump(o);
 }
 
@@ -180,13 +230,13 @@ std::optional<BoardSnapshot> DecodeBoardSnapshot(std::string_view text, std::str
     std::optional<Json> json = engine::json::Parse(text);
     if (!json) return fail("not JSON");
     if (!json->is_object()) return fail("not a board snapshot");
-    auto format = json->find("format");
+    auto format = json->find(keys::kFormat);
     if (format == json->end() || *format != BoardSnapshot::kFormat)
         return fail("not a board snapshot");
-    auto version = json->find("version");
+    auto version = json->find(keys::kVersion);
     if (version == json->end() || *version != BoardSnapshot::kVersion)
         return fail("a snapshot of another format version");
-    auto app = json->find("app");
+    auto app = json->find(keys::kApp);
     if (app == json->end() || !app->is_string() || app->get<std::string>() != appVersion)
         return fail("a snapshot from another version of the game");
     BoardSnapshot s;

@@ -60,6 +60,25 @@ struct BoardSnapshot {
     bool operator==(const BoardSnapshot&) const = default;
 };
 
+/// The snapshot file's member names: the writer, the reader and the tests use these.
+namespace BoardSnapshotKeys {
+inline constexpr const char* kFormat = "format";
+inline constexpr const char* kVersion = "version";
+inline constexpr const char* kApp = "app";
+inline constexpr const char* kNext = "next";
+inline constexpr const char* kPreview = "preview";
+inline constexpr const char* kHeld = "held";  ///< null, or [kind, x]
+inline constexpr const char* kScore = "score";
+inline constexpr const char* kBest = "best";
+inline constexpr const char* kMergeBar = "mergeBar";
+inline constexpr const char* kAcc002 = "acc002";
+inline constexpr const char* kOverTimer = "overTimer";
+inline constexpr const char* kOverCounting = "overCounting";
+inline constexpr const char* kDrops = "drops";
+inline constexpr const char* kRandom = "random";
+inline constexpr const char* kBeads = "beads";  ///< one list of 17 values per bead
+}  // namespace BoardSnapshotKeys
+
 /// The compact JSON text of `snapshot`, stamped with the format, version and `appVersion`.
 std::string EncodeBoardSnapshot(const BoardSnapshot& snapshot, std::string_view appVersion);
 /// The snapshot in `text`; empty with the reason in `error` when it is not one this build

@@ -58,6 +58,8 @@ void BoardSnapshotter::OnStart() {
         // After the booster manager's own subscription, so the shake has happened.
         subscriptions_.Add(*bus, ProjectConst::OnAcc003BtnClicked,
                            engine::Bind(this, &BoardSnapshotter::OnShake));
+        subscriptions_.Add(*bus, ProjectConst::OnGameGivenUp,
+                           engine::Bind(this, &BoardSnapshotter::DiscardGame));
     }
     lastWrite_ = engine::Time::time();
     if (std::optional<BoardSnapshot> snapshot = BoardResumeRequest::Take()) {
@@ -281,22 +283,13 @@ engine::Routine BoardSnapshotter::ShowOnPanel(BoardSnapshot snapshot) {
 }
 
 void BoardSnapshotter::ApplyToPanel(UI_InGamePanel& panel, const BoardSnapshot& snapshot) {
-    panel.lastValue = snapshot.score;
-    if (panel.JiFenText) panel.JiFenText->SetText(std::to_string(snapshot.score));
-    if (panel.HighestScoreText)
-        panel.HighestScoreText->SetText("最高分: " + std::to_string(snapshot.bestScoreShown));
-    panel.currentFillCounter = snapshot.mergeBarCount;
-    if (panel.fillImage && panel.maxFillNumber > 0)
-        panel.fillImage->SetFillAmount(static_cast<float>(snapshot.mergeBarCount) /
-                                       static_cast<float>(panel.maxFillNumber));
+    panel.ShowRestoredScore(snapshot.score, snapshot.bestScoreShown, snapshot.mergeBarCount);
     if (snapshot.previewShown && ballManager) {
         const BallManager& balls = *ballManager;
         panel.OnNextBallPreview(
             balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballSprite);
     }
-    if (snapshot.acc002Armed && panel.acc002Btn && acceleratorManager) {
-        panel.OnAcc002CoverShow();
-        panel.acc002Btn->interactable = false;
-        acceleratorManager->currentSender = panel.acc002Btn;
-    }
+    if (snapshot.acc002Armed && acceleratorManager)
+        if (engine::ui::Button* pick = panel.ShowRestoredPick())
+            acceleratorManager->currentSender = pick;
 }

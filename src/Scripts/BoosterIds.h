@@ -1,13 +1,38 @@
 #pragma once
-// BoosterIds: the three purchase ids ("booster001" .. "booster003") and the record count
-// each one names. The shop, the reward panels and the data loader share this one list.
+// BoosterIds: the three boosters, one row each: the purchase id ("booster001" ..
+// "booster003"), the reward type a reward panel pays it as, the record count it names, the
+// in-game panel's button and the request that button raises. The shop, the reward panels,
+// the in-game panel, the accelerator, the data loader and the bot all walk this one table.
 
+#include "Scripts/So/RewardType.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 class PlayerData;
 
 namespace BoosterIds {
+
+struct BoosterRow {
+    const char* id;              ///< purchase id, also the icon's name
+    RewardType rewardType;       ///< what a reward slot that pays this booster says
+    int32_t PlayerData::*count;  ///< the record's stock of it
+    const char* buttonName;      ///< the in-game panel's button object
+    const std::string* request;  ///< the event the button raises for AcceleratorManager
+};
+
+inline constexpr size_t kCount = 3;
+
+/// Acc001 (blaster), Acc002 (pick one bead), Acc003 (shake), in that order.
+const std::array<BoosterRow, kCount>& Rows();
+/// The row for a purchase id, or null.
+const BoosterRow* Find(const std::string& id);
+/// The row a reward type pays, or null (coins are not a booster).
+const BoosterRow* Find(RewardType type);
+/// A row's place in Rows(): the index of the per-booster things its users keep.
+size_t IndexOf(const BoosterRow& row);
 
 /// True for "booster001", "booster002" and "booster003".
 bool IsBoosterId(const std::string& id);

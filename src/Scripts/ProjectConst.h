@@ -39,4 +39,6 @@ struct ProjectConst {
     static inline const std::string UpdateBoosterNumber = "UpdateBoosterNumber";
     static inline const std::string OnBoosterAdd = "OnBoosterAdd";
     static inline const std::string OnPlayerGetNewUserGift = "OnPlayerGetNewUserGift";
+    /// The player confirmed leaving the board: the game is given up, not ended.
+    static inline const std::string OnGameGivenUp = "OnGameGivenUp";
 };

@@ -39,9 +39,10 @@ void ShowFirstStartPanels() {
     if (engine::Prefs::GetString(GameConst::CheckPrivacyPopup) != GameConst::PrivacyPopupPass)
         ui->ShowPanel(ui->UIPrivacyPanelPrefab(), PanelDisplayLayer::layer05, false);
     if (engine::Prefs::GetString(GameConst::LoginStatus) != GameConst::LoginSuccess) {
-        const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
-        ui->ShowPanel(registry ? registry->GetLoginPanel() : nullptr, PanelDisplayLayer::layer04,
-                      false);
+        if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
+            registry->Show(registry->GetLoginPanel());
+        else
+            ui->ShowPanel(nullptr, PanelDisplayLayer::layer04, false);
     }
 }
 

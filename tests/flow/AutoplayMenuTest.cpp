@@ -18,6 +18,7 @@
 #include "Scripts/Managers/GameOverManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UISCItemType.h"
 #include "Scripts/UI/UI_LogicalManager.h"
@@ -37,6 +38,8 @@
 #include <string>
 #include <vector>
 
+namespace panels = content::panels;
+
 namespace {
 
 using VeskStudio::Frame::_02_Manager::ConfigManager;
@@ -46,9 +49,9 @@ using VeskStudio::Frame::_02_Manager::SDKConst;
 using VeskStudio::Frame::_02_Manager::UIManager;
 using VeskStudio::Frame::_03_System::_01_Save::SaveManager;
 
-constexpr const char* kMain = "GameRoot/Canvas/layer02/UI_MainPanel";
-constexpr const char* kGameOver = "GameRoot/Canvas/layer03/UI_GameOverPanel";
-constexpr const char* kCard = "GameRoot/Canvas/layer03/UI_SCCardPanel";
+const std::string kMain = panels::kMainPanel;
+const std::string kGameOver = panels::kGameOverPanel;
+const std::string kCard = panels::kSCCardPanel;
 
 PlayerData& Record() {
     return *GameDataManager::Instance->PlayerData();
@@ -80,7 +83,7 @@ void Boot(engine::testing::Harness& h) {
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
     h.RunFor(0.5f);
-    ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
+    ASSERT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
 }
 
 /// Experience poured into every bracelet so far.
@@ -94,7 +97,7 @@ int32_t ExpPoured() {
 void ExpectOneGameBackAtTheMenu(engine::testing::Harness& h, const autoplay::AutoplayRun& run) {
     EXPECT_EQ(run.stopped, "");
     ASSERT_EQ(run.games.size(), 1u);
-    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
     EXPECT_EQ(Record().lastPlayScore, 0) << "everything spent";
     EXPECT_EQ(h.Find(kGameOver), nullptr);
     EXPECT_EQ(h.Find(kCard), nullptr);
@@ -118,7 +121,8 @@ TEST(AutoplayMenuTest, AScoreLeftFromAnEarlierRunIsSpentBeforeTheFirstGame) {
         engine::testing::Harness h(options);
         Boot(h);
         ASSERT_EQ(Record().lastPlayScore, 700);
-        ASSERT_FALSE(h.Find(std::string(kMain) + "/startGameBtn")->activeInHierarchy())
+        ASSERT_FALSE(h.Find(panels::Path(std::string(kMain), panels::main::kStartGameBtn))
+                         ->activeInHierarchy())
             << "only the fill button";
         std::vector<int32_t> spentBeforeStart;  // experience poured when each game starts
         engine::Delegate<void(engine::Sprite*)> onDrop = [&](engine::Sprite*) {
@@ -247,8 +251,9 @@ TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
     const Stop stops[] = {
         {"a main panel without its start button",
          [](engine::testing::Harness& h) {
-             h.Find(std::string(kMain) + "/startGameBtn")->SetActive(false);
-             h.Find(std::string(kMain) + "/fillSCObj")->SetActive(false);
+             h.Find(panels::Path(std::string(kMain), panels::main::kStartGameBtn))
+                 ->SetActive(false);
+             h.Find(panels::Path(std::string(kMain), panels::main::kFillSCObj))->SetActive(false);
          },
          nothing, [](autoplay::AutoplayOptions& o) { o.menuLimitSeconds = 5.0; },
          "before game 1: no start button on the main panel \\(fill button hidden, 0 left to "

@@ -9,6 +9,7 @@
 #include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/ScUnlockStatus.h"
+#include "Scripts/SceneNames.h"
 #include "engine/testing/Harness.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,8 @@
 #include <unistd.h>
 #include <filesystem>
 #include <string>
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -52,8 +55,9 @@ PlayerView Look(engine::testing::Harness& h) {
     v.bracelet = data->currentScId;
     v.exp = data->GetOrCreateUnlockStatus(data->currentScId)->CurrentExp;
     v.progress = data->currentScUnlockProgress;
-    v.coinsText = h.TextOf(std::string(kMainPanel) + "/coinBar/ballCoinText");
-    v.braceletName = h.TextOf(std::string(kMainPanel) + "/scNameText");
+    v.coinsText = h.TextOf(
+        panels::Path(std::string(kMainPanel), panels::main::kCoinBar, panels::main::kBallCoinText));
+    v.braceletName = h.TextOf(panels::Path(std::string(kMainPanel), panels::main::kScNameText));
     return v;
 }
 
@@ -86,7 +90,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         EXPECT_EQ(game.escaped, 0);
         EXPECT_GT(game.merges, 10);
         EXPECT_GE(game.score, game.merges);
-        EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
+        EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
         EXPECT_THAT(moments,
                     testing::IsSupersetOf({"board-early", "board-late", "game-over", "menu"}));
         EXPECT_THAT(autoplay::FormatGameLine(1, game),
@@ -110,7 +114,7 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
         content::RegisterScenes(h.engine().scenes());
         h.LoadScene(content::kBootScene);
         h.RunFor(2.5f);
-        ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
+        ASSERT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
         EXPECT_EQ(Look(h), before);
     }
     SaveManager::Reset();

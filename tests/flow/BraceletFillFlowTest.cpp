@@ -3,6 +3,7 @@
 
 #include "MenuPanelsFixture.h"
 
+#include "content/panels/PanelPaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -153,7 +156,7 @@ TEST_F(BraceletFillTest, TwoUnlocksWhileTheCardIsOpenKeepTheFirstCard) {
     EXPECT_EQ(h.TextOf(kCardName), Bracelet("1").Name);
     EXPECT_EQ(h.Find(kCardPicture)->GetComponent<engine::ui::Image>()->sprite.get(),
               Bracelet("1").SCSprite);
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 1);
+    EXPECT_EQ(h.Find(panels::Layer(3))->transform()->childCount(), 1);
 }
 
 TEST_F(BraceletFillTest, ATapShorterThanASecondChangesNothingButSaves) {

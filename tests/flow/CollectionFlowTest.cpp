@@ -30,7 +30,7 @@ using namespace menu_flow;
 using VeskStudio::Frame::_02_Manager::PoolManager;
 namespace pc = content::panels::collection;
 
-const std::string kPcBtn = kMain + "/" + content::panels::kPcBtn;
+const std::string kPcBtn = kMain + "/" + content::panels::main::kPcBtn;
 
 /// Twelve bead ids of a made bracelet, not in id order.
 const std::vector<int32_t> kBeads{3, 0, 15, 7, 7, 12, 1, 9, 4, 11, 2, 6};

@@ -10,6 +10,7 @@
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/GameRoot/GameRoot.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/GameVibration.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_FirstStartGuide.h"
@@ -33,9 +34,9 @@ using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::AudioManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 
-const std::string kSettingBtn = panels::kMainPanel + "/settingBtn";
+const std::string kSettingBtn = panels::Path(panels::kMainPanel, panels::main::kSettingBtn);
 const std::string kSettingCard = panels::kSettingPanel + "/card/";
-const std::string kStrip = panels::kInGamePanel + "/BottomArea/";
+const std::string kStrip = panels::Path(panels::kInGamePanel, panels::in_game::kBottomArea);
 
 /// Opens the settings from the main panel; the panel fills itself on its first frame.
 void OpenSettings(engine::testing::Harness& h) {
@@ -105,11 +106,13 @@ TEST(FirstStartFlow, AFreshInstallAgreesLogsInWatchesAVideoAndSeesItsAccount) {
     EventManager::Instance->AddListener(ProjectConst::OnAcc003BtnClicked,
                                         engine::Delegate<void(engine::ui::Button*, bool)>(
                                             [&](engine::ui::Button*, bool) { ++performed; }));
-    ASSERT_TRUE(h.Tap(panels::kMainPanel + "/" + panels::kStartGameBtn));
+    ASSERT_TRUE(h.Tap(panels::kMainPanel + "/" + panels::main::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(panels::kInGamePanel) != nullptr; }, 3.0f));
     h.RunFor(0.5f);
-    ASSERT_TRUE(h.IsVisible(kStrip + "acc003Btn/Ad")) << "a fresh record has no booster";
-    ASSERT_TRUE(h.Tap(kStrip + "acc003Btn"));
+    ASSERT_TRUE(h.IsVisible(
+        panels::Path(kStrip, BoosterIds::Rows()[2].buttonName, panels::in_game::kAdBadge)))
+        << "a fresh record has no booster";
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[2].buttonName)));
     ASSERT_TRUE(h.RunUntil([&] { return performed == 1; }, 4.0f)) << "the video played and paid";
 }
 

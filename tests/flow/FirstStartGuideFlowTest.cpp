@@ -26,7 +26,7 @@ namespace {
 using namespace VeskStudio::Frame::_02_Manager;
 namespace panels = content::panels;
 
-const std::string kStart = panels::kMainPanel + "/" + panels::kStartGameBtn;
+const std::string kStart = panels::kMainPanel + "/" + panels::main::kStartGameBtn;
 const std::string kMainGuide = panels::kMainPanelGuide;
 const std::string kGameGuide = panels::kInGamePanelGuide;
 

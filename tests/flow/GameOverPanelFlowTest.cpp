@@ -6,8 +6,11 @@
 #include "content/boot/SdkSettings.h"
 
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -35,7 +38,9 @@ TEST_P(GameOverResultTest, CountsTheScoreAndTheOldBestAndRecordsBoth) {
     EXPECT_EQ(Record().HighestScore, c.bestAfter);
     EXPECT_EQ(Record().lastPlayScore, c.score) << "replaces an unspent score";
     EXPECT_EQ(h.TextOf(kScore), std::to_string(c.score)) << "the main panel counts it too";
-    EXPECT_EQ(h.IsVisible(kGameOver + "/card/newRecordMark"), c.score > c.bestBefore)
+    EXPECT_EQ(h.IsVisible(panels::Path(kGameOver, panels::game_over::kCard,
+                                       panels::game_over::kNewRecordMark)),
+              c.score > c.bestBefore)
         << "新纪录！ only for a new best";
 }
 
@@ -51,7 +56,7 @@ TEST_F(MenuPanelsTest, ASecondGameOverWhileTheResultIsOpenChangesNothing) {
     EXPECT_EQ(h.TextOf(kGameOverScore), "57");
     EXPECT_EQ(Record().lastPlayScore, 57);
     EXPECT_EQ(Record().HighestScore, 57);
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 1);
+    EXPECT_EQ(h.Find(panels::Layer(3))->transform()->childCount(), 1);
 }
 
 TEST_F(MenuPanelsTest, TakingTheResultClosesThePanelAndLeavesTheScoreToSpend) {
@@ -141,7 +146,7 @@ TEST_F(MenuPanelsTest, WithoutTheirTemplatesGameOverAndUnlockOpenNothing) {
     h.RunFrames(2);
     Registry().UI_GameOverPanel = result;
     Registry().UI_SCCardPanel = card;
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer03")->transform()->childCount(), 0);
+    EXPECT_EQ(h.Find(panels::Layer(3))->transform()->childCount(), 0);
     EXPECT_EQ(Record().lastPlayScore, 0) << "no result panel, no result recorded";
     for (const engine::LogRecord& r : h.log().Records())
         EXPECT_NE(r.level, engine::LogLevel::Error) << r.message;

@@ -17,11 +17,13 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/So/BoosterConfigSo.h"
 #include "Scripts/UI/UI_Booster.h"
 #include "Scripts/UI/UI_InGamePanel.h"
@@ -44,6 +46,8 @@
 #include <iterator>
 #include <utility>
 
+namespace panels = content::panels;
+
 namespace {
 
 using namespace VeskStudio::Frame::_02_Manager;
@@ -51,7 +55,7 @@ using engine::ui::Button;
 
 const std::string kPanel = content::panels::kInGamePanel;
 const std::string kMainPanel = content::panels::kMainPanel;
-const std::string kStrip = kPanel + "/BottomArea/";
+const std::string kStrip = panels::Path(kPanel, panels::in_game::kBottomArea);
 const std::string kTip = "GameRoot/Canvas/UITips/infoText";
 const std::string kOverlay = "TakuAdNetwork/VideoOverlay";
 
@@ -87,7 +91,7 @@ class InGameFlowTest : public testing::Test {
     }
 
     void StartGame() {
-        ASSERT_TRUE(h.Tap(kMainPanel + "/startGameBtn"));
+        ASSERT_TRUE(h.Tap(panels::Path(kMainPanel, panels::main::kStartGameBtn)));
         ASSERT_TRUE(h.RunUntil([&] { return h.Find(kPanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
     }
@@ -115,20 +119,23 @@ TEST_F(InGameFlowTest, AnEmptyBoosterPaidByAVideoIsUsedOneSecondAfterThePayoutAn
     StartGame();
     Ball* bead = PlaceBead(BallType::KONGQUESHI, 1.0f);
     h.RunFor(0.6f);
-    ASSERT_TRUE(h.IsVisible(kStrip + "acc002Btn/Ad"));
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.IsVisible(
+        panels::Path(kStrip, BoosterIds::Rows()[1].buttonName, panels::in_game::kAdBadge)));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
     ASSERT_TRUE(h.RunUntil([&] { return !requests.empty(); }, 3.0f));
     ASSERT_EQ(rewards.size(), 1u) << "the video paid once";
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].event, ProjectConst::OnAcc002BtnClicked);
     EXPECT_FALSE(requests[0].checkBoosterData);
     EXPECT_NEAR(requests[0].time - rewards[0], 1.0f, h.frameTime() + 1e-3f);
-    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover")) << "performed without stock";
+    EXPECT_TRUE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)))
+        << "performed without stock";
 
     TapWorld(bead->transform()->position());
     EXPECT_FALSE(bead->gameObject()->activeInHierarchy());
     EXPECT_EQ(record->booster002, 0) << "a paid use leaves the count at 0";
-    EXPECT_TRUE(h.IsVisible(kStrip + "acc002Btn/Ad"));
+    EXPECT_TRUE(h.IsVisible(
+        panels::Path(kStrip, BoosterIds::Rows()[1].buttonName, panels::in_game::kAdBadge)));
 }
 
 TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunningBoard) {
@@ -143,7 +150,7 @@ TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunning
     Ball* bead = PlaceBead(BallType::KONGQUESHI, 1.0f);
     bead->MoveTo({1.0f, content::BoardLayout::kFloorTop + 9.0f, 0.0f});  // falling
 
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
     ASSERT_TRUE(h.IsVisible(kOverlay));
     h.RunFrames(1);  // the pause arrives with the next frame
     const float gameTime = engine::Time::time();
@@ -157,7 +164,7 @@ TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunning
     ASSERT_TRUE(h.IsVisible(kOverlay + "/closeBtn"));
     EXPECT_EQ(engine::Time::time(), gameTime);
     EXPECT_TRUE(rewards.empty() && requests.empty()) << "nothing happens behind the video";
-    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+    EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
 
     ASSERT_TRUE(h.Tap(kOverlay + "/closeBtn"));
     ASSERT_TRUE(h.RunUntil([&] { return !requests.empty(); }, 2.0f));
@@ -166,7 +173,8 @@ TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunning
     EXPECT_EQ(pausedAtPayout, std::vector<bool>{false}) << "paid once, to the running game";
     EXPECT_NEAR(requests[0].time - rewards[0], 1.0f, h.frameTime() + 1e-3f);
     EXPECT_LT(bead->transform()->position().y, at.y) << "the board runs again";
-    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover")) << "armed on the running board";
+    EXPECT_TRUE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)))
+        << "armed on the running board";
     TapWorld(bead->transform()->position());
     EXPECT_FALSE(bead->gameObject()->activeInHierarchy()) << "the paid booster is used";
     ASSERT_NE(engine::AudioDevice::Current(), nullptr);
@@ -176,7 +184,7 @@ TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunning
 TEST_F(InGameFlowTest, APressFromStockAsksNoVideoAndAPayoutForAnotherPlacementDoesNothing) {
     record->booster003 = 1;
     StartGame();
-    ASSERT_TRUE(h.Tap(kStrip + "acc003Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[2].buttonName)));
     h.RunFor(1.5f);
     EXPECT_TRUE(rewards.empty());
     ASSERT_EQ(requests.size(), 1u);
@@ -223,29 +231,35 @@ TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
         ProjectConst::OnGameOver,
         engine::Delegate<void(int32_t)>([&](int32_t s) { overs.push_back(s); }));
 
-    ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
-    EXPECT_TRUE(h.IsVisible(kPanel + "/backPopup/Card/Title"));
-    EXPECT_EQ(h.TextOf(kPanel + "/backPopup/Card/Title"), "确定要退出本局吗？");
-    ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/noBtn"));
-    EXPECT_FALSE(h.IsVisible(kPanel + "/backPopup"));
-    EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kBackBtn)));
+    EXPECT_TRUE(h.IsVisible(panels::Path(kPanel, panels::in_game::kBackPopup,
+                                         panels::in_game::kCard, panels::in_game::kTitle)));
+    EXPECT_EQ(h.TextOf(panels::Path(kPanel, panels::in_game::kBackPopup, panels::in_game::kCard,
+                                    panels::in_game::kTitle)),
+              "确定要退出本局吗？");
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kBackPopup, panels::in_game::kCard,
+                                   panels::in_game::kNoBtn)));
+    EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kBackPopup)));
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kGame);
 
     // Acc002 armed when the player quits: its picking mode is called off first.
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
     ASSERT_TRUE(h.Find("Board/Managers")->GetComponent<BallManager>()->isUseAcc002);
     bool mainOpenAtUnuse = true;
     engine::Delegate<void()> onUnuse = [&] {
         mainOpenAtUnuse = h.Find(content::panels::kMainPanel) != nullptr;
     };
     EventManager::Instance->AddListener(ProjectConst::OnAcc002Unuse, onUnuse);
-    ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
-    ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/yesBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kBackBtn)));
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kBackPopup, panels::in_game::kCard,
+                                   panels::in_game::kYesBtn)));
     EventManager::Instance->RemoveListener(ProjectConst::OnAcc002Unuse, onUnuse);
     EXPECT_FALSE(mainOpenAtUnuse) << "\"OnAcc002Unuse\" comes before the main panel";
     engine::GameObject* shownAtOnce = h.Find(kMainPanel);
     EXPECT_NE(shownAtOnce, nullptr) << "shown at once";
 
-    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kMenu; }, 3.0f));
     h.RunFrames(2);
     EXPECT_EQ(h.Find(kPanel), nullptr) << "the in-game panel is gone";
     EXPECT_EQ(h.Find(kMainPanel), shownAtOnce) << "the one instance, not opened again";
@@ -258,11 +272,12 @@ TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
 TEST_F(InGameFlowTest, WithoutAMainPanelConfirmingTheQuitOnlyClosesThePopup) {
     StartGame();
     const engine::Prefab* main = std::exchange(UI_LogicalManager::Instance->UI_MainPanel, nullptr);
-    ASSERT_TRUE(h.Tap(kPanel + "/backBtn"));
-    ASSERT_TRUE(h.Tap(kPanel + "/backPopup/Card/yesBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kBackBtn)));
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kBackPopup, panels::in_game::kCard,
+                                   panels::in_game::kYesBtn)));
     h.RunFor(1.0f);
-    EXPECT_FALSE(h.IsVisible(kPanel + "/backPopup"));
-    EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
+    EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kBackPopup)));
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kGame);
     EXPECT_NE(h.Find(kPanel), nullptr);
     UI_LogicalManager::Instance->UI_MainPanel = main;
 }
@@ -278,7 +293,7 @@ TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShor
         ConfigManager::Instance->BoosterConfig->boosterConfigObjects[0];
     row->SetUpUIBooster(offer.id, offer.boosterName, offer.desc, offer.price, offer.accSprite);
     h.RunFrames(2);
-    const std::string path = "GameRoot/Canvas/layer02/UI_Booster";
+    const std::string path = panels::Path(panels::Layer(2), panels::kBoosterName);
     EXPECT_EQ(h.TextOf(path + "/nameText"), "清屏小珠");
     EXPECT_EQ(h.TextOf(path + "/descText"), "一键消除场上所有小珠子");
     EXPECT_EQ(h.TextOf(path + "/addBtn"), "600");
@@ -315,7 +330,7 @@ TEST_F(InGameFlowTest, AShopRowForAnIdThatIsNoBoosterBuysNothingAndShowsNoSucces
     ASSERT_FALSE(saved.empty());
     record->HighestScore = 4321;  // unsaved: a save would write it
 
-    ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_Booster/addBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(panels::Layer(2), panels::kBoosterName) + "/addBtn"));
     h.RunFor(0.3f);
     EXPECT_EQ(record->ballCoins, 600);
     EXPECT_EQ(record->booster001 + record->booster002 + record->booster003, 0);

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <iterator>
 #include "Frame/01_Base/GameConst.h"
+#include "Scripts/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -27,7 +30,8 @@ TEST_F(MenuPanelsTest, AFirstStartShowsTheCoinsTheDailyCountAndAnEmptyFirstBrace
     EXPECT_FALSE(Active(kBar));
     EXPECT_TRUE(h.IsVisible(kStart));
     EXPECT_FALSE(Active(kFillGroup));
-    EXPECT_TRUE(h.IsVisible(kMain + "/newUserBtn")) << "the starter pack is not taken yet";
+    EXPECT_TRUE(h.IsVisible(panels::Path(kMain, panels::main::kNewUserBtn)))
+        << "the starter pack is not taken yet";
     EXPECT_FLOAT_EQ(Panel()->transform()->localPosition().z, 5000.0f);
     EXPECT_EQ(Panel()->doubleResultPlacementId, std::optional<std::string>("b64a0c2001"));
 }
@@ -52,7 +56,7 @@ TEST_F(MenuPanelsTest, CoinsAndDailyClaimsFollowTheirEvents) {
     EXPECT_EQ(h.TextOf(kDaily), "29");
     EXPECT_EQ(h.TextOf(kCoins), "1334");
     EventManager::Instance->EventTrigger(ProjectConst::OnPlayerGetNewUserGift);
-    EXPECT_FALSE(Active(kMain + "/newUserBtn"));
+    EXPECT_FALSE(Active(panels::Path(kMain, panels::main::kNewUserBtn)));
 }
 
 TEST_F(MenuPanelsTest, TheTwoDebugOperationsAddScoreAndCoinsAndSave) {
@@ -93,7 +97,8 @@ TEST_P(PreviewTest, TheArrowsStepThroughTheBraceletsAndStopAtBothEnds) {
     const PreviewCase& c = GetParam();
     Record().currentScId = c.current;
     ReopenMain();
-    ASSERT_TRUE(h.Tap(kMain + (c.right ? "/rightPreviewBtn" : "/leftPreviewBtn")));
+    ASSERT_TRUE(h.Tap(panels::Path(
+        kMain, c.right ? panels::main::kRightPreviewBtn : panels::main::kLeftPreviewBtn)));
     h.RunFor(0.6f);  // the name is typed in
     EXPECT_EQ(Panel()->previewId, c.expectedId);
     const SCObject& shown = Bracelet(std::to_string(c.expectedId));
@@ -112,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, PreviewTest,
 
 TEST_F(MenuPanelsTest, ASideButtonWhosePanelIsMissingAnswersWithATipAndNothingElse) {
     Registry().UI_ShopPanel = nullptr;
-    ASSERT_TRUE(h.Tap(kMain + "/spBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kSpBtn)));
     h.RunFor(0.1f);
     EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "敬请期待");
     EXPECT_EQ(UIManager::Instance->panelDictionary.size(), 1u) << "only the main panel";
@@ -127,11 +132,11 @@ TEST_F(MenuPanelsTest, ASideButtonOpensItsPanelOnceTheTemplateExists) {
                                     }};
     Registry().UI_ShopPanel = &shop;
     Registry().UI_PCPanel = &collection;
-    ASSERT_TRUE(h.Tap(kMain + "/spBtn"));
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_ShopPanel"), nullptr);
+    ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kSpBtn)));
+    EXPECT_NE(h.Find(panels::kShopPanel), nullptr);
     UIManager::Instance->HidePanel(&shop);
-    ASSERT_TRUE(h.Tap(kMain + "/pcBtn"));
-    engine::GameObject* pc = h.Find("GameRoot/Canvas/layer03/UI_PCPanel");
+    ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kPcBtn)));
+    engine::GameObject* pc = h.Find(panels::kPCPanel);
     ASSERT_NE(pc, nullptr);
     EXPECT_FLOAT_EQ(pc->transform()->localPosition().z, 4000.0f);
     UIManager::Instance->HidePanel(&collection);
@@ -148,9 +153,9 @@ TEST_F(MenuPanelsTest, ALoggedInNewPlayerGetsTheGiftPanelHalfASecondAfterTheMenu
     Record().isGetStaterPack = false;
     ReopenMain();
     h.RunFor(0.4f);
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_NewUserGiftPanel"), nullptr);
+    EXPECT_EQ(h.Find(panels::kNewUserGiftPanel), nullptr);
     h.RunFor(0.2f);
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_NewUserGiftPanel"), nullptr);
+    EXPECT_NE(h.Find(panels::kNewUserGiftPanel), nullptr);
     UIManager::Instance->HidePanel(&gift);
     Registry().UI_NewUserGiftPanel = nullptr;
 }
@@ -184,7 +189,8 @@ struct StartGameTest : MenuPanelsTest {
 TEST_F(StartGameTest, StartLoadsTheBoardAndSwapsTheMenuForTheInGamePanel) {
     ASSERT_TRUE(h.Tap(kStart));
     EXPECT_NE(h.Find(content::panels::kLoadingPanel), nullptr) << "covers the load";
-    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "02Game"; }, 2.0f));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kGame; }, 2.0f));
     h.RunFrames(2);
     EXPECT_NE(h.Find(content::panels::kInGamePanel), nullptr);
     EXPECT_EQ(h.Find(kMain), nullptr);
@@ -207,7 +213,8 @@ TEST_F(StartGameTest, ASecondTapWhileTheBoardLoadsLoadsItOnce) {
 TEST_F(StartGameTest, WithoutAnInGamePanelTheBoardLoadsUnderTheMenu) {
     Registry().UI_InGamePanel = nullptr;
     ASSERT_TRUE(h.Tap(kStart));
-    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "02Game"; }, 2.0f));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kGame; }, 2.0f));
     h.RunFrames(2);
     EXPECT_NE(h.Find(kMain), nullptr) << "stopped before the swap";
 }
@@ -216,7 +223,7 @@ TEST_F(StartGameTest, WithoutALoadingPanelStartDoesNothing) {
     Registry().UI_LoadingPanel = nullptr;
     ASSERT_TRUE(h.Tap(kStart));
     h.RunFor(1.0f);
-    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
     EXPECT_NE(h.Find(kMain), nullptr);
 }
 
@@ -234,12 +241,13 @@ TEST_F(StartGameTest, AfterTheLastBraceletNothingFailsAndStartStaysInReach) {
     EXPECT_FLOAT_EQ(FillValue(), 5.0f) << "the collection is complete: the ring shows full";
     EXPECT_EQ(h.TextOf(kName), "手串已全部集齐");
     EXPECT_EQ(Panel()->scMeshFilter->mesh.get(), Bracelet("12").Mesh) << "the last bracelet";
-    ASSERT_TRUE(h.Tap(kMain + "/rightPreviewBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kRightPreviewBtn)));
     h.RunFor(0.6f);
     EXPECT_EQ(h.TextOf(kName), Bracelet("12").Name) << "the last bracelet, not the first";
-    ASSERT_TRUE(h.Tap(kMain + "/leftPreviewBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kLeftPreviewBtn)));
     ASSERT_TRUE(h.Tap(kStart));
-    EXPECT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "02Game"; }, 2.0f));
+    EXPECT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kGame; }, 2.0f));
     for (const engine::LogRecord& r : h.log().Records())
         EXPECT_NE(r.level, engine::LogLevel::Error) << r.message;
 }

@@ -11,8 +11,11 @@
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/InGameRewardManager.h"
+#include "Scripts/SceneNames.h"
 
 #include <gmock/gmock.h>
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -51,7 +54,7 @@ TEST_F(GameLoopTest, StartPlayLoseAndPourTheResultIntoTheBracelet) {
     ASSERT_TRUE(h.Tap(kStart));
     EXPECT_TRUE(h.IsVisible(kLoading)) << "the cover is up while the board loads";
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGame) != nullptr; }, 3.0f));
-    EXPECT_EQ(h.engine().scenes().active().name(), "02Game");
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kGame);
     EXPECT_EQ(h.Find(kMain), nullptr);
     EXPECT_EQ(h.Find(kLoading), nullptr);
     EXPECT_FALSE(progress.empty());
@@ -60,7 +63,8 @@ TEST_F(GameLoopTest, StartPlayLoseAndPourTheResultIntoTheBracelet) {
     EndGameWith(57);
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kLoading) != nullptr; }, 4.0f));
     EXPECT_NE(h.Find(kInGame), nullptr) << "the board is covered, not yet gone";
-    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kMenu; }, 3.0f));
     h.RunFrames(2);
     EXPECT_EQ(h.Find(kLoading), nullptr);
     EXPECT_EQ(h.Find(kInGame), nullptr);
@@ -92,9 +96,11 @@ TEST_F(GameLoopTest, QuittingMidGameComesBackToTheMenuWithNothingRecorded) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGame) != nullptr; }, 3.0f));
     h.RunFor(0.5f);
     InGameRewardManager::Instance->InGameScore = 40;
-    ASSERT_TRUE(h.Tap(kInGame + "/backBtn"));
-    ASSERT_TRUE(h.Tap(kInGame + "/backPopup/Card/yesBtn"));
-    ASSERT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "03Menu"; }, 3.0f));
+    ASSERT_TRUE(h.Tap(panels::Path(kInGame, panels::in_game::kBackBtn)));
+    ASSERT_TRUE(h.Tap(panels::Path(kInGame, panels::in_game::kBackPopup, panels::in_game::kCard,
+                                   panels::in_game::kYesBtn)));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kMenu; }, 3.0f));
     h.RunFor(0.5f);
     EXPECT_TRUE(h.IsVisible(kStart));
     EXPECT_EQ(h.Find(kGameOver), nullptr);

@@ -12,6 +12,7 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "Scripts/UI/UI_MainPanel.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <string>
 
+namespace panels = content::panels;
+
 namespace menu_flow {
 
 using VeskStudio::Frame::_02_Manager::ConfigManager;
@@ -34,24 +37,36 @@ using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
 inline const std::string kMain = content::panels::kMainPanel;
-inline const std::string kCoins = kMain + "/coinBar/ballCoinText";
-inline const std::string kDaily = kMain + "/dailyBar/dailyRewardCount";
-inline const std::string kName = kMain + "/scNameText";
-inline const std::string kBar = kMain + "/fillbarObj";
-inline const std::string kPercent = kMain + "/fillbarObj/fillText";
-inline const std::string kStart = kMain + "/startGameBtn";
-inline const std::string kFillGroup = kMain + "/fillSCObj";
-inline const std::string kFillBtn = kMain + "/fillSCObj/fillBtn";
-inline const std::string kScore = kMain + "/fillSCObj/scoreBox/scoreText";
+inline const std::string kCoins =
+    panels::Path(kMain, panels::main::kCoinBar, panels::main::kBallCoinText);
+inline const std::string kDaily =
+    panels::Path(kMain, panels::main::kDailyBar, panels::main::kDailyRewardCount);
+inline const std::string kName = panels::Path(kMain, panels::main::kScNameText);
+inline const std::string kBar = panels::Path(kMain, panels::main::kFillbarObj);
+inline const std::string kPercent =
+    panels::Path(kMain, panels::main::kFillbarObj, panels::main::kFillText);
+inline const std::string kStart = panels::Path(kMain, panels::main::kStartGameBtn);
+inline const std::string kFillGroup = panels::Path(kMain, panels::main::kFillSCObj);
+inline const std::string kFillBtn =
+    panels::Path(kMain, panels::main::kFillSCObj, panels::main::kFillBtn);
+inline const std::string kScore = panels::Path(kMain, panels::main::kFillSCObj,
+                                               panels::main::kScoreBox, panels::main::kScoreText);
 inline const std::string kGameOver = content::panels::kGameOverPanel;
-inline const std::string kGameOverScore = kGameOver + "/card/scoreRow/value";
-inline const std::string kGameOverBest = kGameOver + "/card/bestRow/value";
-inline const std::string kNormalBtn = kGameOver + "/card/normalBtn";
-inline const std::string kDoubleBtn = kGameOver + "/card/doubleBtn";
+inline const std::string kGameOverScore = panels::Path(
+    kGameOver, panels::game_over::kCard, panels::game_over::kScoreRow, panels::game_over::kValue);
+inline const std::string kGameOverBest = panels::Path(
+    kGameOver, panels::game_over::kCard, panels::game_over::kBestRow, panels::game_over::kValue);
+inline const std::string kNormalBtn =
+    panels::Path(kGameOver, panels::game_over::kCard, panels::kNormalBtn);
+inline const std::string kDoubleBtn =
+    panels::Path(kGameOver, panels::game_over::kCard, panels::kDoubleBtn);
 inline const std::string kCard = content::panels::kSCCardPanel;
-inline const std::string kCardName = kCard + "/card/scNameText";
-inline const std::string kCardPicture = kCard + "/card/frame/scContainer";
-inline const std::string kCollectBtn = kCard + "/card/collectBtn";
+inline const std::string kCardName =
+    panels::Path(kCard, panels::sc_card::kCard, panels::sc_card::kScNameText);
+inline const std::string kCardPicture = panels::Path(
+    kCard, panels::sc_card::kCard, panels::sc_card::kFrame, panels::sc_card::kScContainer);
+inline const std::string kCollectBtn =
+    panels::Path(kCard, panels::sc_card::kCard, panels::kCollectBtn);
 
 struct MenuPanelsTest : testing::Test {
     engine::testing::Harness h;
@@ -61,7 +76,7 @@ struct MenuPanelsTest : testing::Test {
     void Boot() {
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
-        ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
+        ASSERT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
         ASSERT_NE(Panel(), nullptr);
     }
 

@@ -5,6 +5,7 @@
 
 #include "Frame/03_System/01_Save/SaveFileReader.h"
 #include "Scripts/PlayerDataFormat.h"
+#include "Scripts/SceneNames.h"
 #include "engine/io/Files.h"
 
 #include <cerrno>
@@ -48,7 +49,8 @@ TEST_F(FullDiskAtFirstStart, TheMainPanelShowsTheNewRecordAndTheNextSaveHoldsIt)
     EXPECT_EQ(h.TextOf(kCoins), "1234");
     EXPECT_EQ(CoinsOnDisk(), 1234);
     ASSERT_TRUE(h.Tap(kStart));
-    EXPECT_TRUE(h.RunUntil([&] { return h.engine().scenes().active().name() == "02Game"; }, 2.0f))
+    EXPECT_TRUE(
+        h.RunUntil([&] { return h.engine().scenes().active().name() == SceneNames::kGame; }, 2.0f))
         << "a game gets going";
 }
 

@@ -36,11 +36,13 @@ using VeskStudio::Frame::_03_System::_01_Save::SaveManager;
 namespace panels = content::panels;
 
 inline const std::string kMain = panels::kMainPanel;
-inline const std::string kResumeBtn = kMain + "/" + panels::kResumeGameBtn;
-inline const std::string kStartBtn = kMain + "/" + panels::kStartGameBtn;
-inline const std::string kConfirm = kMain + "/resumeConfirm";
-inline const std::string kConfirmYes = kConfirm + "/card/" + panels::kResumeConfirmYesBtn;
-inline const std::string kConfirmNo = kConfirm + "/card/" + panels::kResumeConfirmNoBtn;
+inline const std::string kResumeBtn = kMain + "/" + panels::main::kResumeGameBtn;
+inline const std::string kStartBtn = kMain + "/" + panels::main::kStartGameBtn;
+inline const std::string kConfirm = panels::Path(kMain, panels::main::kResumeConfirm);
+inline const std::string kConfirmYes =
+    panels::Path(kConfirm, panels::main::kResumeCard, panels::main::kResumeConfirmYesBtn);
+inline const std::string kConfirmNo =
+    panels::Path(kConfirm, panels::main::kResumeCard, panels::main::kResumeConfirmNoBtn);
 inline const std::string kInGame = panels::kInGamePanel;
 
 struct ResumeTest : testing::Test {

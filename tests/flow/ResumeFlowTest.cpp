@@ -1,14 +1,17 @@
 // A game in progress survives the app being stopped without warning: the board comes back
 // from its snapshot on the next start, and a finished or abandoned game is never offered.
 
+#include "content/panels/PanelPaths.h"
 #include "tests/flow/ResumeFixture.h"
 
 #include "apps/autoplay/Autoplay.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "engine/io/Files.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,6 +22,8 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+
+namespace panels = content::panels;
 
 namespace resume_flow {
 namespace {
@@ -52,7 +57,9 @@ TEST_F(ResumeTest, ARestartOffersTheGameAndResumesTheBoardTheScoreAndTheNextBead
     EXPECT_TRUE(Snapshotter()->resumed());
     ExpectSameBeads(saved.beads, Snapshotter()->Capture().beads, 0.02f, "just resumed");
     EXPECT_EQ(InGameRewardManager::Instance->InGameScore, saved.score);
-    EXPECT_EQ(h->TextOf(kInGame + "/ScorePanel/JiFenText"), std::to_string(saved.score));
+    EXPECT_EQ(
+        h->TextOf(panels::Path(kInGame, panels::in_game::kScorePanel, panels::in_game::kJiFenText)),
+        std::to_string(saved.score));
     EXPECT_EQ(Balls().nextBallIndex, saved.nextBallIndex);
     const auto* panel = h->Find(kInGame)->GetComponent<UI_InGamePanel>();
     ASSERT_TRUE(panel->nextBallSprite);
@@ -132,8 +139,9 @@ TEST_F(ResumeTest, QuittingThroughThePopupLeavesNoSnapshotAndNothingIsOffered) {
     PlayDrops(4);
     ASSERT_TRUE(Snapshotter()->WriteNow());
     ASSERT_TRUE(SnapshotExists());
-    ASSERT_TRUE(h->Tap(kInGame + "/backBtn"));
-    ASSERT_TRUE(h->Tap(kInGame + "/backPopup/Card/yesBtn"));
+    ASSERT_TRUE(h->Tap(panels::Path(kInGame, panels::in_game::kBackBtn)));
+    ASSERT_TRUE(h->Tap(panels::Path(kInGame, panels::in_game::kBackPopup, panels::in_game::kCard,
+                                    panels::in_game::kYesBtn)));
     h->RunFor(3.0f);
     EXPECT_FALSE(SnapshotExists());
     EXPECT_FALSE(h->IsVisible(kResumeBtn));
@@ -167,10 +175,11 @@ TEST_F(ResumeTest, ASnapshotStillBeingWrittenNeverBringsBackAGameThatEnded) {
     } endings[] = {
         {"quit through the popup",
          [](ResumeTest& t) {
-             ASSERT_TRUE(t.h->Tap(kInGame + "/backBtn"));
+             ASSERT_TRUE(t.h->Tap(panels::Path(kInGame, panels::in_game::kBackBtn)));
              ASSERT_TRUE(
                  t.Snapshotter()->WriteSoon());  // on its way to the disk as the player quits
-             ASSERT_TRUE(t.h->Tap(kInGame + "/backPopup/Card/yesBtn"));
+             ASSERT_TRUE(t.h->Tap(panels::Path(kInGame, panels::in_game::kBackPopup,
+                                               panels::in_game::kCard, panels::in_game::kYesBtn)));
              t.h->RunFor(3.0f);
          }},
         {"game over",
@@ -180,7 +189,7 @@ TEST_F(ResumeTest, ASnapshotStillBeingWrittenNeverBringsBackAGameThatEnded) {
              ASSERT_TRUE(t.h->RunUntil(
                  [&] {
                      if (t.Snapshotter()) t.Snapshotter()->WriteSoon();
-                     return t.h->engine().scenes().active().name() == "03Menu";
+                     return t.h->engine().scenes().active().name() == SceneNames::kMenu;
                  },
                  6.0f));
              t.h->RunFor(0.5f);
@@ -238,8 +247,8 @@ TEST_F(ResumeTest, AGameOverLeavesNoSnapshotAndAResumedGameCountsAsAnyGame) {
     const int32_t score = InGameRewardManager::Instance->InGameScore;
     ASSERT_EQ(score, 37);
     HoldABeadAboveTheLine(Balls(), GameOver());
-    ASSERT_TRUE(
-        h->RunUntil([&] { return h->engine().scenes().active().name() == "03Menu"; }, 6.0f));
+    ASSERT_TRUE(h->RunUntil(
+        [&] { return h->engine().scenes().active().name() == SceneNames::kMenu; }, 6.0f));
     h->RunFor(0.5f);
     EXPECT_FALSE(SnapshotExists());
     const auto record = GameDataManager::Instance->PlayerData();
@@ -296,7 +305,7 @@ TEST_F(ResumeTest, ANewGameWhileOneIsOfferedAsksFirstAndDiscardsItOnlyWhenConfir
     Restart();
     ASSERT_TRUE(h->Tap(kStartBtn));
     EXPECT_TRUE(h->IsVisible(kConfirm));
-    EXPECT_EQ(h->engine().scenes().active().name(), "03Menu");
+    EXPECT_EQ(h->engine().scenes().active().name(), SceneNames::kMenu);
     ASSERT_TRUE(h->Tap(kConfirmNo));
     h->RunFor(0.5f);
     EXPECT_FALSE(h->IsVisible(kConfirm));
@@ -341,9 +350,11 @@ TEST_F(ResumeTest, RunningBoosterEffectsComeBack) {
     record->booster003 = 1;
     NewGame();
     PlayDrops(5);
-    ASSERT_TRUE(h->Tap(kInGame + "/BottomArea/acc003Btn"));
+    ASSERT_TRUE(h->Tap(
+        panels::Path(kInGame, panels::in_game::kBottomArea, BoosterIds::Rows()[2].buttonName)));
     h->RunFor(2.0f);
-    ASSERT_TRUE(h->Tap(kInGame + "/BottomArea/acc002Btn"));
+    ASSERT_TRUE(h->Tap(
+        panels::Path(kInGame, panels::in_game::kBottomArea, BoosterIds::Rows()[1].buttonName)));
     ASSERT_TRUE(Balls().isUseAcc002);
     ASSERT_TRUE(Snapshotter()->WriteNow());
     const BoardSnapshot saved = OnDisk();
@@ -353,7 +364,7 @@ TEST_F(ResumeTest, RunningBoosterEffectsComeBack) {
     Restart();
     Resume();
     EXPECT_TRUE(Balls().isUseAcc002) << "the pick is still armed";
-    EXPECT_TRUE(h->IsVisible(kInGame + "/Acc002Cover"));
+    EXPECT_TRUE(h->IsVisible(panels::Path(kInGame, panels::in_game::kAcc002Cover)));
     auto marked = [&] {
         int n = 0;
         for (const auto& child : Balls().ballParent->gameObject()->children())

@@ -8,7 +8,10 @@
 #include "Scripts/So/ProgressBarRewardSo.h"
 #include "Scripts/UI/UI_NewUserGiftPanel.h"
 #include "Scripts/UI/UI_ProgressBarReward.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/platform/Prefs.h"
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -19,7 +22,7 @@ const std::string kGift = content::panels::kNewUserGiftPanel;
 const std::string kGiftCard = kGift + "/card";
 const std::string kClaim = kGiftCard + "/getRewardButton";
 const std::string kClose = kGiftCard + "/closeButton";
-const std::string kNewUserBtn = kMain + "/newUserBtn";
+const std::string kNewUserBtn = panels::Path(kMain, panels::main::kNewUserBtn);
 
 /// A logged-in player who has not claimed the gift: it opens by itself.
 struct GiftTest : ShopTest {
@@ -204,9 +207,9 @@ TEST(GiftTiming, AGameStartedBeforeTheGiftOpensKeepsItOffTheBoard) {
     first_start::PassFirstStartPanels();  // logged in, the gift not yet claimed
     content::RegisterScenes(h.engine().scenes());
     ASSERT_TRUE(h.LoadScene(content::kBootScene));
-    ASSERT_TRUE(h.RunUntil(
-        [&] { return h.IsVisible(kMain + "/" + content::panels::kStartGameBtn); }, 2.0f));
-    ASSERT_TRUE(h.Tap(kMain + "/" + content::panels::kStartGameBtn));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.IsVisible(kMain + "/" + panels::main::kStartGameBtn); }, 2.0f));
+    ASSERT_TRUE(h.Tap(kMain + "/" + panels::main::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
     h.RunFor(1.0f);
     EXPECT_EQ(h.Find(kGift), nullptr);

@@ -38,7 +38,8 @@ class ScreenShapeTest : public testing::TestWithParam<Shape> {
         engine::Screen::SetSize(GetParam().width, GetParam().height);
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
-        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+        ASSERT_TRUE(
+            h.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn));
         ASSERT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         h.RunFrames(2);

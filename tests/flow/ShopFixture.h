@@ -13,11 +13,14 @@
 #include "Scripts/DailyRewardData.h"
 #include "Scripts/UI/UI_ShopBallItem.h"
 #include "Scripts/UI/UI_ShopPanel.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 
 #include <memory>
 #include <vector>
+
+namespace panels = content::panels;
 
 namespace shop_flow {
 
@@ -36,8 +39,8 @@ inline const std::string kNormalAmount = kBody + "/daily/normalReward/amount";
 inline const std::string kSpecialAmount = kBody + "/daily/specialReward/amount";
 inline const std::string kClaimsLeft = kBody + "/daily/dailyRewardCountLeftText";
 inline const std::string kShopCoins = kShop + "/coinBar/ballCoinNumText";
-inline const std::string kShopBtn = kMain + "/spBtn";
-inline const std::string kDailyBox = kMain + "/dailyBar";
+inline const std::string kShopBtn = panels::Path(kMain, panels::main::kSpBtn);
+inline const std::string kDailyBox = panels::Path(kMain, panels::main::kDailyBar);
 inline const std::string kBackBtn = kShop + "/backBtn";
 
 /// A moment with a fixed weekday and no daylight-saving edge near it.

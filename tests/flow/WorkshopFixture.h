@@ -10,8 +10,11 @@
 #include "Scripts/UI/UI_BallForDiy.h"
 #include "Scripts/UI/UI_BallLeftItem.h"
 #include "Scripts/UI/UI_GFPanel.h"
+#include "content/panels/PanelPaths.h"
 
 #include <vector>
+
+namespace panels = content::panels;
 
 namespace workshop_flow {
 
@@ -32,7 +35,7 @@ struct WorkshopTest : MenuPanelsTest {
 
     /// Through the main panel's button; the rows take a frame each.
     void OpenWorkshop() {
-        ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
+        ASSERT_TRUE(h.Tap(panels::Path(menu_flow::kMain, panels::main::kGfBtn)));
         ASSERT_NE(GF(), nullptr);
         h.RunFor(0.5f);
     }

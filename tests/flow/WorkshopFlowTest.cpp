@@ -9,11 +9,14 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
 #include "Scripts/Managers/BallSwitchManager.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/time/Clock.h"
 
 #include <unistd.h>
 
 #include <filesystem>
+
+namespace panels = content::panels;
 
 namespace {
 
@@ -235,7 +238,7 @@ TEST_F(WorkshopTest, ABeadAddedWhileTheSavedOnesAreStillComingBackTakesTheFirstF
     for (int32_t id : {0, 1, 2, 3, 4})
         EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
     CloseWorkshop();
-    ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(menu_flow::kMain, panels::main::kGfBtn)));
     h.RunFrames(1);  // the rebuild has placed the first bead or two
     EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, 9);
     h.RunFor(1.5f);
@@ -322,7 +325,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
         GameDataManager::Instance->AddBallCoinNum(60000);
-        ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
+        ASSERT_TRUE(h.Tap(panels::Path(menu_flow::kMain, panels::main::kGfBtn)));
         h.RunFor(0.5f);
         for (int i = 0; i < 12; ++i)
             EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, i);
@@ -336,7 +339,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
         engine::testing::Harness h(options);
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);
-        ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
+        ASSERT_TRUE(h.Tap(panels::Path(menu_flow::kMain, panels::main::kGfBtn)));
         h.RunFor(0.5f);
         const std::string left = h.TextOf(kCountdown);
         EXPECT_TRUE(left == "剩余 00:29:59" || left == "剩余 00:29:58") << left;

@@ -53,7 +53,8 @@ class BoardTest : public testing::Test {
         ASSERT_TRUE(first_start::BootReturningPlayer(h));
         h.RunFor(0.5f);  // the menu loads
         // Through the main panel's start button: the board, then the in-game panel over it.
-        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+        ASSERT_TRUE(
+            h.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn));
         ASSERT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         h.RunFrames(2);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 BoardSnapshot ABoard() {
@@ -88,6 +91,25 @@ TEST(BoardSnapshotTest, TextThatIsNoBoardOfThisBuildIsRefusedWithItsReason) {
         std::string error;
         EXPECT_FALSE(DecodeBoardSnapshot(c.text, "1.2.3", &error)) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << "'" << error << "' for " << c.reason;
+    }
+}
+
+TEST(BoardSnapshotTest, TheFileHasEachKeyOnceAndLosingAnyOneIsRefused) {
+    namespace keys = BoardSnapshotKeys;
+    using engine::json::Json;
+    const std::vector<const char*> all{
+        keys::kFormat,    keys::kVersion,      keys::kApp,   keys::kNext,     keys::kPreview,
+        keys::kHeld,      keys::kScore,        keys::kBest,  keys::kMergeBar, keys::kAcc002,
+        keys::kOverTimer, keys::kOverCounting, keys::kDrops, keys::kRandom,   keys::kBeads};
+    const Json good = *engine::json::Parse(EncodeBoardSnapshot(ABoard(), "1.2.3"));
+    std::vector<std::string> written;
+    for (auto it = good.begin(); it != good.end(); ++it) written.push_back(it.key());
+    EXPECT_EQ(written, std::vector<std::string>(all.begin(), all.end()))
+        << "the writer's keys, in the file's order";
+    for (const char* key : all) {
+        Json lacking = good;
+        lacking.erase(key);
+        EXPECT_FALSE(DecodeBoardSnapshot(engine::json::Dump(lacking), "1.2.3")) << key;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "content/game/GameScene.h"
 
 #include "Scripts/Managers/GameDataManager.h"
+#include "Scripts/SceneNames.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/render/MeshDetail.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullDevice.h"
@@ -13,6 +15,8 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include <cmath>
+
+namespace panels = content::panels;
 
 namespace gametest {
 namespace {
@@ -48,7 +52,7 @@ TEST_F(BoardTest, ATapWithinTheInputDelayIsIgnoredNotQueued) {
 }
 
 TEST_F(BoardTest, ATouchBegunOnAButtonNeverTakesABeadWhereverItGoes) {
-    const std::string back = "GameRoot/Canvas/layer02/UI_InGamePanel/backBtn";
+    const std::string back = panels::Path(panels::kInGamePanel, panels::in_game::kBackBtn);
     ASSERT_TRUE(h.IsVisible(back));
     int spawned = 0;
     engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };
@@ -185,7 +189,7 @@ TEST_F(BoardTest, TheGameEndsInTheMenuWithTheScore) {
     Pin(BallType::ZISHIYING, {0.0f, BoardLayout::kGameOverLineY + 1.0f, 0.0f});
     h.RunFor(4.5f);
     EXPECT_EQ(overs, (std::vector<int32_t>{42}));
-    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
     EventManager::Instance->RemoveListener(ProjectConst::OnGameOver, onOver);
 }
 

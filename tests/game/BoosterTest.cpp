@@ -8,6 +8,7 @@
 #include "content/game/GameScene.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/AcceleratorManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/MergeManager.h"
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <map>
 
+namespace panels = content::panels;
+
 namespace gametest {
 namespace {
 
@@ -27,7 +30,7 @@ using content::BoardLayout;
 using engine::ui::Button;
 
 const std::string kPanel = content::panels::kInGamePanel;
-const std::string kStrip = kPanel + "/BottomArea/";
+const std::string kStrip = panels::Path(kPanel, panels::in_game::kBottomArea);
 
 class BoosterTest : public BoardTest {
   protected:
@@ -54,7 +57,9 @@ class BoosterTest : public BoardTest {
         record->booster003 = b3;
         EventManager::Instance->EventTrigger<>(ProjectConst::UpdateBoosterNumber);
     }
-    Button* ButtonOf(const char* name) { return h.Find(kStrip + name)->GetComponent<Button>(); }
+    Button* ButtonOf(const char* name) {
+        return h.Find(panels::Path(kStrip, name))->GetComponent<Button>();
+    }
     /// Beads of different kinds resting apart on the floor, left to right.
     std::vector<Ball*> Row(std::vector<BallType> kinds) {
         std::vector<Ball*> out;
@@ -80,12 +85,15 @@ TEST_F(BoosterTest, TheBlasterClearsSmallBeadsOneEvery035SecondsAndFinishes035Se
     };
     EventManager::Instance->AddListener(ProjectConst::UpdateBoosterNumber, onCount);
     std::map<Ball*, float> gone;
-    ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[0].buttonName)));
     EventManager::Instance->RemoveListener(ProjectConst::UpdateBoosterNumber, onCount);
     ASSERT_GE(pressed, 0.0f);
     EXPECT_EQ(record->booster001, 1) << "spent at the press";
-    EXPECT_EQ(h.TextOf(kStrip + "acc001Btn/Number"), "1");
-    EXPECT_FALSE(ButtonOf("acc001Btn")->interactable) << "while the blaster runs";
+    EXPECT_EQ(h.TextOf(panels::Path(kStrip, BoosterIds::Rows()[0].buttonName,
+                                    panels::in_game::kNumberBadge)),
+              "1");
+    EXPECT_FALSE(ButtonOf(BoosterIds::Rows()[0].buttonName)->interactable)
+        << "while the blaster runs";
     for (int frame = 0; frame < 120; ++frame) {
         for (Ball* b : beads)
             if (!gone.count(b) && Parked(b)) gone[b] = engine::Time::time();
@@ -100,17 +108,18 @@ TEST_F(BoosterTest, TheBlasterClearsSmallBeadsOneEvery035SecondsAndFinishes035Se
     EXPECT_NEAR(gone[beads[3]] - pressed, 0.70f, slack);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_NEAR(finishes[0] - pressed, 1.05f, slack);
-    EXPECT_TRUE(ButtonOf("acc001Btn")->interactable) << "usable again after the finish";
+    EXPECT_TRUE(ButtonOf(BoosterIds::Rows()[0].buttonName)->interactable)
+        << "usable again after the finish";
 }
 
 TEST_F(BoosterTest, TheBlasterWithNoSmallBeadsTipsAndSpendsNothing) {
     Row({BallType::KONGQUESHI, BallType::DANBAISHI});
     Stock(1, 0, 0);
-    ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[0].buttonName)));
     h.RunFor(0.3f);
     EXPECT_EQ(TipText(), AcceleratorManager::kNoSmallBallsTip);
     EXPECT_EQ(record->booster001, 1);
-    EXPECT_TRUE(ButtonOf("acc001Btn")->interactable);
+    EXPECT_TRUE(ButtonOf(BoosterIds::Rows()[0].buttonName)->interactable);
     h.RunFor(1.5f);
     EXPECT_TRUE(finishes.empty());
 }
@@ -119,7 +128,7 @@ TEST_F(BoosterTest, AListedBeadThatMergedAwayIsNotParkedTwice) {
     std::vector<Ball*> beads =
         Row({BallType::TIANQINGSHI, BallType::ZISHIYING, BallType::ZISHIYING});
     Stock(1, 0, 0);
-    ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[0].buttonName)));
     ASSERT_TRUE(Parked(beads[0]));
     // The two kind-1 beads merge before their turn, as touching beads do.
     h.Find("Board/Managers")->GetComponent<MergeManager>()->ProcessMerge(beads[1], beads[2]);
@@ -149,12 +158,12 @@ TEST_F(BoosterTest, TheBlasterSpendsNothingWhenTheOnlySmallBeadIsTheOneInTheHand
     h.RunFrames(2);
     ASSERT_TRUE(balls->currentBall) << "a small bead in the hand";
     // A second finger on the button while the first holds the bead.
-    EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc001BtnClicked,
-                                                        ButtonOf("acc001Btn"), true);
+    EventManager::Instance->EventTrigger<Button*, bool>(
+        ProjectConst::OnAcc001BtnClicked, ButtonOf(BoosterIds::Rows()[0].buttonName), true);
     h.RunFor(0.3f);
     EXPECT_EQ(TipText(), AcceleratorManager::kNoSmallBallsTip);
     EXPECT_EQ(record->booster001, 1) << "nothing cleared, nothing spent";
-    EXPECT_TRUE(ButtonOf("acc001Btn")->interactable);
+    EXPECT_TRUE(ButtonOf(BoosterIds::Rows()[0].buttonName)->interactable);
     ASSERT_TRUE(balls->currentBall) << "the bead stays in the hand";
     h.input().Release();
     h.RunFor(1.0f);
@@ -164,10 +173,10 @@ TEST_F(BoosterTest, TheBlasterSpendsNothingWhenTheOnlySmallBeadIsTheOneInTheHand
 
 TEST_F(BoosterTest, Acc002ArmedThenCancelledSpendsNothingAndGivesDragAndDropBack) {
     Stock(0, 1, 0);
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
-    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
+    EXPECT_TRUE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
     EXPECT_TRUE(balls->isUseAcc002);
-    EXPECT_FALSE(ButtonOf("acc002Btn")->interactable);
+    EXPECT_FALSE(ButtonOf(BoosterIds::Rows()[1].buttonName)->interactable);
     int spawned = 0;
     engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };
     EventManager::Instance->AddListener(ProjectConst::OnNewBallSpawn, onSpawn);
@@ -175,10 +184,11 @@ TEST_F(BoosterTest, Acc002ArmedThenCancelledSpendsNothingAndGivesDragAndDropBack
     h.RunFor(0.5f);
     EXPECT_EQ(spawned, 0) << "no drop while a bead is being picked";
 
-    ASSERT_TRUE(h.Tap(kPanel + "/Acc002Cover/CancelBar/acc002BackBtn"));
-    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+    ASSERT_TRUE(h.Tap(panels::Path(kPanel, panels::in_game::kAcc002Cover,
+                                   panels::in_game::kCancelBar, panels::in_game::kAcc002BackBtn)));
+    EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
     EXPECT_FALSE(balls->isUseAcc002);
-    EXPECT_TRUE(ButtonOf("acc002Btn")->interactable);
+    EXPECT_TRUE(ButtonOf(BoosterIds::Rows()[1].buttonName)->interactable);
     EXPECT_EQ(record->booster002, 1);
     h.input().Tap(ScreenOf(0.0f, 0.0f));
     h.RunFor(0.5f);
@@ -190,19 +200,22 @@ TEST_F(BoosterTest, Acc002RemovesTheTappedBeadAndDragAndDropReturnsHalfASecondLa
     Ball* target = Row({BallType::KONGQUESHI, BallType::DANBAISHI})[1];
     const glm::vec3 at = target->transform()->position();
     Stock(0, 2, 0);
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
     // A hit on something that is no bead changes nothing.
     EventManager::Instance->EventTrigger<Ball*>(ProjectConst::OnAcc002DoEffect, nullptr);
     EXPECT_EQ(record->booster002, 2);
-    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover"));
+    EXPECT_TRUE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
 
     h.input().Tap(ScreenOf(at.x, at.y));
     h.RunFrames(2);
     EXPECT_TRUE(Parked(target));
-    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover")) << "hidden at once";
+    EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)))
+        << "hidden at once";
     EXPECT_EQ(record->booster002, 1);
-    EXPECT_EQ(h.TextOf(kStrip + "acc002Btn/Number"), "1");
-    EXPECT_TRUE(ButtonOf("acc002Btn")->interactable);
+    EXPECT_EQ(h.TextOf(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName,
+                                    panels::in_game::kNumberBadge)),
+              "1");
+    EXPECT_TRUE(ButtonOf(BoosterIds::Rows()[1].buttonName)->interactable);
     EXPECT_TRUE(balls->isUseAcc002) << "picking lasts 0.5 s more";
     h.RunFor(0.45f);
     EXPECT_TRUE(balls->isUseAcc002);
@@ -214,16 +227,17 @@ TEST_F(BoosterTest, Acc002RemovesTheTappedBeadAndDragAndDropReturnsHalfASecondLa
 TEST_F(BoosterTest, Acc002ArmedAgainWithinHalfASecondOfAPickStaysArmedUntilTheNextPick) {
     std::vector<Ball*> row = Row({BallType::KONGQUESHI, BallType::DANBAISHI});
     Stock(0, 2, 0);
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+    ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
     const glm::vec3 first = row[0]->transform()->position();
     h.input().Tap(ScreenOf(first.x, first.y));
     h.RunFrames(2);
     ASSERT_TRUE(Parked(row[0]));
-    ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));  // again, well within the 0.5 s
+    ASSERT_TRUE(h.Tap(
+        panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));  // again, well within the 0.5 s
     h.RunFor(0.8f);
     EXPECT_TRUE(balls->isUseAcc002) << "the earlier pick's delayed end is called off";
-    EXPECT_TRUE(h.IsVisible(kPanel + "/Acc002Cover"));
-    EXPECT_FALSE(ButtonOf("acc002Btn")->interactable);
+    EXPECT_TRUE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
+    EXPECT_FALSE(ButtonOf(BoosterIds::Rows()[1].buttonName)->interactable);
 
     int spawned = 0;
     engine::Delegate<void(Ball*)> onSpawn = [&](Ball*) { ++spawned; };
@@ -237,7 +251,7 @@ TEST_F(BoosterTest, Acc002ArmedAgainWithinHalfASecondOfAPickStaysArmedUntilTheNe
     h.RunFrames(2);
     EXPECT_TRUE(Parked(row[1]));
     EXPECT_EQ(record->booster002, 0);
-    EXPECT_FALSE(h.IsVisible(kPanel + "/Acc002Cover"));
+    EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
     h.RunFor(0.6f);
     EXPECT_FALSE(balls->isUseAcc002);
     EXPECT_TRUE(BallsInPlay().empty());
@@ -248,7 +262,7 @@ TEST_F(BoosterTest, TheShakePushesEveryBeadUpAt45DegreesAndExemptsItFor5Seconds)
                                     BallType::TIANQINGSHI, BallType::KONGQUESHI});
     Ball* high = Pin(BallType::BIXI, {3.5f, BoardLayout::kGameOverLineY + 1.5f, 0.0f});
     Stock(0, 0, 1);
-    Button* button = ButtonOf("acc003Btn");
+    Button* button = ButtonOf(BoosterIds::Rows()[2].buttonName);
     std::vector<glm::vec3> before;
     for (Ball* b : beads) before.push_back(b->rb->velocity());
     EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc003BtnClicked, button,
@@ -287,7 +301,8 @@ TEST_F(BoosterTest, TheGateDropsAnEmptyStockAndAVideoPaidUseNeverGoesBelowZero) 
         h.RunFor(5.5f);  // the last shake's marks are gone
         Stock(0, 0, c.count);
         EventManager::Instance->EventTrigger<Button*, bool>(
-            ProjectConst::OnAcc003BtnClicked, ButtonOf("acc003Btn"), c.checkBoosterData);
+            ProjectConst::OnAcc003BtnClicked, ButtonOf(BoosterIds::Rows()[2].buttonName),
+            c.checkBoosterData);
         EXPECT_EQ(BallsInPlay()[0]->IsUnderAcc003Effect(), c.performed)
             << "count " << c.count << " check " << c.checkBoosterData;
         EXPECT_EQ(record->booster003, c.after)

@@ -10,6 +10,7 @@
 #include "Frame/02_Manager/08_Audio/AudioManager.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/GameRoot/GameRoot.h"
+#include "Scripts/SceneNames.h"
 #include "engine/testing/Harness.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +50,7 @@ TEST_F(BootTest, BootInitialisesTheManagersLoadsTheMenuAndAnnouncesItOnce) {
                                         note("OnGameSceneLoaded"));
     h.RunFor(1.0f);
     EXPECT_THAT(events, testing::ElementsAre("LoadSceneSucceed", "OnGameSceneLoaded"));
-    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu");
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
     EXPECT_NE(h.Find("GameRoot/PoolRoot"), nullptr) << "the root survives the scene change";
 }
 

@@ -5,6 +5,7 @@
 #include "content/panels/PanelPaths.h"
 
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/UI/UI_InGamePanel.h"
@@ -13,11 +14,14 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/FirstStart.h"
 
+namespace panels = content::panels;
+
 namespace gametest {
 namespace {
 
 const std::string kPanel = content::panels::kInGamePanel;
-const std::string kScore = kPanel + "/ScorePanel/JiFenText";
+const std::string kScore =
+    panels::Path(kPanel, panels::in_game::kScorePanel, panels::in_game::kJiFenText);
 
 class InGamePanelTest : public BoardTest {
   protected:
@@ -40,12 +44,15 @@ class InGamePanelTest : public BoardTest {
 
 TEST_F(InGamePanelTest, StartsWithZeroTheBestScoreAndAnEmptyBar) {
     EXPECT_EQ(h.TextOf(kScore), "0");
-    EXPECT_EQ(h.TextOf(kPanel + "/ScorePanel/HighestScoreText"), "最高分: 0");
+    EXPECT_EQ(h.TextOf(panels::Path(kPanel, panels::in_game::kScorePanel,
+                                    panels::in_game::kHighestScoreText)),
+              "最高分: 0");
     EXPECT_EQ(h.Find(kScore)->tag, "ScoreBoard");
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
-    EXPECT_FALSE(h.Find(kPanel + "/backPopup")->activeSelf());
-    EXPECT_FALSE(h.Find(kPanel + "/Acc002Cover")->activeSelf());
-    EXPECT_FALSE(h.IsVisible(kPanel + "/NextPanel/nextBallSprite"))
+    EXPECT_FALSE(h.Find(panels::Path(kPanel, panels::in_game::kBackPopup))->activeSelf());
+    EXPECT_FALSE(h.Find(panels::Path(kPanel, panels::in_game::kAcc002Cover))->activeSelf());
+    EXPECT_FALSE(h.IsVisible(
+        panels::Path(kPanel, panels::in_game::kNextPanel, panels::in_game::kNextBallSprite)))
         << "nothing before the first release";
     EXPECT_EQ(panel->acc002PlacementId, std::optional<std::string>("b64a0c1002"));
 }
@@ -108,10 +115,9 @@ TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheTwentyFifth) {
     for (int i = 0; i < 24; ++i) Merge();
     h.RunFor(0.35f);
     EXPECT_NEAR(Fill(), 24.0f / 25.0f, 1e-4f);
-    EXPECT_EQ(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr);
+    EXPECT_EQ(h.Find(panels::kProgressBarRewardPanel), nullptr);
     Merge();
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr)
-        << "the reward pops up";
+    EXPECT_NE(h.Find(panels::kProgressBarRewardPanel), nullptr) << "the reward pops up";
     EXPECT_FLOAT_EQ(Fill(), 0.0f) << "no animation";
     EXPECT_EQ(panel->currentFillCounter, 0);
     h.RunFor(0.35f);
@@ -124,7 +130,7 @@ TEST_F(InGamePanelTest, AFullBarOpensTheRewardPanelOnceWhileItStaysOpen) {
     const engine::Prefab* real = UI_LogicalManager::Instance->UI_ProgressBarRewardPanel;
     UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = &reward;
     for (int i = 0; i < 25; ++i) Merge();
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02/UI_ProgressBarRewardPanel"), nullptr);
+    EXPECT_NE(h.Find(panels::kProgressBarRewardPanel), nullptr);
     for (int i = 0; i < 25; ++i) Merge();
     EXPECT_EQ(built, 1) << "an open panel is not opened again";
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
@@ -148,13 +154,15 @@ TEST_F(InGamePanelTest, EachBoosterShowsItsCountOrTheVideoBadge) {
         record->booster003 = c.count;
         EventManager::Instance->EventTrigger<>(ProjectConst::UpdateBoosterNumber);
         h.RunFrames(1);
-        for (const char* button : {"acc001Btn", "acc002Btn", "acc003Btn"}) {
-            const std::string base = kPanel + "/BottomArea/" + button;
-            EXPECT_EQ(h.IsVisible(base + "/Ad"), c.ad) << button << " at " << c.count;
-            EXPECT_EQ(h.IsVisible(base + "/Number"), !c.number.empty())
+        for (const BoosterIds::BoosterRow& booster : BoosterIds::Rows()) {
+            const char* button = booster.buttonName;
+            const std::string base = panels::Path(kPanel, panels::in_game::kBottomArea, button);
+            EXPECT_EQ(h.IsVisible(panels::Path(base, panels::in_game::kAdBadge)), c.ad)
                 << button << " at " << c.count;
+            const std::string number = panels::Path(base, panels::in_game::kNumberBadge);
+            EXPECT_EQ(h.IsVisible(number), !c.number.empty()) << button << " at " << c.count;
             if (!c.number.empty()) {
-                EXPECT_EQ(h.TextOf(base + "/Number"), c.number);
+                EXPECT_EQ(h.TextOf(number), c.number);
             }
         }
     }
@@ -175,8 +183,8 @@ TEST(InGamePanelStrip, TheBottomStripFollowsTheScreensAspect) {
         UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetInGamePanel(),
                                        PanelDisplayLayer::layer02, false);
         h.RunFrames(2);
-        auto* strip =
-            dynamic_cast<engine::ui::RectTransform*>(h.Find(kPanel + "/BottomArea")->transform());
+        auto* strip = dynamic_cast<engine::ui::RectTransform*>(
+            h.Find(panels::Path(kPanel, panels::in_game::kBottomArea))->transform());
         EXPECT_NEAR(strip->sizeDelta().y, c.height, 1e-3f) << c.w << " x " << c.h;
         engine::Screen::SetSize(1080, 1920);
     }

@@ -5,6 +5,7 @@
 #include "Scripts/GemLook.h"
 #include "content/art/BeadKinds.h"
 #include "content/art/GemShaders.h"
+#include "content/ui/Style.h"
 #include "engine/render/Material.h"
 
 #include <array>
@@ -31,8 +32,7 @@ inline const std::array<BeadKind, content::kBeadKindCount> kBeadKinds = [] {
 inline constexpr int kOpal = 5;
 
 inline glm::vec4 Color(uint32_t rgb, float alpha = 1.0f) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
-            alpha};
+    return content::style::Rgb(rgb, alpha);
 }
 
 inline std::shared_ptr<engine::Material> GemMaterial(int kind) {

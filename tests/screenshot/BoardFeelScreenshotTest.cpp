@@ -29,6 +29,8 @@
 #include <filesystem>
 #include <string>
 
+namespace panels = content::panels;
+
 namespace {
 
 using VeskStudio::Frame::_02_Manager::PoolManager;
@@ -53,7 +55,7 @@ struct Board {
         engine::Screen::SetSize(width, height);
         first_start::BootReturningPlayer(h);
         h.RunFor(0.5f);
-        EXPECT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+        EXPECT_TRUE(h.Tap(content::panels::kMainPanel + "/" + panels::main::kStartGameBtn));
         EXPECT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
         h.RunFrames(2);
@@ -122,8 +124,11 @@ TEST(BoardFeelScreenshot, AMergePopsWithAVisibleBurstAndAChainShowsItsCombo) {
         b.Place(1, {x + 0.95f * k, 4.0f});
         b.h.RunFrames(12);
     }
-    EXPECT_EQ(b.h.TextOf(content::panels::kInGamePanel + "/comboText"), "连击 ×3");
-    EXPECT_TRUE(b.h.IsVisible(content::panels::kInGamePanel + "/comboText"));
+    EXPECT_EQ(b.h.TextOf(content::panels::Path(content::panels::kInGamePanel,
+                                               content::panels::in_game::kComboText)),
+              "连击 ×3");
+    EXPECT_TRUE(b.h.IsVisible(content::panels::Path(content::panels::kInGamePanel,
+                                                    content::panels::in_game::kComboText)));
     ASSERT_TRUE(b.h.Screenshot(Output("merge-combo.png")));
 }
 
@@ -198,7 +203,9 @@ TEST(BoardFeelScreenshot, AFullBraceletReadsAHundredPercentOnOneLine) {
     ui->ShowPanel(registry->GetMainPanel(),
                   VeskStudio::Frame::_02_Manager::PanelDisplayLayer::layer02, false);
     h.RunFor(0.5f);
-    EXPECT_EQ(h.TextOf(content::panels::kMainPanel + "/fillbarObj/fillText"), "100.00%");
+    EXPECT_EQ(h.TextOf(panels::Path(content::panels::kMainPanel, panels::main::kFillbarObj,
+                                    panels::main::kFillText)),
+              "100.00%");
     ASSERT_TRUE(h.Screenshot(Output("fill-100.png")));
 }
 

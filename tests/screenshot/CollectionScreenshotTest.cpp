@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <string>
 
+namespace panels = content::panels;
+
 namespace {
 
 using screenshot::LoadPng;
@@ -66,7 +68,7 @@ struct CollectionScreenshot : testing::Test {
         record.currentScId = "6";
         MakeBracelet(record, 1, {0, 3, 6, 9, 12, 15, 1, 4, 7, 10, 13, 2});
         MakeBracelet(record, 2, {14, 14, 11, 11, 5, 5, 8, 8, 6, 6, 2, 2});
-        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/pcBtn"));
+        ASSERT_TRUE(h.Tap(panels::Path(content::panels::kMainPanel, panels::main::kPcBtn)));
         h.RunFor(1.2f);
     }
     static void MakeBracelet(PlayerData& record, int32_t id, const std::vector<int32_t>& beads) {

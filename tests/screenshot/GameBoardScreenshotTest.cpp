@@ -12,6 +12,7 @@
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -42,7 +43,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
     // Into the game as a player gets there: the start button, the loading cover, the board.
-    ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::kStartGameBtn));
+    ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::main::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGamePanel) != nullptr; }, 3.0f));
     auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
     // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
@@ -66,7 +67,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     h.RunFor(2.5f);
     h.input().Press({540.0f, 1500.0f});  // a held bead and its aim line
     h.RunFrames(2);
-    ASSERT_EQ(h.engine().scenes().active().name(), "02Game");
+    ASSERT_EQ(h.engine().scenes().active().name(), SceneNames::kGame);
     EXPECT_TRUE(h.IsVisible(kInGamePanel)) << "the in-game HUD is up";
     EXPECT_EQ(h.Find(kMainPanel), nullptr) << "the menu is gone, not drawn over the board";
     EXPECT_EQ(h.Find(kLoadingPanel), nullptr) << "the cover is down";
@@ -107,7 +108,7 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     engine::testing::Harness h(options);
     first_start::BootReturningPlayer(h);
     h.RunFor(0.5f);
-    h.LoadScene("02Game");
+    h.LoadScene(SceneNames::kGame);
     h.RunFrames(1);
     UIManager::Instance->ShowPanel(UI_LogicalManager::Instance->GetLoadingPanel(),
                                    PanelDisplayLayer::layer02, false);

@@ -58,13 +58,13 @@ TEST_F(GuideAndSandboxScreenshot, TheGuideDimsTheMenuAndTheBoardButItsHoles) {
     PngPixels menu = Capture("guide-main-panel");
     if (menu.w == 0) GTEST_SKIP() << "no GL on this machine";
     const glm::vec2 start =
-        Centre(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn);
+        Centre(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn);
     // Screen y grows upwards; the picture's rows grow downwards.
     EXPECT_GT(menu.At(static_cast<int>(start.x), 1920 - static_cast<int>(start.y)).r, 180)
         << "the start button is lit";
     EXPECT_LT(Brightness(menu, 540, 1920 - 1500), 110) << "the panel above it is dimmed";
 
-    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn));
     ASSERT_TRUE(
         h.RunUntil([&] { return h.Find(content::panels::kInGamePanelGuide) != nullptr; }, 3.0f));
     h.RunFor(1.0f);

@@ -60,7 +60,8 @@ class InGamePanelScreenshot : public testing::Test {
         auto record = GameDataManager::Instance->GetPlayerData();
         record->booster001 = 3;
         record->HighestScore = 2680;
-        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+        ASSERT_TRUE(
+            h.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn));
         ASSERT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();

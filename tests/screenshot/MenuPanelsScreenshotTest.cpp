@@ -115,7 +115,7 @@ TEST_F(MenuPanelsScreenshot, TheMainPanelOffersTheGameLeftOpenAndANewGameAsksFir
     const glm::ivec4 resume = px.At(330, 1355);  // the button's body, left of its label
     EXPECT_GT(resume.r - resume.g, 60) << "继续上局 is a rose primary button above the start";
 
-    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::kStartGameBtn));
+    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn));
     h.RunFor(0.3f);
     px = Capture("menu-main-new-game-question");
     EXPECT_LT(px.At(60, 1880).r, 200) << "the question dims the menu";

@@ -105,7 +105,7 @@ TEST_F(PlatformPanelsScreenshot, TheSettingsPanelAfterALogin) {
     LogIn();
     ASSERT_TRUE(h.Tap(panels::kAccountPromptLoginBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(panels::kLoginPanel) == nullptr; }, 2.0f));
-    ASSERT_TRUE(h.Tap(panels::kMainPanel + "/settingBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(panels::kMainPanel, panels::main::kSettingBtn)));
     h.RunFor(0.3f);
     PngPixels px = Capture("settings-panel");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";

@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <string>
 
+namespace panels = content::panels;
+
 namespace {
 
 using screenshot::LoadPng;
@@ -62,7 +64,7 @@ struct WorkshopScreenshot : testing::Test {
         record.isGetStaterPack = true;
         for (int id : {0, 7, 12}) record.GetBallData(id, "")->currentNum = 3 + id % 5;
         GameDataManager::Instance->AddBallCoinNum(60000);
-        ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/gfBtn"));
+        ASSERT_TRUE(h.Tap(panels::Path(content::panels::kMainPanel, panels::main::kGfBtn)));
         h.RunFor(0.5f);
         ASSERT_NE(h.Find(kGF), nullptr);
     }

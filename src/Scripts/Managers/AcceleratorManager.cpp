@@ -4,6 +4,7 @@
 #include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/GameSounds.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
@@ -19,6 +20,15 @@
 
 using namespace VeskStudio::Frame::_02_Manager;
 using engine::ui::Button;
+
+namespace {
+
+/// The record's count of booster 1, 2 or 3.
+int32_t* Stock(PlayerData& record, int booster) {
+    return &(record.*BoosterIds::Rows()[static_cast<size_t>(booster - 1)].count);
+}
+
+}  // namespace
 
 void AcceleratorManager::OnStart() {
     if (GameDataManager::Instance) _playerData = GameDataManager::Instance->GetPlayerData();
@@ -60,17 +70,7 @@ void AcceleratorManager::OnAcc003BtnClicked(Button* sender, bool checkBoosterDat
 }
 
 int32_t AcceleratorManager::BoosterCount(int booster) const {
-    if (!_playerData) return 0;
-    switch (booster) {
-        case 1:
-            return _playerData->booster001;
-        case 2:
-            return _playerData->booster002;
-        case 3:
-            return _playerData->booster003;
-        default:
-            return 0;
-    }
+    return _playerData ? *Stock(*_playerData, booster) : 0;
 }
 
 void AcceleratorManager::SpendBooster(int booster) {
@@ -78,9 +78,7 @@ void AcceleratorManager::SpendBooster(int booster) {
         engine::Log::Error("AcceleratorManager: no player record, the booster use is not counted");
         return;
     }
-    int32_t* count = booster == 1   ? &_playerData->booster001
-                     : booster == 2 ? &_playerData->booster002
-                                    : &_playerData->booster003;
+    int32_t* count = Stock(*_playerData, booster);
     // A use a video paid for, with the count at 0, leaves it at 0.
     if (*count > 0) --*count;
     GameDataManager::Instance->SavePlayerData();

@@ -7,13 +7,13 @@
 #include "Scripts/BoardSnapshotStore.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/ProjectConst.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;
-using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
 void GameOverManager::OnStart() {
@@ -60,11 +60,10 @@ void GameOverManager::TriggerGameOver() {
     UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
     UIManager* ui = UIManager::Instance.Get();
     // The cover is up before the load starts: touches over it no longer reach the board.
-    if (panels && ui && panels->GetLoadingPanel())
-        ui->ShowPanel(panels->GetLoadingPanel(), PanelDisplayLayer::layer02, false);
+    if (panels && ui && panels->GetLoadingPanel()) panels->Show(panels->GetLoadingPanel());
     // Items still flying are not counted: the score is read now.
     int32_t score = InGameRewardManager::Instance ? InGameRewardManager::Instance->InGameScore : 0;
-    LoadSceneManager::Instance->LoadSceneAsync("03Menu", [score] { OnMenuLoaded(score); });
+    LoadSceneManager::Instance->LoadSceneAsync(SceneNames::kMenu, [score] { OnMenuLoaded(score); });
 }
 
 void GameOverManager::OnMenuLoaded(int32_t score) {

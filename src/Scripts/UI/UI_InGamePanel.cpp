@@ -1,4 +1,5 @@
 #include "Scripts/UI/UI_InGamePanel.h"
+#include "Scripts/SceneNames.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -7,7 +8,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Scripts/BallType.h"
-#include "Scripts/BoardSnapshotter.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -23,8 +24,40 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+
 using namespace VeskStudio::Frame::_02_Manager;
 using engine::ui::Button;
+
+namespace {
+
+/// The panel's own fields for one booster, in the order of BoosterIds::Rows().
+struct BoosterSlot {
+    engine::Ref<Button> UI_InGamePanel::*button;
+    std::string UI_InGamePanel::*placementName;
+    std::optional<std::string> UI_InGamePanel::*placementId;
+    int32_t UI_InGamePanel::*num;
+    engine::Ref<engine::GameObject> UI_InGamePanel::*adObj;
+    engine::Ref<engine::GameObject> UI_InGamePanel::*numObj;
+    engine::Ref<engine::ui::Text> UI_InGamePanel::*numberText;
+};
+
+constexpr std::array<BoosterSlot, BoosterIds::kCount> kSlots{{
+    {&UI_InGamePanel::acc001Btn, &UI_InGamePanel::acc001PlacementName,
+     &UI_InGamePanel::acc001PlacementId, &UI_InGamePanel::booster001Num,
+     &UI_InGamePanel::acc001AdObj, &UI_InGamePanel::acc001NumObj,
+     &UI_InGamePanel::acc001NumberText},
+    {&UI_InGamePanel::acc002Btn, &UI_InGamePanel::acc002PlacementName,
+     &UI_InGamePanel::acc002PlacementId, &UI_InGamePanel::booster002Num,
+     &UI_InGamePanel::acc002AdObj, &UI_InGamePanel::acc002NumObj,
+     &UI_InGamePanel::acc002NumberText},
+    {&UI_InGamePanel::acc003Btn, &UI_InGamePanel::acc003PlacementName,
+     &UI_InGamePanel::acc003PlacementId, &UI_InGamePanel::booster003Num,
+     &UI_InGamePanel::acc003AdObj, &UI_InGamePanel::acc003NumObj,
+     &UI_InGamePanel::acc003NumberText},
+}};
+
+}  // namespace
 
 // ---- start and end -------------------------------------------------------------------------
 
@@ -35,9 +68,8 @@ void UI_InGamePanel::OnStart() {
     Init();
     if (SDKManager::Instance && SDKManager::Instance->sdkConfigFile) {
         const SDKConfigSo& config = *SDKManager::Instance->sdkConfigFile;
-        acc001PlacementId = config.GetTakuAdPlacementID(acc001PlacementName);
-        acc002PlacementId = config.GetTakuAdPlacementID(acc002PlacementName);
-        acc003PlacementId = config.GetTakuAdPlacementID(acc003PlacementName);
+        for (const BoosterSlot& slot : kSlots)
+            this->*slot.placementId = config.GetTakuAdPlacementID(this->*slot.placementName);
     }
     FindBadges();
     SetupAccObject();
@@ -50,16 +82,14 @@ void UI_InGamePanel::OnDestroy() {
 }
 
 void UI_InGamePanel::FindBadges() {
-    auto find = [](const engine::Ref<Button>& button, engine::Ref<engine::GameObject>& ad,
-                   engine::Ref<engine::GameObject>& number, engine::Ref<engine::ui::Text>& text) {
-        if (!button) return;
-        ad = button->gameObject()->Find("Ad");
+    for (const BoosterSlot& slot : kSlots) {
+        const engine::Ref<Button>& button = this->*slot.button;
+        if (!button) continue;
+        this->*slot.adObj = button->gameObject()->Find("Ad");
+        engine::Ref<engine::GameObject>& number = this->*slot.numObj;
         number = button->gameObject()->Find("Number");
-        if (number) text = number->GetComponentInChildren<engine::ui::Text>(true);
-    };
-    find(acc001Btn, acc001AdObj, acc001NumObj, acc001NumberText);
-    find(acc002Btn, acc002AdObj, acc002NumObj, acc002NumberText);
-    find(acc003Btn, acc003AdObj, acc003NumObj, acc003NumberText);
+        if (number) this->*slot.numberText = number->GetComponentInChildren<engine::ui::Text>(true);
+    }
 }
 
 void UI_InGamePanel::Init() {
@@ -80,7 +110,7 @@ void UI_InGamePanel::Init() {
         acc002BackBtn->onClick.Add(engine::Bind(this, &UI_InGamePanel::OnAcc002BackBtnClicked));
     }
     if (HighestScoreText && _playerData)
-        HighestScoreText->SetText("最高分: " + std::to_string(_playerData->HighestScore));
+        HighestScoreText->SetText(HighestScoreLabel(_playerData->HighestScore));
     UpdateBottomArea();
 
     EventManager& bus = *EventManager::Instance;
@@ -127,6 +157,19 @@ void UI_InGamePanel::UpdateBottomArea() {
 
 // ---- score, preview, progress bar ----------------------------------------------------------
 
+std::string UI_InGamePanel::HighestScoreLabel(int32_t best) {
+    return "最高分: " + std::to_string(best);
+}
+
+void UI_InGamePanel::ShowRestoredScore(int32_t score, int32_t best, int32_t mergeBar) {
+    lastValue = score;
+    if (JiFenText) JiFenText->SetText(std::to_string(score));
+    if (HighestScoreText) HighestScoreText->SetText(HighestScoreLabel(best));
+    currentFillCounter = mergeBar;
+    if (fillImage && maxFillNumber > 0)
+        fillImage->SetFillAmount(static_cast<float>(mergeBar) / static_cast<float>(maxFillNumber));
+}
+
 void UI_InGamePanel::OnInGameScoreUpdate(int32_t value) {
     if (JiFenText) {
         // A count still running would overwrite what is put on screen now.
@@ -164,11 +207,9 @@ void UI_InGamePanel::OnNewBallSpawnAfterMerge(BallType, glm::vec3) {
         return;
     }
     // The reward panel is not there in every build; the bar starts again all the same.
-    const engine::Prefab* reward = UI_LogicalManager::Instance
-                                       ? UI_LogicalManager::Instance->GetProgressBarRewardPanel()
-                                       : nullptr;
-    if (reward && UIManager::Instance)
-        UIManager::Instance->ShowPanel(reward, PanelDisplayLayer::layer02, false);
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (registry && registry->GetProgressBarRewardPanel())
+        registry->Show(registry->GetProgressBarRewardPanel());
     if (fillImage) {
         engine::Tween::KillTweensOf(fillImage.Get());
         fillImage->SetFillAmount(0.0f);
@@ -183,22 +224,16 @@ void UI_InGamePanel::SetupAccObject() {
 }
 
 void UI_InGamePanel::UpdateBoosterNumber() {
-    if (_playerData) {
-        booster001Num = _playerData->booster001;
-        booster002Num = _playerData->booster002;
-        booster003Num = _playerData->booster003;
-    }
-    auto show = [](int32_t count, const engine::Ref<engine::GameObject>& ad,
-                   const engine::Ref<engine::GameObject>& number,
-                   const engine::Ref<engine::ui::Text>& text) {
+    for (size_t i = 0; i < BoosterIds::kCount; ++i) {
+        const BoosterSlot& slot = kSlots[i];
+        if (_playerData) this->*slot.num = (*_playerData).*BoosterIds::Rows()[i].count;
+        const int32_t count = this->*slot.num;
         const bool stocked = count > 0;
-        if (number) number->SetActive(stocked);
-        if (ad) ad->SetActive(!stocked);
-        if (stocked && text) text->SetText(std::to_string(count));
-    };
-    show(booster001Num, acc001AdObj, acc001NumObj, acc001NumberText);
-    show(booster002Num, acc002AdObj, acc002NumObj, acc002NumberText);
-    show(booster003Num, acc003AdObj, acc003NumObj, acc003NumberText);
+        if (const auto& number = this->*slot.numObj) number->SetActive(stocked);
+        if (const auto& ad = this->*slot.adObj) ad->SetActive(!stocked);
+        if (const auto& text = this->*slot.numberText; stocked && text)
+            text->SetText(std::to_string(count));
+    }
 }
 
 IAdSDK* UI_InGamePanel::AdSDK() const {
@@ -206,33 +241,27 @@ IAdSDK* UI_InGamePanel::AdSDK() const {
 }
 
 void UI_InGamePanel::OnAcc001BtnClicked() {
-    GameSounds::PlayButtonClick();
-    if (!acc001Btn) return;
-    if (booster001Num > 0) {
-        EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc001BtnClicked,
-                                                            acc001Btn.Get(), true);
-    } else if (acc001PlacementId) {
-        if (IAdSDK* ads = AdSDK()) ads->ShowRewardedVideoAd(acc001PlacementId);
-    }
+    OnBoosterBtnClicked(0);
 }
 
 void UI_InGamePanel::OnAcc002BtnClicked() {
-    GameSounds::PlayButtonClick();
-    if (booster002Num > 0) {
-        EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc002BtnClicked,
-                                                            acc002Btn.Get(), true);
-    } else if (acc002PlacementId) {
-        if (IAdSDK* ads = AdSDK()) ads->ShowRewardedVideoAd(acc002PlacementId);
-    }
+    OnBoosterBtnClicked(1);
 }
 
 void UI_InGamePanel::Onacc003BtnClicked() {
+    OnBoosterBtnClicked(2);
+}
+
+void UI_InGamePanel::OnBoosterBtnClicked(size_t booster) {
     GameSounds::PlayButtonClick();
-    if (booster003Num > 0) {
-        EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc003BtnClicked,
-                                                            acc003Btn.Get(), true);
-    } else if (acc003PlacementId) {
-        if (IAdSDK* ads = AdSDK()) ads->ShowRewardedVideoAd(acc003PlacementId);
+    const BoosterSlot& slot = kSlots[booster];
+    const engine::Ref<Button>& button = this->*slot.button;
+    if (!button) return;
+    if (this->*slot.num > 0) {
+        EventManager::Instance->EventTrigger<Button*, bool>(*BoosterIds::Rows()[booster].request,
+                                                            button.Get(), true);
+    } else if (const std::optional<std::string>& placement = this->*slot.placementId) {
+        if (IAdSDK* ads = AdSDK()) ads->ShowRewardedVideoAd(placement);
     }
 }
 
@@ -241,28 +270,32 @@ void UI_InGamePanel::OnAccBlasterFinish() {
 }
 
 void UI_InGamePanel::OnRewardVedioReward(std::string placementId) {
+    const std::array<engine::Routine (UI_InGamePanel::*)(), BoosterIds::kCount> uses{
+        &UI_InGamePanel::DoUserBooster, &UI_InGamePanel::DoUserBooster002,
+        &UI_InGamePanel::DoUserBooster003};
     // Each comparison on its own: boosters sharing one placement are all performed.
-    if (acc001PlacementId && placementId == *acc001PlacementId) StartRoutine(DoUserBooster());
-    if (acc002PlacementId && placementId == *acc002PlacementId) StartRoutine(DoUserBooster002());
-    if (acc003PlacementId && placementId == *acc003PlacementId) StartRoutine(DoUserBooster003());
+    for (size_t i = 0; i < BoosterIds::kCount; ++i) {
+        const std::optional<std::string>& placement = this->*kSlots[i].placementId;
+        if (placement && placementId == *placement) StartRoutine((this->*uses[i])());
+    }
 }
 
 engine::Routine UI_InGamePanel::DoUserBooster() {
-    co_await engine::Seconds{kRewardedUseDelay};
-    EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc001BtnClicked,
-                                                        acc001Btn.Get(), false);
+    return UseRewardedBooster(0);
 }
 
 engine::Routine UI_InGamePanel::DoUserBooster002() {
-    co_await engine::Seconds{kRewardedUseDelay};
-    EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc002BtnClicked,
-                                                        acc002Btn.Get(), false);
+    return UseRewardedBooster(1);
 }
 
 engine::Routine UI_InGamePanel::DoUserBooster003() {
+    return UseRewardedBooster(2);
+}
+
+engine::Routine UI_InGamePanel::UseRewardedBooster(size_t booster) {
     co_await engine::Seconds{kRewardedUseDelay};
-    EventManager::Instance->EventTrigger<Button*, bool>(ProjectConst::OnAcc003BtnClicked,
-                                                        acc003Btn.Get(), false);
+    EventManager::Instance->EventTrigger<Button*, bool>(
+        *BoosterIds::Rows()[booster].request, (this->*kSlots[booster].button).Get(), false);
 }
 
 // ---- Acc002 overlay ------------------------------------------------------------------------
@@ -273,6 +306,13 @@ void UI_InGamePanel::OnAcc002CoverShow() {
 
 void UI_InGamePanel::OnAcc002CoverHide() {
     if (Acc002Cover) Acc002Cover->SetActive(false);
+}
+
+engine::ui::Button* UI_InGamePanel::ShowRestoredPick() {
+    if (!acc002Btn) return nullptr;
+    OnAcc002CoverShow();
+    acc002Btn->interactable = false;
+    return acc002Btn.Get();
 }
 
 void UI_InGamePanel::OnAcc002BackBtnClicked() {
@@ -295,17 +335,16 @@ void UI_InGamePanel::OnNoBtnClicked() {
 
 void UI_InGamePanel::OnYesBtnClicked() {
     GameSounds::PlayButtonClick();
-    // A game given up is not offered again; the board stops keeping its snapshot first.
-    if (BoardSnapshotter::Instance) BoardSnapshotter::Instance->DiscardGame();
+    // A game given up is not offered again: the board stops keeping its snapshot first.
+    EventManager::Instance->EventTrigger<>(ProjectConst::OnGameGivenUp);
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
-    const engine::Prefab* main =
-        UI_LogicalManager::Instance ? UI_LogicalManager::Instance->GetMainPanel() : nullptr;
-    if (!main) return;
-    UIManager::Instance->ShowPanel(main, PanelDisplayLayer::layer02, false);
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    if (!registry || !registry->GetMainPanel()) return;
+    registry->Show(registry->GetMainPanel());
     // Nothing of the game is recorded on this path: the score is simply left behind.
     // The main panel is open already, so the menu's arrival leaves it where it is.
-    LoadSceneManager::Instance->LoadSceneAsync("03Menu", [] {
+    LoadSceneManager::Instance->LoadSceneAsync(SceneNames::kMenu, [] {
         if (UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
             registry->ShowMenuAfterGame();
     });

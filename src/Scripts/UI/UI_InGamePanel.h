@@ -15,6 +15,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,6 +92,9 @@ class UI_InGamePanel final : public engine::Behaviour {
     /// The rewarded-video service (a wrapper component implementing IAdSDK).
     engine::Ref<engine::Component> _adSDK;
 
+    /// The best-score line as the panel writes it.
+    static std::string HighestScoreLabel(int32_t best);
+
     void Init();
     void UnInit();
     void SetupAccObject();
@@ -104,6 +108,11 @@ class UI_InGamePanel final : public engine::Behaviour {
     void OnAcc002CoverShow();
     void OnAcc002CoverHide();
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
+    /// A resumed board's score, best score and merge bar, shown at once (no count-up).
+    void ShowRestoredScore(int32_t score, int32_t best, int32_t mergeBar);
+    /// A resumed board had Acc002 armed: the cover is up and its button waits; returns the
+    /// button the pick is answered with (null without one).
+    engine::ui::Button* ShowRestoredPick();
 
     void OnBackBtnClicked();
     void OnNoBtnClicked();
@@ -121,6 +130,10 @@ class UI_InGamePanel final : public engine::Behaviour {
     engine::Routine DoUserBooster();
     engine::Routine DoUserBooster002();
     engine::Routine DoUserBooster003();
+    /// Booster `booster` (0..2, BoosterIds::Rows()) pressed: its request, or its video.
+    void OnBoosterBtnClicked(size_t booster);
+    /// A booster's video paid: the request without spending stock, a moment later.
+    engine::Routine UseRewardedBooster(size_t booster);
     VeskStudio::Frame::_02_Manager::IAdSDK* AdSDK() const;
     void FindBadges();
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;

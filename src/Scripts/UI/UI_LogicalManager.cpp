@@ -28,19 +28,32 @@ void UI_LogicalManager::OnDestroy() {
     subscriptions_.RemoveAll();
 }
 
+void UI_LogicalManager::Register(const engine::Prefab* UI_LogicalManager::*slot,
+                                 const engine::Prefab& panel, PanelDisplayLayer layer) {
+    this->*slot = &panel;
+    layers_.emplace_back(slot, layer);
+}
+
+PanelDisplayLayer UI_LogicalManager::LayerOf(const engine::Prefab* panel) const {
+    for (const auto& [slot, layer] : layers_)
+        if (this->*slot == panel) return layer;
+    return PanelDisplayLayer::layer02;
+}
+
+engine::GameObject* UI_LogicalManager::Show(const engine::Prefab* panel) const {
+    if (!UIManager::Instance) return nullptr;
+    return UIManager::Instance->ShowPanel(panel, LayerOf(panel), false);
+}
+
 void UI_LogicalManager::OnGameSceneLoaded() {
-    if (UI_MainPanel && UIManager::Instance)
-        UIManager::Instance->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false);
+    if (UI_MainPanel) Show(UI_MainPanel);
 }
 
 void UI_LogicalManager::ShowMenuAfterGame() {
     UIManager* ui = UIManager::Instance.Get();
     if (!ui) return;
-    if (UI_MainPanel) {
-        if (engine::GameObject* main =
-                ui->ShowPanel(UI_MainPanel, PanelDisplayLayer::layer02, false))
-            main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
-    }
+    if (engine::GameObject* main = UI_MainPanel ? Show(UI_MainPanel) : nullptr)
+        main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
     if (UI_LoadingPanel) ui->HidePanel(UI_LoadingPanel);
     if (UI_InGamePanel) ui->HidePanel(UI_InGamePanel);
     ui->SetCanvasCamera();
@@ -49,8 +62,7 @@ void UI_LogicalManager::ShowMenuAfterGame() {
 void UI_LogicalManager::OnGameOver(int32_t currentScore) {
     if (!UI_GameOverPanel || !UIManager::Instance) return;
     // Already open: ShowPanel returns nothing and the open result stays as it is.
-    engine::GameObject* panel =
-        UIManager::Instance->ShowPanel(UI_GameOverPanel, PanelDisplayLayer::layer03, false);
+    engine::GameObject* panel = Show(UI_GameOverPanel);
     if (auto* gameOver = panel ? panel->GetComponent<::UI_GameOverPanel>() : nullptr)
         gameOver->SetupScoreText(currentScore);
 }
@@ -58,8 +70,7 @@ void UI_LogicalManager::OnGameOver(int32_t currentScore) {
 void UI_LogicalManager::OnSCUnlocked(std::string name, engine::Sprite* sprite) {
     if (!UI_SCCardPanel || !UIManager::Instance) return;
     // A card already open keeps the first bracelet's name and picture.
-    engine::GameObject* panel =
-        UIManager::Instance->ShowPanel(UI_SCCardPanel, PanelDisplayLayer::layer03, false);
+    engine::GameObject* panel = Show(UI_SCCardPanel);
     if (auto* card = panel ? panel->GetComponent<::UI_SCCardPanel>() : nullptr)
         card->SetupCardPanel(name, sprite);
 }

@@ -6,10 +6,13 @@
 
 #include "Frame/01_Base/01_SingleTon/SingletonMono.h"
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
+#include "Frame/02_Manager/07_UI/PanelDisplayLayer.h"
 #include "engine/scene/Prefab.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -45,6 +48,16 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     const engine::Prefab* GetProgressBarRewardPanel() const { return UI_ProgressBarRewardPanel; }
     const engine::Prefab* GetFlipCardPanel() const { return UI_FlipCardPanel; }
 
+    /// Fills one template slot and states the display layer its panel opens on.
+    void Register(const engine::Prefab* UI_LogicalManager::*slot, const engine::Prefab& panel,
+                  VeskStudio::Frame::_02_Manager::PanelDisplayLayer layer);
+    /// The layer of the slot that holds `panel` (a slot keeps its layer when a test swaps its
+    /// template); layer02 for a slot never registered.
+    VeskStudio::Frame::_02_Manager::PanelDisplayLayer LayerOf(const engine::Prefab* panel) const;
+    /// Opens `panel` on its layer in screen space: UIManager::ShowPanel's answer (null without
+    /// a UI manager, for a missing template, which it logs, or when it is open already).
+    engine::GameObject* Show(const engine::Prefab* panel) const;
+
     void OnGameSceneLoaded();
     /// The main panel's local z over the menu.
     static constexpr float kMainPanelDepth = 5000.0f;
@@ -63,5 +76,7 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     void OnDestroy() override;
 
   private:
+    using Slot = const engine::Prefab* UI_LogicalManager::*;
+    std::vector<std::pair<Slot, VeskStudio::Frame::_02_Manager::PanelDisplayLayer>> layers_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -1,4 +1,5 @@
 #include "Scripts/UI/UI_MainPanel.h"
+#include "Scripts/SceneNames.h"
 
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
@@ -16,7 +17,6 @@
 #include "Scripts/So/SCMeshMatConfigSo.h"
 #include "Scripts/UI/UI_FillSC.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "Scripts/UI/UI_ResumeOffer.h"
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
@@ -33,7 +33,6 @@ using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::ConfigManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::LoadSceneManager;
-using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::SDKConst;
 using VeskStudio::Frame::_02_Manager::SDKManager;
 using VeskStudio::Frame::_02_Manager::UIManager;
@@ -75,13 +74,14 @@ const SCObject* BraceletOf(const std::string& id) {
 
 /// Opens a registry template in screen space; a template the game does not have yet
 /// says so in a tip instead of failing.
-engine::GameObject* ShowRegistryPanel(const engine::Prefab* panel, PanelDisplayLayer layer) {
+engine::GameObject* ShowRegistryPanel(const UI_LogicalManager& registry,
+                                      const engine::Prefab* panel) {
     if (!UIManager::Instance) return nullptr;
     if (!panel) {
         UIManager::Instance->ShowTips(kComingSoonTip);
         return nullptr;
     }
-    return UIManager::Instance->ShowPanel(panel, layer, false);
+    return registry.Show(panel);
 }
 
 template <class T>
@@ -101,7 +101,7 @@ void OnGameSceneReady() {
     if (!registry || !ui) return;
     const engine::Prefab* inGame = registry->GetInGamePanel();
     if (!inGame) return;
-    ui->ShowPanel(inGame, PanelDisplayLayer::layer02, false);
+    registry->Show(inGame);
     if (!registry->GetMainPanel()) return;
     ui->HidePanel(registry->GetMainPanel());
     if (registry->GetLoadingPanel()) ui->HidePanel(registry->GetLoadingPanel());
@@ -269,9 +269,8 @@ void UI_MainPanel::ShowNewUserPanel() {
     if (engine::Prefs::GetString(GameConst::LoginStatus) != GameConst::LoginSuccess) return;
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     // Opens by itself, so a missing template stays quiet.
-    if (registry && registry->GetNewUserGiftPanel() && UIManager::Instance)
-        UIManager::Instance->ShowPanel(registry->GetNewUserGiftPanel(), PanelDisplayLayer::layer02,
-                                       false);
+    if (registry && registry->GetNewUserGiftPanel())
+        registry->Show(registry->GetNewUserGiftPanel());
 }
 
 // ---- buttons ------------------------------------------------------------------------
@@ -279,9 +278,9 @@ void UI_MainPanel::ShowNewUserPanel() {
 void UI_MainPanel::OnClickStartGameBtn() {
     GameSounds::PlayButtonClick();
     // With a game left open, a new one is only started once the player confirms.
-    if (auto* offer = gameObject()->GetComponent<UI_ResumeOffer>();
-        offer && offer->InterceptNewGame())
-        return;
+    bool held = false;
+    newGameGate(held);
+    if (held) return;
     LoadGameScene();
 }
 
@@ -291,50 +290,48 @@ void UI_MainPanel::LoadGameScene() {
     if (!loading || !UIManager::Instance || !LoadSceneManager::Instance) return;
     // A second tap while the game loads must not load it twice.
     if (UIManager::Instance->IsPanelShowed(loading)) return;
-    UIManager::Instance->ShowPanel(loading, PanelDisplayLayer::layer02, false);
-    LoadSceneManager::Instance->LoadSceneAsync("02Game", OnGameSceneReady);
+    registry->Show(loading);
+    LoadSceneManager::Instance->LoadSceneAsync(SceneNames::kGame, OnGameSceneReady);
 }
 
 void UI_MainPanel::OnClickPCBtn() {
     GameSounds::PlayButtonClick();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (!registry) return;
-    if (engine::GameObject* panel =
-            ShowRegistryPanel(registry->GetPCPanel(), PanelDisplayLayer::layer03))
+    if (engine::GameObject* panel = ShowRegistryPanel(*registry, registry->GetPCPanel()))
         panel->transform()->SetLocalPosition({0.0f, 0.0f, 4000.0f});
 }
 
 void UI_MainPanel::OnClickGfBtn() {
     GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
-        ShowRegistryPanel(registry->GetGFPanel(), PanelDisplayLayer::layer03);
+        ShowRegistryPanel(*registry, registry->GetGFPanel());
 }
 
 void UI_MainPanel::OnClickSPBtn() {
     GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
-        ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02);
+        ShowRegistryPanel(*registry, registry->GetShopPanel());
 }
 
 void UI_MainPanel::OnClickDailyRewardBtn() {
     GameSounds::PlayButtonClick();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (!registry) return;
-    if (engine::GameObject* shop =
-            ShowRegistryPanel(registry->GetShopPanel(), PanelDisplayLayer::layer02))
+    if (engine::GameObject* shop = ShowRegistryPanel(*registry, registry->GetShopPanel()))
         if (auto* panel = shop->GetComponent<UI_ShopPanel>()) panel->ShowDailyRewards();
 }
 
 void UI_MainPanel::OnClickSettingBtn() {
     GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
-        ShowRegistryPanel(registry->GetSettingPanel(), PanelDisplayLayer::layer03);
+        ShowRegistryPanel(*registry, registry->GetSettingPanel());
 }
 
 void UI_MainPanel::OnNewUserBtnClicked() {
     GameSounds::PlayButtonClick();
     if (const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get())
-        ShowRegistryPanel(registry->GetNewUserGiftPanel(), PanelDisplayLayer::layer02);
+        ShowRegistryPanel(*registry, registry->GetNewUserGiftPanel());
 }
 
 void UI_MainPanel::OnClickLeftPreviewBtn() {

@@ -12,6 +12,7 @@
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,6 +63,10 @@ class UI_MainPanel : public engine::Behaviour {
     /// The state the name "ScBumpClip" plays on scRenderAnimator at each fill step.
     static constexpr const char* kBumpState = "ScBumpClip";
     static constexpr const char* kFillAmount = "_FillAmount";
+
+    /// Asked when the start button is pressed; setting its argument to true holds the new
+    /// game back (a part of the panel asks the player first). Unset: the game starts.
+    engine::Delegate<void(bool&)> newGameGate;
 
     void Init();
     void UnInit();

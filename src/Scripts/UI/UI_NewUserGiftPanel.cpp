@@ -5,6 +5,7 @@
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/GameSounds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
@@ -136,9 +137,8 @@ void UI_NewUserGiftPanel::OnRewardVedioReward(std::string placementId) {
 void UI_NewUserGiftPanel::GrantPack() {
     if (!_playerData) return;
     _playerData->GetBallData(kGiftBeadKind, kGiftBeadName)->currentNum += kGiftBeads;
-    _playerData->booster001 += 1;
-    _playerData->booster002 += 1;
-    _playerData->booster003 += 1;
+    for (const BoosterIds::BoosterRow& booster : BoosterIds::Rows())
+        (*_playerData).*booster.count += 1;
     _playerData->ballCoins += kGiftCoins;
     _playerData->isGetStaterPack = true;
     if (GameDataManager::Instance) GameDataManager::Instance->SavePlayerData();

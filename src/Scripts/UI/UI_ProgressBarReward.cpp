@@ -5,6 +5,7 @@
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <array>
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::IAdSDK;
@@ -81,21 +84,14 @@ void UI_ProgressBarReward::DrawRewards() {
 bool UI_ProgressBarReward::SetSlot(engine::ui::Image* image, engine::ui::Text* amountText,
                                    RewardType type, int32_t amount) {
     engine::Sprite* icon = nullptr;
-    switch (type) {
-        case RewardType::BallCoin:
-            icon = ballCoinImage;
-            break;
-        case RewardType::AccItem01:
-            icon = acc001Image;
-            break;
-        case RewardType::AccItem02:
-            icon = acc002Image;
-            break;
-        case RewardType::AccItem03:
-            icon = acc003Image;
-            break;
-        default:
-            return false;
+    if (type == RewardType::BallCoin) {
+        icon = ballCoinImage;
+    } else if (const BoosterIds::BoosterRow* booster = BoosterIds::Find(type)) {
+        const std::array<engine::Sprite*, BoosterIds::kCount> icons{acc001Image, acc002Image,
+                                                                    acc003Image};
+        icon = icons[BoosterIds::IndexOf(*booster)];
+    } else {
+        return false;
     }
     if (image) image->SetSprite(icon);
     if (amountText) amountText->SetText(std::to_string(amount));
@@ -103,20 +99,10 @@ bool UI_ProgressBarReward::SetSlot(engine::ui::Image* image, engine::ui::Text* a
 }
 
 void UI_ProgressBarReward::Pay(RewardType type, int32_t amount) {
-    switch (type) {
-        case RewardType::BallCoin:
-            playerData->ballCoins += 2 * amount;
-            break;
-        case RewardType::AccItem01:
-            playerData->booster001 += 2 * amount;
-            break;
-        case RewardType::AccItem02:
-            playerData->booster002 += 2 * amount;
-            break;
-        case RewardType::AccItem03:
-            playerData->booster003 += 2 * amount;
-            break;
-    }
+    if (type == RewardType::BallCoin)
+        playerData->ballCoins += 2 * amount;
+    else if (const BoosterIds::BoosterRow* booster = BoosterIds::Find(type))
+        (*playerData).*booster->count += 2 * amount;
 }
 
 // ---- buttons and the video ----------------------------------------------------------

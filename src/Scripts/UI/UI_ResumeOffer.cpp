@@ -12,6 +12,7 @@ void UI_ResumeOffer::OnStart() {
     if (confirmPopup) confirmPopup->SetActive(false);
     ShowOffer(offered_.has_value());
     Wire(true);
+    if (mainPanel) mainPanel->newGameGate = engine::Bind(this, &UI_ResumeOffer::HoldNewGame);
 }
 
 void UI_ResumeOffer::OnDestroy() {
@@ -30,6 +31,10 @@ void UI_ResumeOffer::Wire(bool wire) {
 
 void UI_ResumeOffer::ShowOffer(bool shown) {
     if (resumeBtn) resumeBtn->gameObject()->SetActive(shown);
+}
+
+void UI_ResumeOffer::HoldNewGame(bool& held) {
+    held = InterceptNewGame() || held;
 }
 
 bool UI_ResumeOffer::InterceptNewGame() {

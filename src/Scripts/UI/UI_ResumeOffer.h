@@ -26,6 +26,8 @@ class UI_ResumeOffer : public engine::Behaviour {
     bool offered() const { return offered_.has_value(); }
     /// The start button was pressed: true when the question is asked instead of starting.
     bool InterceptNewGame();
+    /// The main panel's new-game gate: InterceptNewGame into `held`.
+    void HoldNewGame(bool& held);
 
     void OnResumeBtnClicked();
     void OnConfirmYesBtnClicked();

@@ -34,7 +34,6 @@ using VeskStudio::Frame::_01_Base::GameConst;
 using VeskStudio::Frame::_02_Manager::ConfigManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::IAdSDK;
-using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::PoolManager;
 using VeskStudio::Frame::_02_Manager::SDKConst;
 using VeskStudio::Frame::_02_Manager::SDKManager;
@@ -372,7 +371,5 @@ void UI_ShopPanel::OnBackBtnClicked() {
 void UI_ShopPanel::OnFlipCardBtnClicked() {
     GameSounds::PlayButtonClick();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
-    if (registry && registry->GetFlipCardPanel() && UIManager::Instance)
-        UIManager::Instance->ShowPanel(registry->GetFlipCardPanel(), PanelDisplayLayer::layer03,
-                                       false);
+    if (registry && registry->GetFlipCardPanel()) registry->Show(registry->GetFlipCardPanel());
 }

@@ -10,6 +10,7 @@
 #include "Frame/01_Base/GameConst.h"
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/07_UI/UIManager.h"
+#include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+namespace panels = content::panels;
 
 using namespace VeskStudio::Frame::_02_Manager;
 using VeskStudio::Frame::_01_Base::GameConst;
@@ -78,8 +81,8 @@ TEST_F(UiRootTest, BootBuildsThePersistentCanvasWithItsLayersInDrawingOrder) {
     EXPECT_NE(ui->Wlayer03Transform.Get(), nullptr);
 
     h.RunFor(1.0f);
-    ASSERT_EQ(h.engine().scenes().active().name(), "03Menu");
-    EXPECT_NE(h.Find("GameRoot/Canvas/layer02"), nullptr) << "survives the menu's load";
+    ASSERT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
+    EXPECT_NE(h.Find(panels::Layer(2)), nullptr) << "survives the menu's load";
     ASSERT_NE(UI_LogicalManager::Instance.Get(), nullptr);
     EXPECT_EQ(UI_LogicalManager::Instance->gameObject(), h.Find("GameRoot/LogicalManager"));
     ASSERT_EQ(ui->layer02->transform()->childCount(), 1);
@@ -116,7 +119,8 @@ TEST_F(UiRootTest, APanelDrawsOverTheMenuAndOnlyItsButtonHearsTheTap) {
     ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_DemoPanel/okBtn"));
     EXPECT_EQ(panelClicks, 1);
     h.RunFor(0.5f);
-    EXPECT_EQ(h.engine().scenes().active().name(), "03Menu") << "the start button never heard it";
+    EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu)
+        << "the start button never heard it";
     UIManager::Instance->HidePanel(&panel);
 }
 

@@ -214,8 +214,7 @@ void UiDrawList::AddHoleMask(const UiHoleMask& m) {
                                   {m.rect.x + m.rect.z, m.rect.y + m.rect.w},
                                   {m.rect.x, m.rect.y + m.rect.w}};
     std::array<UiVertex, 4> v{};
-    for (int i = 0; i < 4; ++i)
-        v[i] = {corners[i], corners[i] - m.holeCenter, m.color, hole, mode};
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], corners[i] - m.holeCenter, m.color, hole, mode};
     AddVertexQuad(v, nullptr, nullptr);
 }
 

@@ -83,7 +83,7 @@ struct UiHoleMask {
     glm::vec4 rect{0.0f};  ///< x, y (bottom-left corner), width, height in pixels
     glm::vec4 color{0.0f, 0.0f, 0.0f, 0.7f};
     glm::vec2 holeCenter{0.0f};
-    glm::vec2 holeHalfSize{0.0f};  ///< used when `circle` is false
+    glm::vec2 holeHalfSize{0.0f};   ///< used when `circle` is false
     float holeCornerRadius = 0.0f;  ///< used when `circle` is false
     float holeRadius = 0.0f;        ///< used when `circle` is true
     bool circle = false;

@@ -164,8 +164,7 @@ TEST_F(MenuPanelsTest, TheNewUserGiftWaitsUntilTheGameOverResultHasClosed) {
     EXPECT_EQ(h.Find(content::panels::kNewUserGiftPanel), nullptr) << "one modal at a time";
     ASSERT_TRUE(h.Tap(kNormalBtn));
     ASSERT_EQ(h.Find(kGameOver), nullptr);
-    EXPECT_TRUE(
-        h.RunUntil([&] { return h.IsVisible(content::panels::kNewUserGiftPanel); }, 1.0f))
+    EXPECT_TRUE(h.RunUntil([&] { return h.IsVisible(content::panels::kNewUserGiftPanel); }, 1.0f))
         << "the gift comes once the result is gone";
 }
 

@@ -300,7 +300,8 @@ TEST_F(BoosterTest, ABeadRestingOnARemovedOneFallsAtOnce) {
             h.RunFrames(2);
             ASSERT_TRUE(Parked(under));
         }
-        h.RunFor(removal == Removal::Blaster ? 0.35f * static_cast<float>(floorBeads.size()) : 0.6f);
+        h.RunFor(removal == Removal::Blaster ? 0.35f * static_cast<float>(floorBeads.size())
+                                             : 0.6f);
         EXPECT_LT(top->transform()->position().y, restY - 0.2f) << "no bead hangs in the air";
         for (Ball* b : BallsInPlay()) PoolManager::Instance->PushGameObject(b->gameObject());
         h.RunFor(0.6f);

@@ -271,7 +271,8 @@ void UI_MainPanel::ShowNewUserPanel() {
     if (!registry || !registry->GetNewUserGiftPanel() || !UIManager::Instance) return;
     // One modal at a time: the gift waits for the result or card in front of the player.
     if (AModalIsUp()) {
-        if (!IsRoutineRunning(giftWaiting_)) giftWaiting_ = StartRoutine(DoShowNewUserPanelWhenClear());
+        if (!IsRoutineRunning(giftWaiting_))
+            giftWaiting_ = StartRoutine(DoShowNewUserPanelWhenClear());
         return;
     }
     UIManager::Instance->ShowPanel(registry->GetNewUserGiftPanel(), PanelDisplayLayer::layer02,

@@ -175,8 +175,8 @@ TEST(CameraRenderTool, TheClosingLineCountsOnlyThePicturesWritten) {
     tool->renderCamera = engine::GameObject::Create("Cam")->AddComponent<engine::Camera>();
     for (const char* name : {"Gem", "Ring"}) {
         auto* target = engine::GameObject::Create(name);
-        target->AddComponent<engine::SpriteRenderer>(std::make_shared<engine::Sprite>(
-            engine::Texture::Solid(glm::vec4(1.0f)), 0.5f));
+        target->AddComponent<engine::SpriteRenderer>(
+            std::make_shared<engine::Sprite>(engine::Texture::Solid(glm::vec4(1.0f)), 0.5f));
         tool->targetObjects.emplace_back(target);
     }
     h.RunFor(4.5f);  // two seconds a target

@@ -10,7 +10,8 @@ void RectGuideCutout::ShowGuideCutOut(engine::ui::Canvas* canvas, engine::ui::Re
     width = CornerWidth();
     height = CornerHeight();
     cornerRadius = 0.0f;
-    const engine::ui::Image* image = rect ? rect->gameObject()->GetComponent<engine::ui::Image>() : nullptr;
+    const engine::ui::Image* image =
+        rect ? rect->gameObject()->GetComponent<engine::ui::Image>() : nullptr;
     const float localWidth = rect ? rect->rect().size().x : 0.0f;
     if (image && localWidth > 0.0f) cornerRadius = image->cornerRadius * width / localWidth;
     if (!material) return;

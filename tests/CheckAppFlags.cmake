@@ -24,6 +24,30 @@ if(NOT quit_ran)
   message(FATAL_ERROR "a --frames run ended without the quit hooks: no timers.json")
 endif()
 
+# Without --seed each launch seeds its random state from the clock (and says which seed it
+# took); --seed keeps a run repeatable.
+set(clock_seeds "")
+foreach(run 1 2)
+  execute_process(COMMAND ${EMULATOR} ${APP} --headless --frames 2 --data ${dir}
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+  if(NOT rc EQUAL 0 OR NOT err MATCHES "random seed ([0-9]+) from the clock")
+    file(REMOVE_RECURSE "${dir}")
+    message(FATAL_ERROR "a run without --seed did not seed from the clock (rc=${rc}): ${out}${err}")
+  endif()
+  list(APPEND clock_seeds "${CMAKE_MATCH_1}")
+endforeach()
+execute_process(COMMAND ${EMULATOR} ${APP} --headless --frames 2 --seed 7 --data ${dir}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+file(REMOVE_RECURSE "${dir}")
+list(GET clock_seeds 0 first_seed)
+list(GET clock_seeds 1 second_seed)
+if(first_seed STREQUAL second_seed)
+  message(FATAL_ERROR "two launches without --seed took the same seed ${first_seed}")
+endif()
+if(NOT rc EQUAL 0 OR NOT err MATCHES "random seed 7\n" OR err MATCHES "from the clock")
+  message(FATAL_ERROR "--seed 7 was not the run's seed (rc=${rc}): ${out}${err}")
+endif()
+
 # The window size flag, and a headless run that asks for screenshots draws on the
 # offscreen GL driver and writes the last frame.
 execute_process(COMMAND ${EMULATOR} ${APP} --window 540 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)

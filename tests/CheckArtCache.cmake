@@ -7,7 +7,7 @@ set(dir "${WORK}/art-cache-${tag}")
 set(cache "${dir}/cache/artCache.bin")
 file(WRITE "${dir}/one-drop.txt" "# frame, world x, bead kind\n17 0 3\n")
 function(run_app shots)
-  execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${dir}/one-drop.txt --data ${dir}/data --cache ${dir}/cache --screenshots ${shots}
+  execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${dir}/one-drop.txt --seed 1 --data ${dir}/data --cache ${dir}/cache --screenshots ${shots}
     RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
   if(NOT rc EQUAL 0)
     file(REMOVE_RECURSE "${dir}")

@@ -148,7 +148,10 @@ void AutoPlayer::AtMenu() {
         CollectCard(*card);
         return;
     }
-    if (economy_.HandleMenuPopups(*input_, economy)) return;
+    if (economy_.HandleMenuPopups(*input_, economy)) {
+        Release();  // a popup that opened over the held fill button took the press
+        return;
+    }
     engine::GameObject* main = ShownPanel(&UI_LogicalManager::GetMainPanel);
     if (!main) return;
     // A game left open when the app was stopped is taken up first, as a player would.

@@ -100,10 +100,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
         } else if (a == "--seed") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, o.seed)) {
+            uint32_t seed = 0;
+            if (!ParseNumber(*v, seed)) {
                 error = "--seed needs a whole number, not '" + *v + "'";
                 return std::nullopt;
             }
+            o.seed = seed;
         } else {
             error = "unknown flag '" + a + "'";
             return std::nullopt;

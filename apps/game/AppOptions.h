@@ -19,7 +19,8 @@ struct AppOptions {
     int windowHeight = 960;
     /// Multisampling of the frame buffers (1 for none); unset keeps the device's default.
     std::optional<int> msaa;  ///< this run's samples per pixel, over the stored setting
-    uint32_t seed = 5489u;
+    /// Unset: the run seeds its random state from the clock.
+    std::optional<uint32_t> seed;
     /// Headless bot play: whole games through the simulated finger.
     bool autoplay = false;
     int games = 1;

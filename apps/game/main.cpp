@@ -24,6 +24,7 @@
 #include "engine/render/Multisampling.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
+#include "engine/time/Clock.h"
 #include "sandbox/SandboxScene.h"
 
 #include <chrono>
@@ -83,6 +84,15 @@ engine::InputSimulator& Finger(engine::Engine& engine) {
     return static_cast<engine::InputSimulator&>(engine.input());
 }
 
+/// The clock's ticks folded to 32 bits and mixed (splitmix64), so that near launch times
+/// give unrelated seeds.
+uint32_t SeedFromClock() {
+    uint64_t z = static_cast<uint64_t>(engine::Clock::UtcNowTicks()) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(z ^ (z >> 31));
+}
+
 /// Asks for <screenshots>/<name>.png of the next frame drawn (headless draws only those).
 void Screenshot(const AppOptions& options, const std::string& name) {
     if (options.screenshotsDir && engine::SceneRenderer::Current())
@@ -115,7 +125,7 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     };
     autoplay::AutoplayRun run = autoplay::RunAutoplay(engine, Finger(engine), autoplay);
     std::printf("%s\n", autoplay::FormatAutoplayTotal(run.games).c_str());
-    if (options.recordDrops) WriteRecordedDrops(*options.recordDrops, run, options.seed);
+    if (options.recordDrops) WriteRecordedDrops(*options.recordDrops, run, *options.seed);
     return run.stopped.empty() ? 0 : 1;
 }
 
@@ -199,7 +209,11 @@ int main(int argc, char** argv) {
         [] { engine::Font::Default(); });  // a missing font is reported now
     settings.dataDir =
         options->dataDir.value_or(engine::Application::DefaultDataPath(settings.app.name));
-    settings.seed = options->seed;
+    // Without --seed every launch plays its own game; the seed is logged so it can be replayed.
+    const bool seedFromClock = !options->seed;
+    if (seedFromClock) options->seed = SeedFromClock();
+    settings.seed = *options->seed;
+    engine::Log::Info("random seed {}{}", settings.seed, seedFromClock ? " from the clock" : "");
     std::error_code ec;
     std::filesystem::create_directories(settings.dataDir, ec);
     if (ec) {

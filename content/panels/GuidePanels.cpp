@@ -92,8 +92,10 @@ void SkipButton(engine::Transform* panel) {
 void BuildMainPanelGuide(engine::GameObject& go) {
     BuildMask(go);
     // The start button's place on the main panel: bottom centre, 330 up, 560 x 170.
+    // A hole of the button's own shape: a round one would uncover its neighbours, which the
+    // mask still takes presses from.
     GuideStep* start =
-        Step(go.transform(), UI_FirstStartGuide::kStartGameStep, GuideCutoutType::Circle, true);
+        Step(go.transform(), UI_FirstStartGuide::kStartGameStep, GuideCutoutType::Rect, true);
     Card(*start, {{0.5f, 0.0f}, {0.0f, 860.0f}, {820.0f, 170.0f}},
          "欢迎来到珠光宝气！\n点击「开始游戏」开始第一局");
     FocusHand(start->transform(), {{0.5f, 0.0f}, {330.0f, 370.0f}, {70.0f, 70.0f}});

@@ -3,7 +3,8 @@
 // Work starts in the order it was submitted. A thread that waits for a result runs queued
 // work meanwhile, so a small pool (two processors: one worker) still paints on both; work
 // submitted as background (music: nobody waits for it at boot) is left to the workers
-// unless it is the very work awaited.
+// unless it is the very work awaited. A pool of no workers runs each task as it is handed
+// over: that is also how a platform without threads runs.
 //
 //   engine::Task<Picture> card = engine::WorkerPool::Shared().Submit([] { return Paint(); });
 //   ...
@@ -55,7 +56,7 @@ class Task {
 
 class WorkerPool {
   public:
-    /// `workers` threads (0: every task runs on the thread that waits for it).
+    /// `workers` threads (0: every task runs inline, on the thread that hands it over).
     explicit WorkerPool(int workers);
     /// Work that never started is dropped; work running is finished first.
     ~WorkerPool();
@@ -95,6 +96,11 @@ class WorkerPool {
         using T = std::invoke_result_t<F>;
         auto job = std::make_shared<std::packaged_task<T()>>(std::move(work));
         std::shared_future<T> future = job->get_future().share();
+        // With no worker (or no threads on the platform) nobody else would ever run it.
+        if (threads_.empty()) {
+            (*job)();
+            return Task<T>(std::move(future), nullptr, 0);
+        }
         const uint64_t sequence = Enqueue([job] { (*job)(); }, background);
         return Task<T>(std::move(future), this, sequence);
     }

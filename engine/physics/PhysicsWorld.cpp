@@ -159,6 +159,7 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.world_ != this) return;
+    WakeTouching(collider);
     Extract(collider, true);
     contacts_.OnColliderRemoved(collider);
 }
@@ -167,6 +168,19 @@ void PhysicsWorld::Rebuild(Collider& collider, bool keepVelocity) {
     if (collider.world_ != this) return;
     Extract(collider, keepVelocity);
     Insert(collider);
+}
+
+void PhysicsWorld::WakeTouching(const Collider& collider) {
+    const btCollisionObject* body = collider.body_.get();
+    btDispatcher& dispatcher = *bullet_->world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == body   ? m->getBody1()
+                                         : m->getBody1() == body ? m->getBody0()
+                                                                 : nullptr;
+        if (other && m->getNumContacts() > 0 && !other->isStaticOrKinematicObject())
+            const_cast<btCollisionObject*>(other)->activate(true);
+    }
 }
 
 void PhysicsWorld::Insert(Collider& collider) {

@@ -71,6 +71,9 @@ class PhysicsWorld final : public PhysicsSystem {
     void EnsureBullet();
     void Insert(Collider& collider);
     void Extract(Collider& collider, bool keepVelocity);
+    /// Wakes the bodies touching `collider`'s: Bullet leaves a body asleep when what held it
+    /// up leaves the world. Their islands wake with them in the next step.
+    void WakeTouching(const Collider& collider);
     uint32_t MaskOf(int layer) const { return collisionMatrix_[layer]; }
     /// Brings Bullet up to date with transforms and layers changed by game code.
     void PushTransforms();

@@ -92,8 +92,7 @@ void main() {
         o_color = vec4(v_color.rgb, v_color.a * texture(u_AtlasTex, v_uv).r);
     } else if (v_mode == 3) {
         // Outside the hole: the mask colour; the edge fades over about a pixel.
-        vec2 p = v_uv - v_shape.xy;
-        float d = v_shape.w < 0.0 ? length(p) - v_shape.z : RoundedBox(p, v_shape.zw, 0.0);
+        float d = v_shape.w < 0.0 ? length(v_uv) - v_shape.z : RoundedBox(v_uv, v_shape.xy, v_shape.z);
         o_color = vec4(v_color.rgb, v_color.a * smoothstep(-0.75, 0.75, d));
     } else {
         float d = RoundedBox(v_uv, v_shape.xy, v_shape.z);

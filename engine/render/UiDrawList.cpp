@@ -204,16 +204,17 @@ void UiDrawList::AddRoundedRect(const UiRoundedRect& s) {
 
 void UiDrawList::AddHoleMask(const UiHoleMask& m) {
     if (m.rect.z <= 0 || m.rect.w <= 0) return;
-    const glm::vec4 hole = m.circle
-                               ? glm::vec4(m.holeCenter, std::max(m.holeRadius, 0.0f), -1.0f)
-                               : glm::vec4(m.holeCenter, glm::max(m.holeHalfSize, glm::vec2(0.0f)));
+    const glm::vec2 half = glm::max(m.holeHalfSize, glm::vec2(0.0f));
+    const float corner = std::clamp(m.holeCornerRadius, 0.0f, std::min(half.x, half.y));
+    const glm::vec4 hole = m.circle ? glm::vec4(0.0f, 0.0f, std::max(m.holeRadius, 0.0f), -1.0f)
+                                    : glm::vec4(half, corner, 0.0f);
     const float mode = static_cast<float>(UiVertexMode::Hole);
     const glm::vec2 corners[4] = {{m.rect.x, m.rect.y},
                                   {m.rect.x + m.rect.z, m.rect.y},
                                   {m.rect.x + m.rect.z, m.rect.y + m.rect.w},
                                   {m.rect.x, m.rect.y + m.rect.w}};
     std::array<UiVertex, 4> v{};
-    for (int i = 0; i < 4; ++i) v[i] = {corners[i], corners[i], m.color, hole, mode};
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], corners[i] - m.holeCenter, m.color, hole, mode};
     AddVertexQuad(v, nullptr, nullptr);
 }
 

@@ -76,14 +76,16 @@ struct UiRoundedRect {
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 };
 
-/// A rectangle of one colour with a see-through hole: a rectangle (half size) or a circle
-/// (radius) around `holeCenter`, all in pixels. The tutorial mask is one of these.
+/// A rectangle of one colour with a see-through hole: a rectangle (half size, rounded
+/// corners) or a circle (radius) around `holeCenter`, all in pixels. The tutorial mask is
+/// one of these.
 struct UiHoleMask {
     glm::vec4 rect{0.0f};  ///< x, y (bottom-left corner), width, height in pixels
     glm::vec4 color{0.0f, 0.0f, 0.0f, 0.7f};
     glm::vec2 holeCenter{0.0f};
-    glm::vec2 holeHalfSize{0.0f};  ///< used when `circle` is false
-    float holeRadius = 0.0f;       ///< used when `circle` is true
+    glm::vec2 holeHalfSize{0.0f};   ///< used when `circle` is false
+    float holeCornerRadius = 0.0f;  ///< used when `circle` is false
+    float holeRadius = 0.0f;        ///< used when `circle` is true
     bool circle = false;
 };
 
@@ -96,8 +98,8 @@ struct UiVertex {
     float mode;       ///< UiVertexMode
 };
 
-/// Hole: uv holds the vertex's pixel position, shape the hole (centre x, y, then half width
-/// and half height, or radius and -1 for a circle).
+/// Hole: uv holds the vertex's pixels from the hole's centre, shape the hole (half width,
+/// half height, corner radius, 0; or 0, 0, radius, -1 for a circle).
 enum class UiVertexMode : int { Textured = 0, Text = 1, Shape = 2, Hole = 3 };
 
 /// One quad as a list took it: its vertices and textures, to be added again unchanged.

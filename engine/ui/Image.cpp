@@ -81,6 +81,7 @@ bool Image::EmitHoleMask(UiDrawList& list, const DrawContext& context, glm::vec4
     mask.holeRadius = material->GetFloat("_Slider") * scale;
     mask.holeHalfSize =
         glm::vec2(material->GetFloat("_SliderX"), material->GetFloat("_SliderY")) * scale;
+    mask.holeCornerRadius = material->GetFloat("_Radius", 0.0f) * scale;
     list.AddHoleMask(mask);
     return true;
 }

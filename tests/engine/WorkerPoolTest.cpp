@@ -33,7 +33,15 @@ TEST(WorkerPool, EveryTaskGivesItsResultWhateverThePoolsSize) {
 }
 
 TEST(WorkerPool, AWaiterRunsQueuedWorkButLeavesBackgroundWorkAlone) {
-    WorkerPool pool(0);  // nothing runs unless a waiter runs it
+    WorkerPool pool(1);
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    std::promise<void> started;
+    Task<void> busy = pool.Submit([gate, &started] {
+        started.set_value();
+        gate.wait();
+    });
+    started.get_future().wait();  // the one worker is held: the rest is queued
     const std::thread::id here = std::this_thread::get_id();
     Task<std::thread::id> music = pool.SubmitBackground([] { return std::this_thread::get_id(); });
     Task<std::thread::id> first = pool.Submit([] { return std::this_thread::get_id(); });
@@ -44,6 +52,20 @@ TEST(WorkerPool, AWaiterRunsQueuedWorkButLeavesBackgroundWorkAlone) {
     EXPECT_EQ(first.Get(), here);
     EXPECT_FALSE(music.ready()) << "background work is not picked up on the side";
     EXPECT_EQ(music.Get(), here) << "but waiting for it runs it";
+    go.set_value();
+    busy.Get();
+}
+
+TEST(WorkerPool, WithNoWorkersEveryTaskRunsInlineAsItIsHandedOver) {
+    // How a platform without threads runs: nobody has to wait for background work.
+    WorkerPool pool(0);
+    const std::thread::id here = std::this_thread::get_id();
+    Task<std::thread::id> music = pool.SubmitBackground([] { return std::this_thread::get_id(); });
+    EXPECT_TRUE(music.ready()) << "background work is done when it is handed over";
+    EXPECT_EQ(music.Get(), here);
+    Task<int> nested = pool.Submit([&pool] { return pool.Submit([] { return 4; }).Get() + 1; });
+    EXPECT_TRUE(nested.ready());
+    EXPECT_EQ(nested.Get(), 5);
 }
 
 TEST(WorkerPool, AWorkersResultIsSeenByTheWaiter) {

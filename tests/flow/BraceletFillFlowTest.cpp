@@ -63,18 +63,18 @@ TEST_F(BraceletFillTest, StepsOfTenSpendTwentyFiveAsTenTenFiveAndTheFourthRestor
     EXPECT_TRUE(unlocked.empty());
 }
 
-TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) {
+TEST_F(BraceletFillTest, AStepSpendsOnlyWhatTheBraceletNeedsAndTheNextStepUnlocks) {
     const int32_t need = Bracelet("3").RequireExp;
     StartFilling("3", need - 5, 30);
     Panel()->fillAmountPerPress = 20;
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
-    EXPECT_EQ(Status("3").CurrentExp, need + 15) << "kept past the requirement until the unlock";
+    EXPECT_EQ(Status("3").CurrentExp, need) << "the step takes the 5 still needed, not 20";
     EXPECT_EQ(h.TextOf(kPercent), "100.00%");
     auto* percent = h.Find(kPercent)->GetComponent<engine::ui::Text>();
     EXPECT_LE(percent->PreferredSize().x, percent->rectTransform()->size().x) << "on one line";
     EXPECT_FLOAT_EQ(FillValue(), 5.0f);
     EXPECT_FALSE(Status("3").Unlocked);
-    EXPECT_EQ(Record().lastPlayScore, 10) << "saved on release";
+    EXPECT_EQ(Record().lastPlayScore, 25) << "saved on release";
 
     h.RunFor(0.6f);  // the first press's check ends: it would step again on a new press
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));  // the unlock step spends nothing
@@ -83,7 +83,7 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
     EXPECT_EQ(Status("3").CurrentExp, need);
     EXPECT_EQ(Record().currentScId, "4");
     EXPECT_FLOAT_EQ(Record().currentScUnlockProgress, 0.0f);
-    EXPECT_EQ(Record().lastPlayScore, 10);
+    EXPECT_EQ(Record().lastPlayScore, 25);
     EXPECT_EQ(h.TextOf(kName), Bracelet("4").Name);
     EXPECT_FLOAT_EQ(FillValue(), -5.5f) << "bracelet 4 starts empty";
     EXPECT_FALSE(Active(kBar));
@@ -95,14 +95,32 @@ TEST_F(BraceletFillTest, AStepPastTheRequirementShowsFullAndTheNextStepUnlocks) 
     EXPECT_EQ(picture->sprite.get(), Bracelet("3").SCSprite);
     ASSERT_TRUE(h.Tap(kCollectBtn));
     EXPECT_EQ(h.Find(kCard), nullptr) << "collected";
-    EXPECT_TRUE(h.IsVisible(kFillBtn)) << "10 left to pour into bracelet 4";
+    EXPECT_TRUE(h.IsVisible(kFillBtn)) << "25 left to pour into bracelet 4";
+}
+
+TEST_F(BraceletFillTest, ThePointsAStepDoesNotNeedAtAnUnlockPourIntoTheNextBracelet) {
+    const int32_t need = Bracelet("2").RequireExp;
+    StartFilling("2", need - 244, 1000);
+    ASSERT_EQ(Panel()->fillAmountPerPress, 500);
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
+    EXPECT_EQ(Status("2").CurrentExp, need);
+    EXPECT_EQ(Record().lastPlayScore, 756) << "244 spent, none lost";
+    h.RunFor(0.6f);
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
+    ASSERT_TRUE(Status("2").Unlocked);
+    EXPECT_EQ(Record().lastPlayScore, 756);
+    ASSERT_TRUE(h.Tap(kCollectBtn));
+    h.RunFor(0.6f);
+    ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.2f));
+    EXPECT_EQ(Status("3").CurrentExp, 500);
+    EXPECT_EQ(Record().lastPlayScore, 256);
 }
 
 TEST_F(BraceletFillTest, AFullBraceletWithNoScoreLeftWaitsAtAHundredPercent) {
     const int32_t need = Bracelet("1").RequireExp;
-    StartFilling("1", need - 10, 20);
+    StartFilling("1", need - 10, 10);
     ASSERT_TRUE(h.PressAndHold(kFillBtn, 1.7f));
-    EXPECT_EQ(Status("1").CurrentExp, need + 10);
+    EXPECT_EQ(Status("1").CurrentExp, need);
     EXPECT_FALSE(Status("1").Unlocked);
     EXPECT_TRUE(unlocked.empty());
     EXPECT_TRUE(h.IsVisible(kStart));

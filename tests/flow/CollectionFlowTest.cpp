@@ -147,6 +147,41 @@ TEST_F(CollectionTest, AnEmptyTabShowsTheHintOnceTheOtherTabsCardsAreGone) {
     EXPECT_FALSE(Active(pc::kHint));
 }
 
+TEST_F(CollectionTest, TabsTappedQuicklyEndWithExactlyTheLastTabsCards) {
+    for (const char* id : {"1", "2", "3", "4", "5"}) Unlock(id);
+    Made(1, true);
+    Made(2, true, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    struct Case {
+        const char* name;
+        std::vector<std::string> taps;
+        UISCItemType type;
+        size_t cards;
+    };
+    const Case cases[] = {
+        {"unlocked twice", {pc::kUnlockBtn, pc::kUnlockBtn}, UISCItemType::UNLOCKED, 5},
+        {"made then unlocked", {pc::kDiyBtn, pc::kUnlockBtn}, UISCItemType::UNLOCKED, 5},
+        {"unlocked then made", {pc::kUnlockBtn, pc::kDiyBtn}, UISCItemType::DIY, 2},
+        {"made, unlocked, made", {pc::kDiyBtn, pc::kUnlockBtn, pc::kDiyBtn}, UISCItemType::DIY, 2},
+    };
+    OpenCollection();
+    SettleCards();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& tab : c.taps) {
+            ASSERT_TRUE(h.Tap(tab));
+            h.RunFor(0.1f);  // well inside the previous tab's clear and fill
+        }
+        SettleCards();
+        std::vector<UI_SCItem*> cards = Cards();
+        ASSERT_EQ(cards.size(), c.cards);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i]->scType, c.type) << "card " << i;
+            EXPECT_EQ(cards[i]->scId, static_cast<int32_t>(i + 1)) << "in order, once each";
+        }
+        EXPECT_FALSE(Active(pc::kHint));
+    }
+}
+
 TEST_F(CollectionTest, AFinishedMadeBraceletShowsItsTwelveBeadsAndBuildsThemBeadByBead) {
     Made(1, true);
     Made(2, false, {5, 5, 5});  // still being made: not a card

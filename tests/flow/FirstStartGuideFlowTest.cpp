@@ -1,5 +1,5 @@
 // The first-start guide as a player meets it: a fresh start shows the mask over the main
-// panel with a round hole on the start button; the first board shows the drop area, then
+// panel with a hole of the start button's shape; the first board shows the drop area, then
 // the merge idea; each guide is stored as finished and never shows again; skipping works.
 
 #include "content/Content.h"
@@ -12,12 +12,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPhase.h"
 #include "tests/FirstStart.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -63,6 +65,23 @@ struct FirstStartGuideFlowTest : testing::Test {
         engine::ui::Graphic* hit = engine::ui::UiPhase::Current()->RaycastGraphic(screen);
         return hit && hit->gameObject() == h.Find(guide);
     }
+    static engine::ui::RectTransform* CanvasRect(engine::testing::Harness& h) {
+        auto* canvas = h.Find(panels::kGameRoot + std::string("/") + panels::kCanvas);
+        return dynamic_cast<engine::ui::RectTransform*>(canvas->transform());
+    }
+    /// Whether the mask's hole, as its material describes it, uncovers `screen`.
+    static bool InHole(engine::testing::Harness& h, const GuideCutout& cutout, glm::vec2 screen) {
+        glm::vec2 p;
+        CanvasRect(h)->ScreenPointToLocal(screen, p);
+        const engine::Material& m = *cutout.mask->material;
+        const glm::vec4 c = m.GetVector("_Center");
+        const glm::vec2 d = glm::abs(p - glm::vec2(c.x, c.y));
+        if (&m == cutout.circleGuidMat.get()) return glm::length(d) < m.GetFloat("_Slider") - 1.0f;
+        const float r = m.GetFloat("_Radius");
+        const glm::vec2 q = d - glm::vec2(m.GetFloat("_SliderX"), m.GetFloat("_SliderY")) + r;
+        // A pixel inside the edge, where the mask has faded out.
+        return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r < -1.0f;
+    }
     static void StartGame(engine::testing::Harness& h) {
         ASSERT_TRUE(h.Tap(kStart));
         ASSERT_TRUE(h.RunUntil([&] { return h.Find(panels::kInGamePanel) != nullptr; }, 3.0f));
@@ -85,18 +104,29 @@ TEST_F(FirstStartGuideFlowTest, TheFirstStartIsGuidedOnceThroughTheMainPanelAndT
         ASSERT_EQ(StepOf(h, kMainGuide), UI_FirstStartGuide::kStartGameStep);
         auto* cutout = h.Find(kMainGuide)->GetComponent<GuideCutout>();
         auto* start = dynamic_cast<engine::ui::RectTransform*>(h.Find(kStart)->transform());
-        // The round hole sits on the start button and reaches its corners.
+        // The hole is the start button's own rounded rectangle.
         EXPECT_EQ(cutout->target.Get(), start);
-        EXPECT_EQ(cutout->mask->material, cutout->circleGuidMat);
+        EXPECT_EQ(cutout->mask->material, cutout->rectGuidMat);
         const glm::vec2 size = start->rect().size();
-        EXPECT_NEAR(cutout->circleGuideCutout->r, std::hypot(size.x / 2, size.y / 2), 0.5f);
-        const glm::vec4 centre = cutout->circleGuidMat->GetVector("_Center");
+        EXPECT_NEAR(cutout->rectGuidMat->GetFloat("_SliderX"), size.x / 2, 0.5f);
+        EXPECT_NEAR(cutout->rectGuidMat->GetFloat("_SliderY"), size.y / 2, 0.5f);
+        const float corner = h.Find(kStart)->GetComponent<engine::ui::Image>()->cornerRadius;
+        EXPECT_GT(corner, 0.0f);
+        EXPECT_NEAR(cutout->rectGuidMat->GetFloat("_Radius"), corner, 0.5f);
+        const glm::vec4 centre = cutout->rectGuidMat->GetVector("_Center");
         glm::vec2 startInCanvas;
-        auto* canvas = h.Find(panels::kGameRoot + std::string("/") + panels::kCanvas);
-        dynamic_cast<engine::ui::RectTransform*>(canvas->transform())
-            ->ScreenPointToLocal(Centre(h, kStart), startInCanvas);
+        CanvasRect(h)->ScreenPointToLocal(Centre(h, kStart), startInCanvas);
         EXPECT_NEAR(centre.x, startInCanvas.x, 0.5f);
         EXPECT_NEAR(centre.y, startInCanvas.y, 0.5f);
+        // Only what answers looks live: every point the hole uncovers passes to the button.
+        int uncovered = 0;
+        for (float x = 0.0f; x < 1080.0f; x += 12.0f)
+            for (float y = 0.0f; y < 1920.0f; y += 12.0f)
+                if (InHole(h, *cutout, {x, y})) {
+                    ++uncovered;
+                    EXPECT_FALSE(Swallowed(h, kMainGuide, {x, y})) << x << ", " << y;
+                }
+        EXPECT_GT(uncovered, 300) << "the hole shows the whole button";
         // Outside the hole the mask takes the press; inside, the button gets it.
         EXPECT_TRUE(Swallowed(h, kMainGuide, {540.0f, 1400.0f}));
         EXPECT_FALSE(Swallowed(h, kMainGuide, Centre(h, kStart)));

@@ -160,6 +160,19 @@ TEST_F(MenuPanelsTest, ALoggedInNewPlayerGetsTheGiftPanelHalfASecondAfterTheMenu
     Registry().UI_NewUserGiftPanel = nullptr;
 }
 
+TEST_F(MenuPanelsTest, TheNewUserGiftWaitsUntilTheGameOverResultHasClosed) {
+    engine::Prefs::SetString("LoginStatus", "LoginSuccess");
+    Record().isGetStaterPack = false;
+    EndGameWith(1200);
+    h.RunFor(1.5f);  // well past the gift's half second
+    ASSERT_TRUE(h.IsVisible(kGameOver));
+    EXPECT_EQ(h.Find(content::panels::kNewUserGiftPanel), nullptr) << "one modal at a time";
+    ASSERT_TRUE(h.Tap(kNormalBtn));
+    ASSERT_EQ(h.Find(kGameOver), nullptr);
+    EXPECT_TRUE(h.RunUntil([&] { return h.IsVisible(content::panels::kNewUserGiftPanel); }, 1.0f))
+        << "the gift comes once the result is gone";
+}
+
 // The start button's way into a game, with stand-ins for the loading and in-game panels.
 struct StartGameTest : MenuPanelsTest {
     const engine::Prefab loading{"UI_LoadingPanel", [](engine::GameObject& go) {

@@ -58,6 +58,7 @@ TEST_F(WorkshopTest, AStockOfThreeCountsDownToTheBuyCaptionAndFillsSlotsInOrder)
     TapAdd(2);
     TapAdd(2);
     EXPECT_EQ(row->ballleftText->text(), "剩: 0");
+    h.RunFor(0.8f);  // the buy caption comes once the finger has been off for a moment
     EXPECT_FALSE(row->addBtnTextObject->activeSelf());
     EXPECT_TRUE(row->buyPriceTextObject->activeSelf());
     EXPECT_EQ(row->buyPriceTextObject->GetComponent<engine::ui::Text>()->text(), "5000 购买");
@@ -250,6 +251,47 @@ TEST_F(WorkshopTest, ABeadAddedWhileTheSavedOnesAreStillComingBackTakesTheFirstF
         EXPECT_EQ(GF()->ballSlots[static_cast<size_t>(slot)]->childCount(), 1)
             << "one bead per slot";
     }
+}
+
+TEST_F(WorkshopTest, ClearingWhileTheSavedBeadsAreComingBackLeavesTheDeskEmpty) {
+    SetStock(0, 3);
+    SetStock(1, 3);
+    OpenWorkshop();
+    for (int32_t id : {0, 1, 0, 1, 0}) TapAdd(id);
+    ASSERT_EQ(DeskIds(), (std::vector<int32_t>{0, 1, 0, 1, 0}));
+    CloseWorkshop();
+    ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
+    h.RunFor(0.2f);  // the rebuild has placed the first bead or two
+    ASSERT_TRUE(h.Tap(kGF + "/desk/clearBtn"));
+    h.RunFor(1.5f);  // past the end of the rebuild
+    EXPECT_TRUE(Desk().DiyBallObjects.empty());
+    for (int slot = 0; slot < UI_GFPanel::kSlotCount; ++slot) {
+        EXPECT_EQ(GF()->BallInSlot(slot), nullptr) << "no ghost bead in slot " << slot;
+        EXPECT_EQ(GF()->ballSlots[static_cast<size_t>(slot)]->childCount(), 0) << slot;
+    }
+    EXPECT_EQ(Stock(0), 3);
+    EXPECT_EQ(Stock(1), 3);
+    // A bead added now (as the row's button does) starts again at slot 0.
+    EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, 1);
+    EXPECT_EQ(DeskIds(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(GF()->BallInSlot(0)->id, 1);
+}
+
+TEST_F(WorkshopTest, TheTapThatEmptiesARowNeverLetsTheNextTapBuyUnasked) {
+    SetStock(2, 2);
+    GameDataManager::Instance->AddBallCoinNum(5800);
+    OpenWorkshop();
+    UI_BallLeftItem* row = Row(2);
+    for (int tap = 0; tap < 3; ++tap) TapAdd(2);  // three quick taps on one spot
+    EXPECT_EQ(Record().ballCoins, 6800) << "the third tap bought nothing";
+    EXPECT_EQ(DeskIds(), (std::vector<int32_t>{2, 2}));
+    EXPECT_FALSE(row->buyPriceTextObject->activeSelf()) << "not yet a buy button";
+    h.RunFor(0.8f);  // the finger is off and a moment has passed
+    EXPECT_TRUE(row->buyPriceTextObject->activeSelf());
+    EXPECT_FALSE(row->addBtnTextObject->activeSelf());
+    TapAdd(2);
+    EXPECT_EQ(Record().ballCoins, 1800) << "a tap on the buy button buys";
+    EXPECT_EQ(DeskIds(), (std::vector<int32_t>{2, 2, 2}));
 }
 
 TEST_F(WorkshopTest, AMakingThatEndedWhileClosedIsFinishedOnOpeningWithItsPopupOnce) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 using engine::GameObject;
 using VeskStudio::Frame::_02_Manager::PoolManager;
 
@@ -129,6 +132,38 @@ TEST_F(PoolManagerTest, PlainObjectsComeBackAsTheyWereParked) {
     pools->PushObject(std::move(again));
     pools->ClearObject<Payload>();
     EXPECT_FALSE(pools->CheckObjectCache<Payload>());
+}
+
+struct Named {
+    virtual ~Named() = default;
+    std::string name = "named";
+};
+struct Counted {
+    virtual ~Counted() = default;
+    int count = 7;
+};
+/// Two bases: a Counted* is not the address of the whole object.
+struct Token : Named, Counted {
+    int id = 3;
+};
+
+TEST_F(PoolManagerTest, AnObjectParkedThroughItsSecondBaseComesBackWhole) {
+    auto token = std::make_unique<Token>();
+    Token* whole = token.get();
+    std::unique_ptr<Counted> asBase = std::move(token);
+    ASSERT_NE(static_cast<void*>(asBase.get()), static_cast<void*>(whole));
+    pools->PushObject(std::move(asBase));
+    EXPECT_TRUE(pools->CheckObjectCache<Token>()) << "parked under its run-time type";
+    std::unique_ptr<Token> again = pools->GetObject<Token>();
+    EXPECT_EQ(again.get(), whole);
+    EXPECT_EQ(again->id, 3);
+    EXPECT_EQ(again->count, 7);
+    EXPECT_EQ(again->name, "named");
+    // One parked and never taken is deleted whole with the pool.
+    std::unique_ptr<Counted> second = std::make_unique<Token>();
+    pools->PushObject(std::move(second));
+    pools->ClearObject<Token>();
+    EXPECT_FALSE(pools->CheckObjectCache<Token>());
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/MergeManager.h"
 #include "Scripts/PlayerData.h"
+#include "Scripts/WallFixer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -255,6 +257,69 @@ TEST_F(BoosterTest, Acc002ArmedAgainWithinHalfASecondOfAPickStaysArmedUntilTheNe
     h.RunFor(0.6f);
     EXPECT_FALSE(balls->isUseAcc002);
     EXPECT_TRUE(BallsInPlay().empty());
+}
+
+TEST_F(BoosterTest, Acc002PicksOneBeadPerUseEvenWhenTheSecondTapComesWithinHalfASecond) {
+    for (int32_t stock : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "stock " << stock);
+        std::vector<Ball*> row = Row({BallType::KONGQUESHI, BallType::DANBAISHI});
+        Stock(0, stock, 0);
+        ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+        for (Ball* bead : row) {  // a quick double tap: the second lands 0.1 s after the first
+            const glm::vec3 at = bead->transform()->position();
+            h.input().Tap(ScreenOf(at.x, at.y));
+            h.RunFor(0.1f);
+        }
+        h.RunFor(0.6f);
+        EXPECT_TRUE(Parked(row[0]));
+        EXPECT_FALSE(Parked(row[1])) << "one use picks one bead";
+        EXPECT_EQ(record->booster002, stock - 1);
+        EXPECT_FALSE(balls->isUseAcc002);
+        PoolManager::Instance->PushGameObject(row[1]->gameObject());
+        h.RunFrames(2);
+    }
+}
+
+TEST_F(BoosterTest, ABeadRestingOnARemovedOneFallsAtOnce) {
+    enum class Removal { Blaster, Pick };
+    for (Removal removal : {Removal::Blaster, Removal::Pick}) {
+        SCOPED_TRACE(removal == Removal::Blaster ? "blaster" : "pick");
+        // A floor of small beads from wall to wall, kinds alternating, and a big one on top.
+        const float floor = BoardLayout::kFloorTop;
+        const float r = std::max(Radius(BallType::ZISHIYING), Radius(BallType::TIANQINGSHI));
+        std::vector<Ball*> floorBeads;
+        int i = 0;
+        for (float x = balls->wallFixer->InnerLeft() + r; x + r <= balls->wallFixer->InnerRight();
+             x += 2 * r, ++i)
+            floorBeads.push_back(Place(i % 2 ? BallType::TIANQINGSHI : BallType::ZISHIYING,
+                                       {x, floor + r + 0.01f, 0.0f}));
+        ASSERT_GE(floorBeads.size(), 4u);
+        Ball* under = floorBeads[floorBeads.size() / 2];
+        const glm::vec3 below = under->transform()->position();
+        const float rt = Radius(BallType::KONGQUESHI);
+        Ball* top = Place(BallType::KONGQUESHI, {below.x - r, floor + 2 * r + rt + 0.1f, 0.0f});
+        h.RunFor(5.0f);
+        ASSERT_TRUE(top->rb->IsSleeping()) << "the pile has come to rest";
+        const float restY = top->transform()->position().y;
+        ASSERT_GT(restY, floor + rt + r) << "held up by the floor beads";
+
+        if (removal == Removal::Blaster) {
+            Stock(1, 0, 0);
+            ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+        } else {
+            Stock(0, 1, 0);
+            ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+            const glm::vec3 at = under->transform()->position();
+            h.input().Tap(ScreenOf(at.x, at.y));
+            h.RunFrames(2);
+            ASSERT_TRUE(Parked(under));
+        }
+        h.RunFor(removal == Removal::Blaster ? 0.35f * static_cast<float>(floorBeads.size())
+                                             : 0.6f);
+        EXPECT_LT(top->transform()->position().y, restY - 0.2f) << "no bead hangs in the air";
+        for (Ball* b : BallsInPlay()) PoolManager::Instance->PushGameObject(b->gameObject());
+        h.RunFor(0.6f);
+    }
 }
 
 TEST_F(BoosterTest, TheShakePushesEveryBeadUpAt45DegreesAndExemptsItFor5Seconds) {

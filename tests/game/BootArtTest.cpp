@@ -93,7 +93,7 @@ TEST(BootArt, PaintsAndSynthesisesTheSameBytesAsTheOneThreadPainter) {
     GTEST_SKIP()
         << "pinned on x86-64: another processor's libm and fused multiply-adds round differently";
 #endif
-    EXPECT_EQ(pictures, 0x8427463b702eee67ull);
+    EXPECT_EQ(pictures, 0x369758c6f4131086ull);
     EXPECT_EQ(menu, 0x438182c460c6a8dcull);
     EXPECT_EQ(sound, 0x48ee7eacb1c9eeecull);
 }

@@ -92,6 +92,17 @@ TEST(ConfigArt, TheArtStringsTheKindsTheDataLists) {
     EXPECT_EQ(content::BraceletBeadKinds(12).size(), 12u);
 }
 
+TEST(ConfigArt, EachBraceletStringsTheDesignersKinds) {
+    const std::vector<std::vector<int>> designed = {
+        {1, 3}, {2, 3}, {4, 6},  {5, 11}, {6, 3},   {7, 10},
+        {8, 6}, {9, 2}, {10, 3}, {11, 6}, {12, 11}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+    std::unique_ptr<content::ConfigData> data = content::LoadConfigData();
+    ASSERT_TRUE(data);
+    for (int id = 1; id <= content::kBraceletCount; ++id)
+        EXPECT_EQ(data->braceletBeads.at(std::to_string(id)), designed[id - 1])
+            << "bracelet " << id;
+}
+
 TEST(ConfigArt, PaletteColumnsGiveEachSlotItsKindsColours) {
     struct Case {
         int bracelet, slot, kind;

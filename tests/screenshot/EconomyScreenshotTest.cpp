@@ -1,7 +1,7 @@
 // The economy's screens rendered offscreen over the booted menu: the shop at its offer and
 // at its daily rewards with a cool-down running, the new-user gift, the progress-bar
-// reward and the flip cards mid-shuffle. The PNGs are for people to look at; the checks
-// make sure each screen covers what lies under it.
+// reward and the flip cards mid-shuffle and with one turned. The PNGs are for people to
+// look at; the checks make sure each screen covers what lies under it and shows its state.
 
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
@@ -30,6 +30,16 @@ using screenshot::PngPixels;
 using VeskStudio::Frame::_02_Manager::PanelDisplayLayer;
 using VeskStudio::Frame::_02_Manager::UIManager;
 namespace panels = content::panels;
+
+/// How much redder than green a pixel is: rose buttons and card backs are, greyed and pale
+/// surfaces are not.
+int Warmth(glm::ivec4 c) {
+    return c.r - c.g;
+}
+std::string Show(glm::ivec4 c) {
+    return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
 
 struct EconomyScreenshot : testing::Test {
     engine::testing::Harness h{[] {
@@ -77,6 +87,11 @@ TEST_F(EconomyScreenshot, TheShopAtItsDailyRewardsCoolingDown) {
     h.RunFor(0.2f);
     PngPixels px = Capture("shop-daily-cooldown");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
+    // The free claim waits out its cool-down greyed; the video claim beside it stays vivid.
+    const glm::ivec4 waiting = px.At(180, 1756), ready = px.At(603, 1756);
+    EXPECT_GT(Warmth(ready) - Warmth(waiting), 30)
+        << "waiting " << Show(waiting) << ", ready " << Show(ready);
+    EXPECT_GT(Warmth(ready), 60) << Show(ready);
 }
 
 TEST_F(EconomyScreenshot, TheNewUserGiftWithItsRewardsIn) {
@@ -110,7 +125,11 @@ TEST_F(EconomyScreenshot, TheFlipCardsMidShuffleAndOneTurnedOver) {
     Run(4.5f, 0.5f);  // the cards move one after another, then can be turned
     ASSERT_TRUE(h.Tap(panels::kFlipCardPanel + "/card/table/card1"));
     h.RunFrames(2);
-    Capture("flip-cards-one-open");
+    PngPixels open = Capture("flip-cards-one-open");
+    // The turned card shows its pale face; the others keep their rose backs.
+    const glm::ivec4 face = open.At(369, 738), back = open.At(709, 738);
+    EXPECT_LT(Warmth(face), 40) << "turned over: " << Show(face);
+    EXPECT_GT(Warmth(back), 60) << "still face down: " << Show(back);
 }
 
 }  // namespace

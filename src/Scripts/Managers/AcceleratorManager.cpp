@@ -154,6 +154,7 @@ void AcceleratorManager::DealWithAcc002(Button* sender) {
     // A pick less than kAcc002UnuseDelay ago would otherwise end this new picking mode.
     for (engine::RoutineHandle pending : pendingUnuse_) StopRoutine(pending);
     pendingUnuse_.clear();
+    acc002Picked_ = false;
     if (ballManager) ballManager->isUseAcc002 = true;
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002CoverShow);
     currentSender = sender;
@@ -161,7 +162,9 @@ void AcceleratorManager::DealWithAcc002(Button* sender) {
 }
 
 void AcceleratorManager::OnAcc002DoEffect(Ball* ball) {
-    if (!ball || !ball->gameObject()->activeInHierarchy()) return;
+    // Picking stays on for kAcc002UnuseDelay only so the picking touch never drops a bead.
+    if (acc002Picked_ || !ball || !ball->gameObject()->activeInHierarchy()) return;
+    acc002Picked_ = true;
     PlayRemovalEffect(*ball);
     std::erase_if(pendingUnuse_, [this](engine::RoutineHandle h) { return !IsRoutineRunning(h); });
     pendingUnuse_.push_back(CallLater(kAcc002UnuseDelay, [this] { OnAcc002UnUseDelay(); }));

@@ -76,5 +76,7 @@ class AcceleratorManager : public engine::Behaviour {
     void PlayRemovalEffect(Ball& ball);
     /// The delayed "OnAcc002Unuse" calls of picks not yet followed by it.
     std::vector<engine::RoutineHandle> pendingUnuse_;
+    /// This use has picked its bead: taps until picking ends remove nothing more.
+    bool acc002Picked_ = false;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -6,6 +6,8 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::UIManager;
@@ -66,6 +68,7 @@ void UI_BallLeftItem::SetupBallLeftItem(int32_t _id, const std::string& ballName
     }
     isEmptyLeft = leftNum <= 0;
     currentLeftNum = std::max(leftNum, 0);
+    StopArmingBuy();
     ChangeAddBtnText();
     ShowLeft();
     currentDiyScData = std::move(_currentDiyScData);
@@ -81,7 +84,31 @@ void UI_BallLeftItem::SetCurrentDiyScData(std::shared_ptr<DiyScData> diyScData) 
 }
 
 void UI_BallLeftItem::UpdateAddButtonState() {
-    if (addBtn) addBtn->interactable = !(currentDiyScData && currentDiyScData->isMaking);
+    if (addBtn)
+        addBtn->interactable = !armingBuy_ && !(currentDiyScData && currentDiyScData->isMaking);
+}
+
+void UI_BallLeftItem::StartArmingBuy() {
+    StopRoutine(armBuy_);
+    armingBuy_ = true;
+    if (addBtn) addBtn->interactable = false;
+    armBuy_ = StartRoutine(DoArmBuy());
+}
+
+void UI_BallLeftItem::StopArmingBuy() {
+    StopRoutine(armBuy_);
+    armingBuy_ = false;
+}
+
+engine::Routine UI_BallLeftItem::DoArmBuy() {
+    float quiet = 0.0f;
+    while (quiet < kBuyArmSeconds) {
+        co_await engine::NextFrame{};
+        quiet = engine::Input::TouchCount() == 0 ? quiet + engine::Time::unscaledDeltaTime() : 0.0f;
+    }
+    armingBuy_ = false;
+    ChangeAddBtnText();
+    UpdateAddButtonState();
 }
 
 void UI_BallLeftItem::ShowLeft() {
@@ -123,7 +150,7 @@ void UI_BallLeftItem::AddBallToDesk(int32_t ballId) {
         currentLeftNum -= 1;
         if (currentLeftNum == 0) {
             isEmptyLeft = true;
-            ChangeAddBtnText();
+            StartArmingBuy();  // the caption turns to the price once armed
         }
     }
     ShowLeft();
@@ -146,7 +173,9 @@ void UI_BallLeftItem::OnGFBallReturn(int32_t ballId) {
     currentLeftNum += 1;
     ShowLeft();
     isEmptyLeft = false;
+    StopArmingBuy();
     ChangeAddBtnText();
+    UpdateAddButtonState();
 }
 
 void UI_BallLeftItem::OnMakingSC() {
@@ -154,7 +183,7 @@ void UI_BallLeftItem::OnMakingSC() {
 }
 
 void UI_BallLeftItem::OnFinishSC() {
-    if (addBtn) addBtn->interactable = true;
+    if (addBtn) addBtn->interactable = !armingBuy_;
 }
 
 // ---- culling ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,9 @@ class UI_BallLeftItem : public engine::Behaviour {
     std::shared_ptr<DiyScData> currentDiyScData;
 
     static constexpr int32_t kSlotCount = 12;
+    /// The row that has just run out stays a plain, unpressable add button until no finger
+    /// has touched the screen for this long: a quick tap after the last bead never buys.
+    static constexpr float kBuyArmSeconds = 0.6f;
     static constexpr const char* kLeftPrefix = "剩: ";
 
     /// `_itemIndex` is not used: the list lays rows out in creation order.
@@ -68,7 +72,12 @@ class UI_BallLeftItem : public engine::Behaviour {
     void OnFinishSC();
     void ShowLeft();
     void SetChildrenActive(bool active);
+    void StartArmingBuy();
+    void StopArmingBuy();
+    engine::Routine DoArmBuy();
 
     bool addBtnWired_ = false;
+    bool armingBuy_ = false;
+    engine::RoutineHandle armBuy_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

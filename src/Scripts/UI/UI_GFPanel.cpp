@@ -154,7 +154,7 @@ void UI_GFPanel::SetCurrentSCID() {
         std::vector<Placement> placements;
         for (const auto& entry : open->DiyBallObjects)
             if (entry) placements.push_back({entry->id, entry->slotPosition});
-        StartRoutine(DoGenerateCurrentDiyBall(open->id, std::move(placements)));
+        rebuild_ = StartRoutine(DoGenerateCurrentDiyBall(open->id, std::move(placements)));
         return;
     }
     const int32_t newId = _playerData->DiyScDatas.empty() ? 1 : highest + 1;
@@ -266,6 +266,8 @@ void UI_GFPanel::OnGFBallSwap(UI_BallForDiy* ball1, UI_BallForDiy* ball2) {
 void UI_GFPanel::OnClearBtnClick() {
     // Under the cover while making: the beads belong to the bracelet being made.
     if (!currentDiyScData || !_playerData || currentDiyScData->isMaking) return;
+    // Saved beads still to come back would land on a desk the record says is empty.
+    StopRoutine(rebuild_);
     currentPlaceIndex = -1;
     const auto entries = currentDiyScData->DiyBallObjects;
     for (const auto& entry : entries) {

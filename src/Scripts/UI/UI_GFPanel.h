@@ -134,5 +134,7 @@ class UI_GFPanel : public engine::Behaviour {
     void Save();
 
     bool buttonsWired_ = false;
+    /// The opening rebuild of the saved beads; a clear ends it.
+    engine::RoutineHandle rebuild_;
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

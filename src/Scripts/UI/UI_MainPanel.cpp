@@ -269,8 +269,28 @@ void UI_MainPanel::ShowNewUserPanel() {
     if (engine::Prefs::GetString(GameConst::LoginStatus) != GameConst::LoginSuccess) return;
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     // Opens by itself, so a missing template stays quiet.
-    if (registry && registry->GetNewUserGiftPanel())
-        registry->Show(registry->GetNewUserGiftPanel());
+    if (!registry || !registry->GetNewUserGiftPanel()) return;
+    // One modal at a time: the gift waits for the result or card in front of the player.
+    if (AModalIsUp()) {
+        if (!IsRoutineRunning(giftWaiting_))
+            giftWaiting_ = StartRoutine(DoShowNewUserPanelWhenClear());
+        return;
+    }
+    registry->Show(registry->GetNewUserGiftPanel());
+}
+
+bool UI_MainPanel::AModalIsUp() const {
+    const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
+    const UIManager* ui = UIManager::Instance.Get();
+    if (!registry || !ui) return false;
+    for (const engine::Prefab* modal : {registry->GetGameOverPanel(), registry->GetSCCardPanel()})
+        if (modal && ui->GetPanelShowed(modal)) return true;
+    return false;
+}
+
+engine::Routine UI_MainPanel::DoShowNewUserPanelWhenClear() {
+    co_await engine::Until{[this] { return !AModalIsUp(); }};
+    ShowNewUserPanel();
 }
 
 // ---- buttons ------------------------------------------------------------------------
@@ -431,7 +451,9 @@ void UI_MainPanel::OnScFill() {
 
 void UI_MainPanel::FillStep(ScUnlockStatus& status, const SCObject& bracelet) {
     PlayFillSCAnimation();
-    const int32_t spend = std::min(fillAmountPerPress, lastPlayScore);
+    // Never more than the bracelet still needs: the rest waits for the next bracelet.
+    const int32_t needed = std::max(bracelet.RequireExp - status.CurrentExp, 0);
+    const int32_t spend = std::min({fillAmountPerPress, lastPlayScore, needed});
     const int32_t left = std::max(lastPlayScore - spend, 0);
     if (scoreText) {
         engine::Tween::KillTweensOf(scoreText.Get());

@@ -112,6 +112,9 @@ class UI_MainPanel : public engine::Behaviour {
     void OPlayerGetNewUserGift();
     void OnLoginSuccess();
     engine::Routine DoDoubleResult();
+    /// A game-over result or an unlock card is open over the menu.
+    bool AModalIsUp() const;
+    engine::Routine DoShowNewUserPanelWhenClear();
 
     void FillStep(ScUnlockStatus& status, const SCObject& bracelet);
     void UnlockStep(ScUnlockStatus& status, const SCObject& bracelet);
@@ -124,4 +127,5 @@ class UI_MainPanel : public engine::Behaviour {
 
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
     bool buttonsWired_ = false;
+    engine::RoutineHandle giftWaiting_;
 };

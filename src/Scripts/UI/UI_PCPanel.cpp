@@ -151,15 +151,24 @@ void UI_PCPanel::OnBtnClicked(bool unlockBtnClick, bool diyBtnClick) {
 }
 
 void UI_PCPanel::ClearItemContainer() {
-    if (scItemContainer) StartRoutine(DoClearItemContainer(scItemContainer->childCount()));
+    // A tab change ends the previous tab's clear and fill: the new clear takes every card
+    // there is now, and no card of the old tab arrives after it.
+    StopRoutine(clearCards_);
+    StopRoutine(fillCards_);
+    if (!scItemContainer) return;
+    std::vector<engine::Ref<engine::GameObject>> cards;
+    for (int i = 0; i < scItemContainer->childCount(); ++i)
+        cards.emplace_back(scItemContainer->GetChild(i)->gameObject());
+    clearCards_ = StartRoutine(DoClearItemContainer(std::move(cards)));
 }
 
-engine::Routine UI_PCPanel::DoClearItemContainer(int childCount) {
-    for (int i = childCount - 1; i >= 0; --i) {
-        engine::Transform* container = scItemContainer.Get();
-        if (!container || !Pool()) co_return;
-        if (i < container->childCount())
-            VeskExtention::GameObjectPushPool(container->GetChild(i)->gameObject());
+engine::Routine UI_PCPanel::DoClearItemContainer(
+    std::vector<engine::Ref<engine::GameObject>> cards) {
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (!Pool() || !scItemContainer) co_return;
+        engine::GameObject* go = card->Get();
+        if (go && go->transform()->parent() == scItemContainer.Get())
+            VeskExtention::GameObjectPushPool(go);
         co_await engine::NextFrame{};
     }
     // The hint was judged while old cards were still leaving: judge it again on the new list.
@@ -171,7 +180,7 @@ void UI_PCPanel::GetAndSetUnlockScItems() {
     std::vector<std::shared_ptr<ScUnlockStatus>> unlocked;
     for (const auto& status : playerData->Unlocks)
         if (status && status->Unlocked) unlocked.push_back(status);
-    StartRoutine(DoSetUnlockItems(std::move(unlocked)));
+    fillCards_ = StartRoutine(DoSetUnlockItems(std::move(unlocked)));
 }
 
 engine::Routine UI_PCPanel::DoSetUnlockItems(
@@ -195,7 +204,7 @@ void UI_PCPanel::GetAndSetDiyScItems() {
     std::vector<std::shared_ptr<DiyScData>> finished;
     for (const auto& record : playerData->DiyScDatas)
         if (record && record->isFinished) finished.push_back(record);
-    StartRoutine(DoSetDiyScItems(std::move(finished)));
+    fillCards_ = StartRoutine(DoSetDiyScItems(std::move(finished)));
 }
 
 engine::Routine UI_PCPanel::DoSetDiyScItems(

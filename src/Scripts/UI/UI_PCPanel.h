@@ -116,7 +116,7 @@ class UI_PCPanel : public engine::Behaviour,
     void OnDestroy() override;
 
   private:
-    engine::Routine DoClearItemContainer(int childCount);
+    engine::Routine DoClearItemContainer(std::vector<engine::Ref<engine::GameObject>> cards);
     engine::Routine DoSetUnlockItems(std::vector<std::shared_ptr<ScUnlockStatus>> unlockedList);
     engine::Routine DoSetDiyScItems(std::vector<std::shared_ptr<DiyScData>> finishedDiySCDdata);
     engine::Routine DoStartPCForDiy(std::vector<int32_t> ballIds);
@@ -133,6 +133,7 @@ class UI_PCPanel : public engine::Behaviour,
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
     bool buttonsWired_ = false;
     engine::RoutineHandle buildBeads_;
+    engine::RoutineHandle clearCards_, fillCards_;
     /// Layers the 3D beads had in the pool, restored when they go back.
     std::vector<std::pair<engine::Ref<engine::GameObject>, int>> beadLayers_;
 };

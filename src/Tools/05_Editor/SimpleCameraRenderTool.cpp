@@ -94,6 +94,7 @@ engine::Routine SimpleCameraRenderTool::RenderAll() {
     camera->clearColor = backgroundColor;
     for (const auto& target : targetObjects)
         if (target) target->SetActive(false);
+    int written = 0;
     for (size_t i = 0; i < targetObjects.size(); ++i) {
         const engine::Ref<engine::GameObject> target = targetObjects[i];
         if (!target) continue;
@@ -105,12 +106,15 @@ engine::Routine SimpleCameraRenderTool::RenderAll() {
         const std::filesystem::path file =
             engine::Application::persistentDataPath() / saveFolder /
             FileName(fileNamePrefix, static_cast<int>(i), engine::Clock::Now());
-        renderTexture->SavePng(file);
+        if (renderTexture->SavePng(file))
+            ++written;
+        else
+            engine::Log::Error("VeskFramework: 图片未能保存 {}", file.string());
         if (target) target->SetActive(false);
     }
     if (renderCamera) renderCamera->targetTexture = nullptr;
     renderTexture.reset();
-    engine::Log::Info("渲染完成，共生成 {0} 张图片", targetObjects.size());
+    engine::Log::Info("渲染完成，共生成 {0} 张图片", written);
 }
 
 }  // namespace VeskStudio::Tools::_05_Editor

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <glm/geometric.hpp>
 
 using namespace VeskStudio::Frame::_02_Manager;
@@ -164,6 +166,23 @@ TEST(ToolsTest, TheRenderToolNamesItsThirdPictureAndFramesASpriteWithItsMargin) 
     tool->Frame(bounds);
     EXPECT_NEAR(tool->renderCamera->orthographicSize, 2.1f * 1.2f * 0.5f, 1e-4f);
     EXPECT_EQ(tool->renderCamera->transform()->position(), glm::vec3(1.0f, 2.0f, -10.0f));
+}
+
+TEST(CameraRenderTool, TheClosingLineCountsOnlyThePicturesWritten) {
+    using _05_Editor::SimpleCameraRenderTool;
+    engine::testing::Harness h;  // the null device: no picture can be read back
+    auto* tool = engine::GameObject::Create("Tool")->AddComponent<SimpleCameraRenderTool>();
+    tool->renderCamera = engine::GameObject::Create("Cam")->AddComponent<engine::Camera>();
+    for (const char* name : {"Gem", "Ring"}) {
+        auto* target = engine::GameObject::Create(name);
+        target->AddComponent<engine::SpriteRenderer>(
+            std::make_shared<engine::Sprite>(engine::Texture::Solid(glm::vec4(1.0f)), 0.5f));
+        tool->targetObjects.emplace_back(target);
+    }
+    h.RunFor(4.5f);  // two seconds a target
+    EXPECT_TRUE(h.log().Contains("渲染完成，共生成 0 张图片"));
+    EXPECT_FALSE(h.log().Contains("共生成 2 张图片"));
+    EXPECT_TRUE(std::filesystem::is_empty(h.dataDir() / tool->saveFolder));
 }
 
 }  // namespace

@@ -37,15 +37,14 @@ class PoolManager : public ManagerBase<PoolManager> {
         auto it = ObjectPoolDataDic.find(FullTypeName(typeid(T)));
         if (it == ObjectPoolDataDic.end() || it->second.poolQueue.empty())
             return std::make_unique<T>();
-        return std::unique_ptr<T>(static_cast<T*>(it->second.GetObj().release()));
+        return it->second.GetObj().Take<T>();
     }
     /// Parks `obj` under the name of its run-time type, as it is (not reset).
     template <class T>
     void PushObject(std::unique_ptr<T> obj) {
         if (!obj) return;
         std::string key = FullTypeName(typeid(*obj));
-        ObjectPoolDataDic[key].PushObj(_01_Base::ObjectPoolData::Parked(
-            obj.release(), [](void* p) { delete static_cast<T*>(p); }));
+        ObjectPoolDataDic[key].PushObj(_01_Base::ObjectPoolData::Parked(std::move(obj)));
     }
 
     bool CheckGameObjectCache(const engine::Prefab& prefab) const;

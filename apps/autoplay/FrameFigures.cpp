@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 
 namespace autoplay {
 
@@ -48,16 +47,27 @@ void FrameFigures::TimeFrame(engine::Engine& engine) {
 }
 
 void FrameFigures::Add(double wholeMs, double physicsMs) {
-    whole_.push_back(wholeMs);
-    physics_.push_back(physicsMs);
+    ++frames_;
+    wholeSum_ += wholeMs;
+    if (whole_.size() < kKept) {
+        whole_.push_back(wholeMs);
+        physics_.push_back(physicsMs);
+        return;
+    }
+    // Reservoir sampling: each frame so far stays with the same chance, kKept / frames_.
+    sampler_ = sampler_ * 6364136223846793005ull + 1442695040888963407ull;
+    const uint64_t slot = (sampler_ >> 11) % frames_;
+    if (slot < kKept) {
+        whole_[slot] = wholeMs;
+        physics_[slot] = physicsMs;
+    }
 }
 
 FrameSummary FrameFigures::Summary() const {
     FrameSummary s;
-    s.frames = whole_.size();
+    s.frames = frames_;
     if (whole_.empty()) return s;
-    s.frameMsMean =
-        std::accumulate(whole_.begin(), whole_.end(), 0.0) / static_cast<double>(whole_.size());
+    s.frameMsMean = wholeSum_ / static_cast<double>(frames_);
     s.frameMsMedian = Median(whole_);
     s.physicsMsMedian = Median(physics_);
     std::vector<double> beyond(whole_.size());

@@ -7,6 +7,7 @@
 //   std::puts(figures.Format().c_str()); // "frame_ms_median 0.061 ... beyond_physics_ms_median"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,19 @@ class FrameFigures {
     /// Keeps one frame's times (wall, and the simulation's share of it).
     void Add(double wholeMs, double physicsMs);
 
-    size_t frames() const { return whole_.size(); }
+    size_t frames() const { return frames_; }
     FrameSummary Summary() const;
     /// "frame_ms_median A frame_ms_mean B physics_ms_median C beyond_physics_ms_median D".
     std::string Format() const;
 
+    /// Frames kept for the medians: every one up to this many, then an even sample of
+    /// them all, so a run of a thousand games holds no more than a replay does.
+    static constexpr size_t kKept = 1u << 16;
+
   private:
+    size_t frames_ = 0;
+    double wholeSum_ = 0.0;
+    uint64_t sampler_ = 0x9E3779B97F4A7C15ull;  ///< fixed: a run's figures repeat
     std::vector<double> whole_;
     std::vector<double> physics_;
 };

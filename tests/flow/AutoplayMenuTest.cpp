@@ -195,6 +195,25 @@ TEST(AutoplayMenuTest, TheBoardsFramesAreTimedAsAReplayTimesThem) {
                                       "beyond_physics_ms_median [0-9.]+"));
 }
 
+// A soak plays millions of board frames: what is kept for the medians stops growing, and
+// the medians still come from the whole run.
+TEST(AutoplayMenuTest, FrameFiguresKeepABoundedSampleOfALongRun) {
+    autoplay::FrameFigures figures;
+    const size_t frames = autoplay::FrameFigures::kKept * 4;
+    for (size_t i = 0; i < frames; ++i) {
+        const double late = i >= frames / 2 ? 1.0 : 0.0;  // the second half costs 1 ms more
+        figures.Add(1.0 + late + 0.001 * static_cast<double>(i % 7), 0.5);
+    }
+    EXPECT_EQ(figures.frames(), frames);
+    const autoplay::FrameSummary s = figures.Summary();
+    EXPECT_EQ(s.frames, frames);
+    EXPECT_NEAR(s.frameMsMean, 1.503, 0.001);
+    // Half the run at about 1 ms and half at about 2: the median is at the boundary.
+    EXPECT_GT(s.frameMsMedian, 1.0);
+    EXPECT_LT(s.frameMsMedian, 2.01);
+    EXPECT_DOUBLE_EQ(s.physicsMsMedian, 0.5);
+}
+
 TEST(AutoplayMenuTest, FrameFiguresAreMediansOfWholeFramesAndOfWhatLiesBeyondThePhysics) {
     struct Case {
         std::vector<std::pair<double, double>> frames;  // whole, physics

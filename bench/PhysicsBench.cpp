@@ -1,13 +1,14 @@
 // Physics step cost: a resting pile of N beads in the walled container, one fixed step,
 // through our engine (transform sync and contact events included) and on raw Bullet with
-// the same bodies, so the difference is our overhead.
+// the same bodies, solver settings, continuous collision and plane container as the game's
+// world, so the difference is our overhead.
 
 #include "content/art/BeadKinds.h"
 #include "content/game/GameScene.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -30,13 +31,13 @@ constexpr float kInnerWall = content::BoardLayout::kJarHalfWidth;
 const float kSpacing = 2.0f * content::BeadRadius(BallType::KONGQUESHI) + 0.05f;
 const int kPerRow = static_cast<int>(2.0f * kInnerWall / kSpacing);
 
-struct Box {
-    glm::vec3 center, size;
+// The floor and the walls' inner faces, as the game builds them: planes.
+struct Plane {
+    glm::vec3 point, normal;
 };
-// Walls tall enough for the biggest pile.
-const Box kContainer[] = {{{0, kFloorTop - 1.0f, 0}, {16, 2, 4}},
-                          {{-(kInnerWall + 0.7f), 90, 0}, {1.4f, 200, 4}},
-                          {{kInnerWall + 0.7f, 90, 0}, {1.4f, 200, 4}}};
+const Plane kContainer[] = {{{0, kFloorTop, 0}, {0, 1, 0}},
+                            {{-kInnerWall, 0, 0}, {1, 0, 0}},
+                            {{kInnerWall, 0, 0}, {-1, 0, 0}}};
 
 struct Bead {
     glm::vec3 position;
@@ -80,11 +81,13 @@ void BuildEnginePile(int n, std::vector<engine::Prefab>& prefabs) {
     Physics::SetGravity({0, -30, 0});
     const std::vector<Bead> pattern = PilePattern(n);
     prefabs.reserve(std::size(kContainer) + pattern.size());
-    for (const Box& b : kContainer) {
-        prefabs.push_back({"wall", [size = b.size](GameObject& go) {
-                               go.AddComponent<BoxCollider>()->SetSize(size);
+    for (const Plane& p : kContainer) {
+        prefabs.push_back({"wall", [normal = p.normal](GameObject& go) {
+                               auto* plane = go.AddComponent<PlaneCollider>();
+                               plane->SetNormal(normal);
+                               plane->SetMaterial({0.4f, 0.05f});
                            }});
-        Instantiate(prefabs.back(), b.center, glm::quat(1, 0, 0, 0));
+        Instantiate(prefabs.back(), p.point, glm::quat(1, 0, 0, 0));
     }
     GameObject* parent = GameObject::Create("balls");
     for (const Bead& bead : pattern) {
@@ -168,10 +171,17 @@ struct RawWorld {
 
 void BuildRawPile(RawWorld& w, int n) {
     w.world.setGravity(btVector3(0, -30, 0));
-    w.world.setForceUpdateAllAabbs(false);  // as our world is set up
-    for (const Box& b : kContainer) {
-        btVector3 half(b.size.x * 0.5f, b.size.y * 0.5f, b.size.z * 0.5f);
-        w.Add(std::make_unique<btBoxShape>(half), 0, btVector3(b.center.x, b.center.y, b.center.z));
+    // As our world is set up.
+    w.world.setForceUpdateAllAabbs(false);
+    w.world.getSolverInfo().m_numIterations = engine::PhysicsWorld::kSolverIterations;
+    w.world.getSolverInfo().m_warmstartingFactor = engine::PhysicsWorld::kWarmStartFactor;
+    for (const Plane& p : kContainer) {
+        auto shape =
+            std::make_unique<btStaticPlaneShape>(btVector3(p.normal.x, p.normal.y, p.normal.z), 0);
+        shape->setMargin(0);
+        btRigidBody* plane = w.Add(std::move(shape), 0, btVector3(p.point.x, p.point.y, p.point.z));
+        plane->setFriction(0.4f);
+        plane->setRestitution(0.05f);
     }
     for (const Bead& bead : PilePattern(n)) {
         btRigidBody* body =
@@ -182,8 +192,8 @@ void BuildRawPile(RawWorld& w, int n) {
         body->setDamping(0.05f, 0.2f);
         body->setFriction(0.4f);
         body->setRestitution(0.05f);
-        body->setCcdMotionThreshold(bead.radius * 0.5f);
-        body->setCcdSweptSphereRadius(bead.radius * 0.5f);
+        body->setCcdMotionThreshold(bead.radius);
+        body->setCcdSweptSphereRadius(bead.radius);
     }
 }
 

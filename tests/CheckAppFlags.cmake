@@ -67,6 +67,17 @@ if(NOT rc EQUAL 0 OR NOT EXISTS "${shots}/last-frame.png")
 endif()
 file(REMOVE_RECURSE "${shots}")
 
+# --stats: a line for each frame drawn, and at the end the frame figures a replay reports,
+# over the frames the board was up (none in a run that stays on the menu).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                        ${EMULATOR} ${APP} --headless --frames 5 --stats --data ${dir}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+file(REMOVE_RECURSE "${dir}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "stats: frame 5 draw_calls [0-9]+"
+   OR NOT out MATCHES "frames: board_frames 0 frame_ms_median [0-9.]+ frame_ms_mean [0-9.]+ physics_ms_median [0-9.]+ beyond_physics_ms_median [0-9.]+")
+  message(FATAL_ERROR "--stats run failed (rc=${rc}): ${out}${err}")
+endif()
+
 # A drop replay runs headless, reports in its one-line format and ends through the quit hooks.
 execute_process(COMMAND ${EMULATOR} ${APP} --headless --replay-drops ${SOURCE}/content/replays/drops-160.txt --data ${dir}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
@@ -75,7 +86,7 @@ if(EXISTS "${dir}/timers.json")
   set(quit_ran TRUE)
 endif()
 file(REMOVE_RECURSE "${dir}")
-if(NOT rc EQUAL 0 OR NOT out MATCHES "replay: frames [0-9]+ drops 160 merges [0-9]+ beads_end [0-9]+ escaped 0 frame_ms_median [0-9.]+ frame_ms_mean [0-9.]+")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "replay: frames [0-9]+ drops 160 merges [0-9]+ beads_end [0-9]+ escaped 0 frame_ms_median [0-9.]+ frame_ms_mean [0-9.]+ physics_ms_median [0-9.]+ beyond_physics_ms_median [0-9.]+")
   message(FATAL_ERROR "replay failed (rc=${rc}): ${out}${err}")
 endif()
 if(NOT quit_ran)

@@ -34,8 +34,10 @@ AutoplayRun RunAutoplay(engine::Engine& engine, engine::InputSimulator& input,
     engine::Ref<DropRecorder> recorder(options.recordDrops ? host->AddComponent<DropRecorder>()
                                                            : nullptr);
     size_t reported = 0;
+    int64_t framesRun = 0;
     while (ref && !ref->finished() && !engine.quitRequested()) {
-        StepFrame(engine);
+        StepFrame(engine, run.frames);
+        if (options.afterFrame) options.afterFrame(++framesRun);
         if (!ref) break;
         for (; reported < ref->games().size(); ++reported)
             if (options.onGame)

@@ -3,7 +3,9 @@
 
 #include "apps/autoplay/AutoPlayer.h"
 #include "apps/autoplay/DropReplay.h"
+#include "apps/autoplay/FrameFigures.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ struct AutoplayRun {
     /// Why the bot stopped before playing every game (logged too); empty when it did not.
     std::string stopped;
     std::vector<std::vector<Drop>> drops;  ///< each game's releases, when asked to record them
+    FrameFigures frames;                   ///< the cost of every board frame played
 };
 
 struct AutoplayOptions {
@@ -40,6 +43,8 @@ struct AutoplayOptions {
     bool recordDrops = false;
     /// Asked for pictures at a few moments of the first game (a name without extension).
     std::function<void(const std::string&)> screenshot;
+    /// Called after each frame with the number of frames run so far (the app's --stats).
+    std::function<void(int64_t)> afterFrame;
 };
 
 /// Plays whole games from the booted menu, whatever it shows: a score left to spend, a

@@ -1,5 +1,7 @@
 #include "apps/autoplay/BoardWatch.h"
 
+#include "apps/autoplay/FrameFigures.h"
+
 #include "content/game/GameScene.h"
 #include "content/ui/Style.h"
 
@@ -51,6 +53,11 @@ BallManager* FindBallManager(engine::Engine& engine) {
 void StepFrame(engine::Engine& engine) {
     engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
     engine.Frame();
+}
+
+void StepFrame(engine::Engine& engine, FrameFigures& figures) {
+    engine.clock().SleepUntil(engine.clock().Now() + 1.0 / 60.0);
+    figures.TimeFrame(engine);
 }
 
 void EscapeWatch::Check(BallManager& balls) {

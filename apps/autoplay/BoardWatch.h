@@ -19,6 +19,8 @@ class UI_LogicalManager;
 
 namespace autoplay {
 
+class FrameFigures;
+
 /// True when a bead's centre is outside the container: beyond the inner face of a wall
 /// (|x| above the half width the walls are placed at) or below the top of the floor, by any
 /// amount. A bead resting on the floor or against a wall has its centre a radius inside, so
@@ -37,6 +39,8 @@ engine::GameObject* FindActive(engine::GameObject* root, std::string_view name);
 
 /// One frame of 1/60 s: on the headless virtual clock, sleeping is what advances time.
 void StepFrame(engine::Engine& engine);
+/// The same, its cost kept in `figures` when it is a board frame.
+void StepFrame(engine::Engine& engine, FrameFigures& figures);
 
 /// Counts beads in play (released or merged, not held or parked) that were ever outside
 /// the container, each bead once; call it after every frame.

@@ -1,6 +1,7 @@
 #include "apps/autoplay/DropReplay.h"
 
 #include "apps/autoplay/BoardWatch.h"
+#include "apps/autoplay/FrameFigures.h"
 
 #include "Frame/02_Manager/02_Event/EventManager.h"
 #include "Frame/02_Manager/05_Scene/LoadSceneManager.h"
@@ -14,7 +15,6 @@
 #include "Scripts/UI/UI_MainPanel.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +22,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -117,48 +116,19 @@ void PlayDrop(BallManager& balls, engine::InputSimulator& input, const Drop& d) 
     }
 }
 
-/// One board frame, timed in milliseconds. Its own function, never inlined, so a profiler
-/// can take the board's frames apart from the boot and the scene load around them.
-[[gnu::noinline]] double TimedBoardFrame(engine::Engine& engine) {
-    auto t0 = std::chrono::steady_clock::now();
-    StepFrame(engine);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-/// Milliseconds of each timed frame, whole and the part inside the simulation's step.
-struct FrameTimes {
-    std::vector<double> whole;
-    std::vector<double> physics;
-};
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    const auto middle = values.begin() + static_cast<long>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-void Summarise(const FrameTimes& times, ReplayResult& result) {
-    if (times.whole.empty()) return;
-    double sum = 0;
-    for (double ms : times.whole) sum += ms;
-    result.frameMsMean = sum / static_cast<double>(times.whole.size());
-    result.frameMsMedian = Median(times.whole);
-    result.physicsMsMedian = Median(times.physics);
-    std::vector<double> beyond(times.whole.size());
-    for (size_t i = 0; i < beyond.size(); ++i) beyond[i] = times.whole[i] - times.physics[i];
-    result.beyondPhysicsMsMedian = Median(std::move(beyond));
-}
-
-double TakeSimulationMs() {
-    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
-    return world ? world->TakeSimulationSeconds() * 1000.0 : 0.0;
+void Summarise(const FrameFigures& figures, ReplayResult& result) {
+    const FrameSummary s = figures.Summary();
+    result.frameMsMedian = s.frameMsMedian;
+    result.frameMsMean = s.frameMsMean;
+    result.physicsMsMedian = s.physicsMsMedian;
+    result.beyondPhysicsMsMedian = s.beyondPhysicsMsMedian;
 }
 
 }  // namespace
 
 ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input,
-                           const std::vector<Drop>& drops) {
+                           const std::vector<Drop>& drops,
+                           const std::function<void(int64_t)>& afterFrame) {
     ReplayResult result;
     // Recorded drops are the board only: the first-start guide would take the first taps.
     UI_FirstStartGuide::MarkAllFinished();
@@ -176,14 +146,13 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
         return result;
     }
     StepFrame(engine);  // the board's first frame: its managers start
-    TakeSimulationMs();
 
-    FrameTimes times;
+    FrameFigures figures;
     EscapeWatch escaped;
     // One frame, timed; false once the game is over (the board is gone or going).
     auto frame = [&] {
-        times.whole.push_back(TimedBoardFrame(engine));
-        times.physics.push_back(TakeSimulationMs());
+        StepFrame(engine, figures);
+        if (afterFrame) afterFrame(static_cast<int64_t>(figures.frames()));
         BallManager* board = balls.Get();
         auto* over = board ? board->gameObject()->GetComponent<GameOverManager>() : nullptr;
         if (!board || !over || over->gameEnded) {
@@ -214,7 +183,7 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
 
     result.frames = f;
     result.escaped = escaped.count();
-    Summarise(times, result);
+    Summarise(figures, result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +45,10 @@ struct ReplayResult {
 
 /// Loads "02Game" from the booted menu, plays the drops and runs until the pile has been
 /// still for 5 s after the last one, or until the game ends. Frame times cover whole frames.
+/// `afterFrame` hears each board frame's number (the app's --stats).
 ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input,
-                           const std::vector<Drop>& drops);
+                           const std::vector<Drop>& drops,
+                           const std::function<void(int64_t)>& afterFrame = {});
 
 std::string FormatReplayLine(const ReplayResult& result);
 

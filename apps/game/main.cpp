@@ -7,6 +7,7 @@
 #include "apps/autoplay/DropRecorder.h"
 #include "apps/autoplay/DropReplay.h"
 #include "apps/autoplay/FirstStart.h"
+#include "apps/autoplay/FrameFigures.h"
 #include "content/Content.h"
 #include "content/GameSettings.h"
 #include "content/art/ArtCache.h"
@@ -99,6 +100,17 @@ void Screenshot(const AppOptions& options, const std::string& name) {
         engine::SceneRenderer::Current()->RequestScreenshot(name);
 }
 
+/// One line for a frame the device drew: what it cost the GPU.
+void PrintFrameStats(int64_t frame) {
+    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
+    if (!renderer) return;
+    const engine::FrameStats& s = renderer->stats();
+    if (s.drawCalls == 0) return;  // nothing drawn (headless frames between screenshots)
+    std::printf("stats: frame %lld draw_calls %d triangles %lld instances %d ui_vertices %d\n",
+                static_cast<long long>(frame), s.drawCalls, static_cast<long long>(s.triangles),
+                s.instances, s.uiVertices);
+}
+
 /// Each game's drops as <dir>/game-<n>.txt; a file that cannot be written is reported.
 void WriteRecordedDrops(const std::filesystem::path& dir, const autoplay::AutoplayRun& run,
                         uint32_t seed) {
@@ -118,12 +130,14 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     autoplay.games = options.games;
     autoplay.recordDrops = options.recordDrops.has_value();
     autoplay.screenshot = [&options](const std::string& moment) { Screenshot(options, moment); };
+    if (options.stats) autoplay.afterFrame = PrintFrameStats;
     // Each line as its game ends, so that long runs can be followed (scripts/soak).
     autoplay.onGame = [](int index, const autoplay::GameSummary& game) {
         std::printf("%s\n", autoplay::FormatGameLine(index, game).c_str());
         std::fflush(stdout);
     };
     autoplay::AutoplayRun run = autoplay::RunAutoplay(engine, Finger(engine), autoplay);
+    std::printf("%s\n", autoplay::FormatFramesLine(run.frames).c_str());
     std::printf("%s\n", autoplay::FormatAutoplayTotal(run.games).c_str());
     if (options.recordDrops) WriteRecordedDrops(*options.recordDrops, run, *options.seed);
     return run.stopped.empty() ? 0 : 1;
@@ -138,7 +152,9 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
     }
     // On a fresh data directory the first-start panels cover the menu: passed as a player would.
     autoplay::PassFirstStartPanels(engine, Finger(engine));
-    autoplay::ReplayResult result = autoplay::RunDropReplay(engine, Finger(engine), *drops);
+    autoplay::ReplayResult result = autoplay::RunDropReplay(
+        engine, Finger(engine), *drops,
+        options.stats ? std::function<void(int64_t)>(PrintFrameStats) : nullptr);
     if (options.screenshotsDir) {  // one more frame, drawn for the picture
         Screenshot(options, "replay-end");
         autoplay::StepFrame(engine);
@@ -147,22 +163,16 @@ int RunReplay(engine::Engine& engine, const AppOptions& options) {
     return 0;
 }
 
-/// One line for a frame the device drew: what it cost the GPU.
-void PrintFrameStats(int64_t frame) {
-    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
-    if (!renderer) return;
-    const engine::FrameStats& s = renderer->stats();
-    if (s.drawCalls == 0) return;  // nothing drawn (headless frames between screenshots)
-    std::printf("stats: frame %lld draw_calls %d triangles %lld instances %d ui_vertices %d\n",
-                static_cast<long long>(frame), s.drawCalls, static_cast<long long>(s.triangles),
-                s.instances, s.uiVertices);
-}
-
 int RunWindowOrFrames(engine::Engine& engine, const AppOptions& options) {
     engine::LoopOptions loop;
     loop.maxFrames = options.frames;
-    if (options.stats) loop.afterFrame = PrintFrameStats;
+    autoplay::FrameFigures figures;
+    if (options.stats) {
+        loop.afterFrame = PrintFrameStats;
+        loop.runFrame = [&figures](engine::Engine& e) { figures.TimeFrame(e); };
+    }
     int64_t frames = engine::RunMainLoop(engine, loop);
+    if (options.stats) std::printf("%s\n", autoplay::FormatFramesLine(figures).c_str());
     if (options.screenshotsDir) {
         engine::SceneRenderer::Current()->RequestScreenshot("last-frame");
         engine::SceneRenderer::Current()->Render();

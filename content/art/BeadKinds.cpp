@@ -17,7 +17,7 @@ float BeadRadius(BallType type) {
 }
 
 float BeadMass(float radius) {
-    return radius * radius / (kFirstBeadRadius * kFirstBeadRadius);
+    return radius / kFirstBeadRadius;
 }
 
 const std::array<BeadKind, kBeadKindCount>& BeadKinds() {

@@ -29,7 +29,8 @@ const BeadKind& BeadKindOf(BallType type);
 /// The radius of a bead of kind `type` (1..12): 0.4725 units for kind 1, each
 /// kind after it 18.2 % larger. The one formula the board, its art and the tests use.
 float BeadRadius(BallType type);
-/// A bead's mass: its cross-section's, kind 1 weighing 1.
+/// A bead's mass: in proportion to its radius, kind 1 weighing 1 and kind 12 about 6.3. Big
+/// beads still shove small ones, and a pile rests on the smallest at 10 solver iterations.
 float BeadMass(float radius);
 
 }  // namespace content

@@ -13,8 +13,8 @@
 #include "Scripts/NextBallGhost.h"
 #include "Scripts/VFX/CameraShake.h"
 #include "Scripts/WallFixer.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -97,11 +97,12 @@ void BuildGlassEdge(GameObject* wall, float inward) {
 }
 
 void BuildContainer(GameObject* board) {
+    // Floor and walls are planes: a bead meets a plane in closed form, and cannot pass it.
     GameObject* floor = GameObject::Create("Floor", board->transform());
-    floor->transform()->SetPosition({0.0f, L::kFloorTop - 1.0f, 0.0f});
-    auto* floorBox = floor->AddComponent<engine::BoxCollider>();
-    floorBox->SetSize({40.0f, 2.0f, 4.0f});
-    floorBox->SetMaterial(BeadMaterial());
+    floor->transform()->SetPosition({0.0f, L::kFloorTop, 0.0f});
+    auto* floorPlane = floor->AddComponent<engine::PlaneCollider>();
+    floorPlane->SetNormal({0.0f, 1.0f, 0.0f});
+    floorPlane->SetMaterial(BeadMaterial());
 
     GameObject* walls = GameObject::Create("Walls", board->transform());
     auto* fixer = walls->AddComponent<WallFixer>();
@@ -109,12 +110,15 @@ void BuildContainer(GameObject* board) {
     fixer->maxInnerHalfWidth = L::kJarHalfWidth;
     for (const char* side : {"LeftWall", "RightWall"}) {
         const bool left = std::string(side) == "LeftWall";
+        const float inward = left ? 1.0f : -1.0f;
         GameObject* wall = GameObject::Create(side, walls->transform());
-        auto* box = wall->AddComponent<engine::BoxCollider>();
-        box->SetSize({L::kWallThickness, 60.0f, 4.0f});
-        box->SetMaterial(BeadMaterial());
+        // The wall's object sits at its middle; the plane is its inner face.
+        auto* plane = wall->AddComponent<engine::PlaneCollider>();
+        plane->SetNormal({inward, 0.0f, 0.0f});
+        plane->SetCenter({inward * L::kWallThickness * 0.5f, 0.0f, 0.0f});
+        plane->SetMaterial(BeadMaterial());
         (left ? fixer->leftWall : fixer->rightWall) = wall->transform();
-        BuildGlassEdge(wall, left ? 1.0f : -1.0f);
+        BuildGlassEdge(wall, inward);
     }
 }
 

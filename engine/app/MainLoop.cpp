@@ -13,7 +13,10 @@ int64_t RunMainLoop(Engine& engine, const LoopOptions& options) {
         engine.clock().SleepUntil(next);
         double now = engine.clock().Now();
         if (now > next + 0.25) next = now;  // fell far behind (a breakpoint, a stall): do not race
-        engine.Frame();
+        if (options.runFrame)
+            options.runFrame(engine);
+        else
+            engine.Frame();
         ++frames;
         if (options.afterFrame) options.afterFrame(frames);
     }

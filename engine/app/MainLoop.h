@@ -15,6 +15,8 @@ struct LoopOptions {
     double defaultFrameTime = 1.0 / 60.0;
     /// Called after each frame with the number of frames run so far (the app's --stats).
     std::function<void(int64_t)> afterFrame;
+    /// Runs one frame in place of engine.Frame() (the app's --stats times it).
+    std::function<void(Engine&)> runFrame;
 };
 
 /// Returns the number of frames run.

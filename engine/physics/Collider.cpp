@@ -116,7 +116,9 @@ void Collider::ApplyDynamicSettings(const Rigidbody& rb) {
     body_->setFlags(flags);
     body_->setGravity(rb.useGravity_ && world_ ? ToBt(world_->gravity()) : btVector3(0, 0, 0));
     const float extent = MinimumHalfExtent();
-    body_->setCcdMotionThreshold(rb.continuous_ ? extent * 0.5f : 0.0f);
+    // Swept only in a step that moves the body further than its own half size: slower, it
+    // cannot pass anything as thick as itself, and the sweep costs nothing.
+    body_->setCcdMotionThreshold(rb.continuous_ ? extent : 0.0f);
     // The sweep stops the body where this sphere touches: a smaller one lets a fast body
     // end its step sunk by the difference (half a bead at 0.5) into what it hit.
     body_->setCcdSweptSphereRadius(rb.continuous_ ? extent : 0.0f);

@@ -104,16 +104,27 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         touch.b = swap ? c0 : c1;
         touch.key = PairKey(touch.a, touch.b);
         touch.resting = AtRest(*manifold->getBody0(), *manifold->getBody1());
-        // The details are copied only for pairs someone will hear about.
         touch.aListens = touch.a->HasContactListeners(step_);
         touch.bListens = touch.b->HasContactListeners(step_);
-        if (touch.aListens || touch.bListens) CopyDetails(*manifold, swap, touch);
+        touch.manifold = manifold;
+        touch.swapped = swap;
         touches_.push_back(touch);
     }
 }
 
-void ContactTracker::CopyDetails(const btPersistentManifold& manifold, bool swapped, Touch& touch) {
-    const float towardsA = swapped ? -1.0f : 1.0f;  // Bullet's normal points from body1 to body0
+void ContactTracker::CopyEventDetails() {
+    for (const Event& event : events_) {
+        if (event.phase == ContactPhase::Exit) continue;
+        Touch& touch = touches_[event.touch];
+        // The details are copied only for pairs someone will hear about.
+        if (touch.manifold && (touch.aListens || touch.bListens)) CopyDetails(touch);
+        touch.manifold = nullptr;
+    }
+}
+
+void ContactTracker::CopyDetails(Touch& touch) {
+    const btPersistentManifold& manifold = *touch.manifold;
+    const float towardsA = touch.swapped ? -1.0f : 1.0f;  // Bullet's normal: body1 to body0
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
         const btManifoldPoint& mp = manifold.getContactPoint(p);
         if (mp.getDistance() > 0 || touch.pointCount == touch.points.size()) continue;
@@ -188,6 +199,7 @@ void ContactTracker::DiffWithPrevious() {
 void ContactTracker::Dispatch() {
     SortTouches();
     DiffWithPrevious();
+    CopyEventDetails();
     dispatching_ = true;
     for (const Event& event : events_) Deliver(event);
     dispatching_ = false;

@@ -59,6 +59,10 @@ class ContactTracker {
         bool bListens = false;
         bool resting = false;  ///< both bodies asleep, or one asleep on a static collider
         glm::vec3 relativeVelocity{0.0f};  ///< a's velocity minus b's
+        /// This step's manifold, read for the details only once the pair is known to be
+        /// told something (a pile at rest is not); valid until the first hook runs.
+        const btPersistentManifold* manifold = nullptr;
+        bool swapped = false;  ///< a is the manifold's body 1
         size_t pointCount = 0;
         std::array<ContactPoint, 4> points{};  ///< normals point from b towards a
     };
@@ -73,7 +77,9 @@ class ContactTracker {
         Contact contact;
     };
 
-    void CopyDetails(const btPersistentManifold& manifold, bool swapped, Touch& touch);
+    void CopyDetails(Touch& touch);
+    /// The details of every touch an event of this step tells about, before any hook runs.
+    void CopyEventDetails();
     void SortTouches();
     void DiffWithPrevious();
     void Deliver(const Event& event);

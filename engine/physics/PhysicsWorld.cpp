@@ -76,9 +76,6 @@ class ParentStamps {
 };
 
 constexpr float kLongestRay = 1.0e6f;  // Bullet's ray test needs finite ends
-// Bullet's 10 do not converge under a heavy pile (masses 1 to 40): the light bodies at its
-// bottom are pressed into the floor, deeper as it grows. 30 hold them at its surface.
-constexpr int kSolverIterations = 30;
 
 // Bullet's ray filter is two-way (the ray's mask against the body's group and back);
 // a query only asks whether the body's layer is in the mask.
@@ -146,6 +143,7 @@ void PhysicsWorld::EnsureBullet() {
     // when pushed.
     bullet_->world.setForceUpdateAllAabbs(false);
     bullet_->world.getSolverInfo().m_numIterations = kSolverIterations;
+    bullet_->world.getSolverInfo().m_warmstartingFactor = kWarmStartFactor;
 }
 
 // ---- membership ---------------------------------------------------------------------------

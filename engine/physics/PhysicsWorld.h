@@ -33,6 +33,12 @@ class PhysicsWorld final : public PhysicsSystem {
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    /// Bullet's default. They hold a pile at rest while masses stay within a few times of
+    /// each other (a pile whose heaviest bodies are forty times its lightest needs 30).
+    static constexpr int kSolverIterations = 10;
+    /// The share of the last step's impulses a resting contact starts from.
+    static constexpr float kWarmStartFactor = 0.85f;
+
     /// The current engine's world; null (with a log line) when another physics is installed.
     static PhysicsWorld* Current();
 

@@ -53,8 +53,8 @@ class Rigidbody final : public Behaviour {
     void SetDamping(float linear, float angular);
 
     /// Swept collision against everything: a fast body cannot pass through a thin wall.
-    /// On by default because it costs nothing while a body moves less than half its size
-    /// in a step.
+    /// On by default because it costs nothing while a body moves less than its half size
+    /// (a sphere's radius) in a step; only a step that moves it further is swept.
     bool continuousCollision() const { return continuous_; }
     void SetContinuousCollision(bool on);
 

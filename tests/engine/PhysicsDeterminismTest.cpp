@@ -56,8 +56,9 @@ uint64_t RunSeededPile() {
 }
 
 TEST(PhysicsDeterminism, SeededPileOf200ReachesTheSameStateAfter600Steps) {
-    // Changed when the CCD sphere became the body's own and the solver went to 30 iterations.
-    constexpr uint64_t kExpected = 4660235088452972284ull;
+    // Changed when the solver went back to Bullet's 10 iterations and the swept test to
+    // steps that move a body further than its radius.
+    constexpr uint64_t kExpected = 13318619792195445412ull;
     const uint64_t first = RunSeededPile();
 #if defined(__x86_64__)
     EXPECT_EQ(first, kExpected);

@@ -175,6 +175,72 @@ TEST(AutoplayMenuTest, TheBotGetsPastAResultOrACardLeftOpenOnTheMenu) {
     }
 }
 
+// The bot's run is timed as a replay is: every frame with the board up counts, none of the
+// menu's; the line carries the replay's figures.
+TEST(AutoplayMenuTest, TheBoardsFramesAreTimedAsAReplayTimesThem) {
+    engine::testing::Harness h;
+    Boot(h);
+    uint64_t boardFrames = 0;
+    autoplay::AutoplayOptions options = QuickGame(h);
+    options.afterFrame = [&](int64_t) { boardFrames += h.Find("Board/Managers") != nullptr; };
+    autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
+    ExpectOneGameBackAtTheMenu(h, run);
+    ASSERT_GT(run.frames.frames(), 100u);
+    // The frame that loads the board and the one that leaves it measure the scene change.
+    EXPECT_LE(run.frames.frames(), boardFrames);
+    EXPECT_GE(run.frames.frames() + 2, boardFrames);
+    const autoplay::FrameSummary s = run.frames.Summary();
+    EXPECT_GT(s.frameMsMedian, 0.0);
+    EXPECT_GT(s.physicsMsMedian, 0.0);
+    EXPECT_LE(s.physicsMsMedian, s.frameMsMedian);
+    EXPECT_THAT(autoplay::FormatFramesLine(run.frames),
+                testing::MatchesRegex("frames: board_frames [0-9]+ frame_ms_median [0-9.]+ "
+                                      "frame_ms_mean [0-9.]+ physics_ms_median [0-9.]+ "
+                                      "beyond_physics_ms_median [0-9.]+"));
+}
+
+// A soak plays millions of board frames: what is kept for the medians stops growing, and
+// the medians still come from the whole run.
+TEST(AutoplayMenuTest, FrameFiguresKeepABoundedSampleOfALongRun) {
+    autoplay::FrameFigures figures;
+    const size_t frames = autoplay::FrameFigures::kKept * 4;
+    for (size_t i = 0; i < frames; ++i) {
+        const double late = i >= frames / 2 ? 1.0 : 0.0;  // the second half costs 1 ms more
+        figures.Add(1.0 + late + 0.001 * static_cast<double>(i % 7), 0.5);
+    }
+    EXPECT_EQ(figures.frames(), frames);
+    const autoplay::FrameSummary s = figures.Summary();
+    EXPECT_EQ(s.frames, frames);
+    EXPECT_NEAR(s.frameMsMean, 1.503, 0.001);
+    // Half the run at about 1 ms and half at about 2: the median is at the boundary.
+    EXPECT_GT(s.frameMsMedian, 1.0);
+    EXPECT_LT(s.frameMsMedian, 2.01);
+    EXPECT_DOUBLE_EQ(s.physicsMsMedian, 0.5);
+}
+
+TEST(AutoplayMenuTest, FrameFiguresAreMediansOfWholeFramesAndOfWhatLiesBeyondThePhysics) {
+    struct Case {
+        std::vector<std::pair<double, double>> frames;  // whole, physics
+        autoplay::FrameSummary expected;
+    };
+    const Case cases[] = {
+        {{}, {0, 0.0, 0.0, 0.0, 0.0}},
+        {{{1.0, 0.5}}, {1, 1.0, 1.0, 0.5, 0.5}},
+        // The beyond median is of each frame's own rest, not a difference of medians.
+        {{{1.0, 0.9}, {3.0, 0.1}, {2.0, 1.5}}, {3, 2.0, 2.0, 0.9, 0.5}},
+    };
+    for (const Case& c : cases) {
+        autoplay::FrameFigures figures;
+        for (auto [whole, physics] : c.frames) figures.Add(whole, physics);
+        const autoplay::FrameSummary s = figures.Summary();
+        EXPECT_EQ(s.frames, c.expected.frames);
+        EXPECT_DOUBLE_EQ(s.frameMsMedian, c.expected.frameMsMedian);
+        EXPECT_DOUBLE_EQ(s.frameMsMean, c.expected.frameMsMean);
+        EXPECT_DOUBLE_EQ(s.physicsMsMedian, c.expected.physicsMsMedian);
+        EXPECT_DOUBLE_EQ(s.beyondPhysicsMsMedian, c.expected.beyondPhysicsMsMedian);
+    }
+}
+
 TEST(AutoplayMenuTest, AfterAnUnlockTheBotLooksAtTheNewBraceletInTheCollection) {
     engine::testing::Harness h;
     Boot(h);

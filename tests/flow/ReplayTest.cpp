@@ -135,11 +135,12 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
 #if defined(__x86_64__)
     // The same drops give the same board on every run and build; a change here means the
     // simulation changed, so look at why before updating the number.
-    // Last changed with the larger beads (kind 1 of radius 0.4725 instead of 0.35): the
-    // same drops make bigger beads, which touch and merge more.
-    EXPECT_EQ(first.hash, 15327058665786937809ull);
-    EXPECT_EQ(first.result.merges, 9);
-    EXPECT_EQ(first.result.frames, 875u);
+    // Last changed with mass in proportion to the radius, 10 solver iterations and the
+    // container's floor and walls as planes: big beads land softer on small ones, so the
+    // same drops roll elsewhere and two fewer pairs meet.
+    EXPECT_EQ(first.hash, 13724513123775538434ull);
+    EXPECT_EQ(first.result.merges, 7);
+    EXPECT_EQ(first.result.frames, 915u);
     // (Bullet's builds for other processors fuse multiply-adds: another end state there,
     // and the runs above must still agree with each other.)
 #endif

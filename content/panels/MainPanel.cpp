@@ -29,10 +29,16 @@ constexpr int32_t kFillAmountPerPress = 500;
 constexpr const char* kDoubleResultPlacement = "result_double";
 constexpr float kBaseScale = 120.0f;
 
-// The ring's object space spans y -5 .. 5; at this scale it is about 620 pixels across.
-constexpr float kBraceletScale = 620.0f / (10.0f * kBaseScale);
-// Where the ring's centre hangs below the top of the screen.
-constexpr float kRingY = -800.0f;
+// The ring's object space spans y -5 .. 5; at this scale it is about 600 pixels across.
+constexpr float kBraceletScale = 600.0f / (10.0f * kBaseScale);
+// Where the ring's centre hangs below the top of the screen, under the title.
+constexpr float kRingY = -790.0f;
+// Under the ring, top down: the name, the progress bar; from the bottom up: the dock, the
+// centre button, and "继续上局" between the centre button and the bar.
+constexpr float kNameY = -1110.0f;
+constexpr float kBarY = -1205.0f;
+constexpr float kCentreButtonY = 300.0f;
+constexpr float kResumeButtonY = 520.0f;
 
 const glm::vec4 kCoin = style::Rgb(0xF2B53A);
 
@@ -120,9 +126,9 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
                                                {{0.5f, 1.0f}, {440, kRingY}, {96, 96}});
     right->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickRightPreviewBtn));
 
-    panel.scNameText = style::Title(root, "scNameText", "", {{0.5f, 1.0f}, {0, -1180}, {800, 90}});
+    panel.scNameText = style::Title(root, "scNameText", "", {{0.5f, 1.0f}, {0, kNameY}, {800, 90}});
 
-    ui::RectTransform* bar = style::Area(root, "fillbarObj", {{0.5f, 1.0f}, {0, -1262}, {660, 64}});
+    ui::RectTransform* bar = style::Area(root, "fillbarObj", {{0.5f, 1.0f}, {0, kBarY}, {660, 64}});
     panel.fillbarObj = bar->gameObject();
     panel.fillImage = style::ProgressBar(bar, "fillImage", {{0.0f, 0.5f}, {0, 0}, {430, 40}}, 0.0f);
     // Room for "100.00%" on one line.
@@ -135,9 +141,10 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
 
 void BuildCentreButtons(engine::Transform* root, UI_MainPanel& panel) {
     panel.startGameBtn = style::PrimaryButton(root, panels::kStartGameBtn, "开始游戏",
-                                              {{0.5f, 0.0f}, {0, 330}, {560, 170}});
+                                              {{0.5f, 0.0f}, {0, kCentreButtonY}, {560, 170}});
 
-    ui::RectTransform* fill = style::Area(root, "fillSCObj", {{0.5f, 0.0f}, {0, 330}, {900, 170}});
+    ui::RectTransform* fill =
+        style::Area(root, "fillSCObj", {{0.5f, 0.0f}, {0, kCentreButtonY}, {900, 170}});
     panel.fillSCObj = fill->gameObject();
     ui::Button* press =
         style::PrimaryButton(fill, "fillBtn", "长按注入", {{0.5f, 0.5f}, {-130, 0}, {480, 170}});
@@ -176,7 +183,7 @@ void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPa
     auto* offer = go.AddComponent<UI_ResumeOffer>();
     offer->mainPanel = &panel;
     offer->resumeBtn = style::PrimaryButton(root, panels::kResumeGameBtn, "继续上局",
-                                            {{0.5f, 0.0f}, {0, 505}, {560, 120}});
+                                            {{0.5f, 0.0f}, {0, kResumeButtonY}, {560, 110}});
 
     ui::RectTransform* popup = ui::RectTransform::Create("resumeConfirm", root);
     popup->Stretch();

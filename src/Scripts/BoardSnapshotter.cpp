@@ -289,7 +289,7 @@ void BoardSnapshotter::ApplyToPanel(UI_InGamePanel& panel, const BoardSnapshot& 
     if (panel.fillImage && panel.maxFillNumber > 0)
         panel.fillImage->SetFillAmount(static_cast<float>(snapshot.mergeBarCount) /
                                        static_cast<float>(panel.maxFillNumber));
-    if (snapshot.previewShown && ballManager) {
+    if (ballManager) {
         const BallManager& balls = *ballManager;
         panel.OnNextBallPreview(
             balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballSprite);

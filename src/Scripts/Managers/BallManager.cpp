@@ -40,6 +40,7 @@ void BallManager::OnStart() {
     mainCamera = engine::Camera::Main();
     playerCanInput = true;
     isUseAcc002 = false;
+    AnnounceNextBall();  // the preview shows the first bead before any drop
 }
 
 void BallManager::OnDestroy() {
@@ -51,7 +52,16 @@ void BallManager::Init() {
                        engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
     subscriptions_.Add(*EventManager::Instance, ProjectConst::OnAcc002Unuse,
                        engine::Bind(this, &BallManager::OnAcc002Unuse));
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNextBallPreviewAsked,
+                       engine::Bind(this, &BallManager::AnnounceNextBall));
     nextBallIndex = NextIndex();
+}
+
+void BallManager::AnnounceNextBall() {
+    const auto index = static_cast<size_t>(nextBallIndex);
+    if (index >= ballPrefabs.size()) return;
+    EventManager::Instance->EventTrigger<engine::Sprite*>(ProjectConst::OnNextBallShown,
+                                                          ballPrefabs[index].ballSprite);
 }
 
 void BallManager::UnInit() {

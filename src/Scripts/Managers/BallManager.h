@@ -82,6 +82,8 @@ class BallManager : public engine::Behaviour {
     float InsideWalls(float x) const;
     float HeldRadius() const;
     int32_t NextIndex();
+    /// Tells the preview which bead the next touch takes (OnNextBallShown).
+    void AnnounceNextBall();
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
     void OnAcc002Unuse() { isUseAcc002 = false; }
     /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.

@@ -82,11 +82,14 @@ void UI_InGamePanel::Init() {
     if (HighestScoreText && _playerData)
         HighestScoreText->SetText("最高分: " + std::to_string(_playerData->HighestScore));
     UpdateBottomArea();
+    TipsOverBoard(true);
 
     EventManager& bus = *EventManager::Instance;
     subscriptions_.Add(bus, ProjectConst::OnInGameScoreUpdate,
                        engine::Bind(this, &UI_InGamePanel::OnInGameScoreUpdate));
     subscriptions_.Add(bus, ProjectConst::OnNextBallPreview,
+                       engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
+    subscriptions_.Add(bus, ProjectConst::OnNextBallShown,
                        engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
     subscriptions_.Add(bus, ProjectConst::OnAccBlasterFinish,
                        engine::Bind(this, &UI_InGamePanel::OnAccBlasterFinish));
@@ -100,10 +103,13 @@ void UI_InGamePanel::Init() {
                        engine::Bind(this, &UI_InGamePanel::OnAcc002CoverHide));
     subscriptions_.Add(bus, ProjectConst::OnNewBallSpawnAfterMerge,
                        engine::Bind(this, &UI_InGamePanel::OnNewBallSpawnAfterMerge));
+    // The board may have started first and told its first bead to nobody.
+    bus.EventTrigger(ProjectConst::OnNextBallPreviewAsked);
 }
 
 void UI_InGamePanel::UnInit() {
     subscriptions_.RemoveAll();
+    TipsOverBoard(false);
     if (yesBtn && noBtn && acc001Btn && acc002Btn && acc003Btn && acc002BackBtn) {
         yesBtn->onClick.Remove(engine::Bind(this, &UI_InGamePanel::OnYesBtnClicked));
         noBtn->onClick.Remove(engine::Bind(this, &UI_InGamePanel::OnNoBtnClicked));
@@ -125,6 +131,13 @@ void UI_InGamePanel::UpdateBottomArea() {
     BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, height});
 }
 
+void UI_InGamePanel::TipsOverBoard(bool over) {
+    // The lower part of the screen is the pile: a tip there would hide it.
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui && ui->UITips)
+        ui->UITips->showState = over ? UITips::kShowHighState : UITips::kShowState;
+}
+
 // ---- score, preview, progress bar ----------------------------------------------------------
 
 void UI_InGamePanel::OnInGameScoreUpdate(int32_t value) {
@@ -132,7 +145,8 @@ void UI_InGamePanel::OnInGameScoreUpdate(int32_t value) {
         // A count still running would overwrite what is put on screen now.
         engine::Tween::KillTweensOf(JiFenText.Get());
         if (value - lastValue >= 2)
-            engine::Tween::Counter(JiFenText.Get(), lastValue, value, kScoreCountSeconds, true);
+            // Plain digits, as every score on every screen is written.
+            engine::Tween::Counter(JiFenText.Get(), lastValue, value, kScoreCountSeconds, false);
         else
             JiFenText->SetText(std::to_string(value));
     }
@@ -145,8 +159,9 @@ void UI_InGamePanel::OnNextBallPreview(engine::Sprite* _nextBallSprite) {
     if (!go->activeSelf()) go->SetActive(true);
     engine::Transform* t = nextBallSprite->transform();
     engine::Tween::KillTweensOf(t);
-    t->SetLocalScale(glm::vec3(0.0f));
-    engine::Tween::Scale(t, kPreviewScale, kPreviewSeconds).SetEase(engine::Ease::InOutCubic);
+    // The new bead is there on the frame it is drawn: a small pop, never an empty box.
+    t->SetLocalScale(glm::vec3(kPreviewScale * kPreviewPopFrom));
+    engine::Tween::Scale(t, kPreviewScale, kPreviewSeconds).SetEase(engine::Ease::OutBack);
     nextBallSprite->SetSprite(_nextBallSprite);
 }
 
@@ -299,6 +314,7 @@ void UI_InGamePanel::OnYesBtnClicked() {
     if (BoardSnapshotter::Instance) BoardSnapshotter::Instance->DiscardGame();
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
+    if (UI_LogicalManager::Instance) UI_LogicalManager::Instance->CloseGamePopUps();
     const engine::Prefab* main =
         UI_LogicalManager::Instance ? UI_LogicalManager::Instance->GetMainPanel() : nullptr;
     if (!main) return;

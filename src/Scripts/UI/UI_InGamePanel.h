@@ -44,6 +44,8 @@ class UI_InGamePanel final : public engine::Behaviour {
     static constexpr float kScoreCountSeconds = 1.0f;
     static constexpr float kPreviewSeconds = 0.3f;
     static constexpr float kPreviewScale = 1.2f;
+    /// Share of its resting size a new preview pops from.
+    static constexpr float kPreviewPopFrom = 0.85f;
     static constexpr float kFillSeconds = 0.3f;
     /// Seconds from a booster's video payout until the booster is performed.
     static constexpr float kRewardedUseDelay = 1.0f;
@@ -123,5 +125,7 @@ class UI_InGamePanel final : public engine::Behaviour {
     engine::Routine DoUserBooster003();
     VeskStudio::Frame::_02_Manager::IAdSDK* AdSDK() const;
     void FindBadges();
+    /// Toasts rest high on the screen while the board is up, low again once it is gone.
+    void TipsOverBoard(bool over);
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

@@ -52,6 +52,9 @@ class BallManager : public engine::Behaviour {
     void EndUseAcc002() { isUseAcc002 = false; }
     /// Throws every bead upward; each is exempt from the game-over rule for 5 s.
     void StartUseAcc003();
+    /// The shake's drawn magnitude (25..50) becomes a rise of this many units per second per
+    /// unit of magnitude, whatever the bead weighs (15..30 u/s: up to about 15 units high).
+    static constexpr float kShakeSpeedPerMagnitude = 0.6f;
     /// Seconds a shaken bead stays exempt from the game-over rule.
     static constexpr float kAcc003EffectSeconds = 5.0f;
     int GetBallNum() const;

@@ -13,7 +13,6 @@
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 using namespace VeskStudio::Frame::_02_Manager;
 using engine::ui::Button;
@@ -123,12 +124,16 @@ void UI_InGamePanel::UnInit() {
 
 void UI_InGamePanel::UpdateBottomArea() {
     if (!BottomArea) return;
-    const float aspect =
-        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    // A screen taller than the reference shows the board with air above and below it, half
+    // each: the strip grows by the lower half, so the boosters stay on the jar's floor.
+    const auto* canvas = dynamic_cast<const engine::ui::RectTransform*>(transform());
     const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
-    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
-    const float height = aspect / reference * baseHeight + bottomPadding;
-    BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, height});
+    float extra = 0.0f;
+    if (canvas && scaler) {
+        const glm::vec2 size = canvas->size();
+        extra = std::max(0.0f, (size.y - size.x * scaler->ReferenceAspect()) * 0.5f);
+    }
+    BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, baseHeight + bottomPadding + extra});
 }
 
 void UI_InGamePanel::TipsOverBoard(bool over) {

@@ -63,7 +63,7 @@ class UI_InGamePanel final : public engine::Behaviour {
     engine::Ref<engine::ui::Button> acc002BackBtn;
     engine::Ref<engine::ui::RectTransform> BottomArea;
     engine::Ref<engine::GameObject> Acc002Cover;
-    /// Height of the bottom strip on a 16:9 screen.
+    /// Height of the bottom strip on a 16:9 screen (or a wider one).
     float baseHeight = 200.0f;
     float bottomPadding = 0.0f;  ///< added to the strip's height on every screen
     std::string acc001PlacementName;

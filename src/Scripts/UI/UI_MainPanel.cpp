@@ -19,9 +19,7 @@
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasScaler.h"
 
 #include <fmt/format.h>
 
@@ -188,12 +186,9 @@ void UI_MainPanel::ButtonsWired(bool wire) {
 // ---- what the panel shows -----------------------------------------------------------
 
 void UI_MainPanel::UpdateCenterScale() {
-    if (!center) return;
-    const float aspect =
-        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
-    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
-    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / reference));
+    // The canvas keeps the reference layout whole on every screen shape, so the ring keeps
+    // its size between the title and its name; a taller screen gives air under the bar.
+    if (center) center->transform()->SetLocalScale(glm::vec3(baseScale));
 }
 
 void UI_MainPanel::UpdateScoreText() {

@@ -1,6 +1,7 @@
 #include "apps/autoplay/EconomyBot.h"
 #include "content/panels/PanelPaths.h"
 
+#include "apps/autoplay/BlockingBead.h"
 #include "apps/autoplay/BoardWatch.h"
 #include "content/game/GameScene.h"
 
@@ -22,6 +23,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -250,13 +252,33 @@ bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject
 void EconomyBot::UseBooster(engine::InputSimulator& input, BallManager& balls) {
     const double now = engine::Time::timeAsDouble();
     auto data = Record();
-    if (!data || now - lastBoosterAt_ < kBoosterEvery) return;
+    if (!data) return;
+    // 精准摘珠 armed: the finger picks the bead it was armed for (or, gone meanwhile, the
+    // one now most in the way), as a player taps it.
+    if (balls.isUseAcc002) {
+        Ball* target = pickTarget_ ? pickTarget_.Get() : nullptr;
+        if (!target) target = MostBlockingBead(balls);
+        pickTarget_ = nullptr;
+        if (engine::Camera* camera = engine::Camera::Main(); target && camera) {
+            const glm::vec3 at = camera->WorldToScreenPoint(target->transform()->position());
+            input.Tap({at.x, at.y});
+        }
+        return;
+    }
+    if (now - lastBoosterAt_ < kBoosterEvery) return;
     if (PileTop(balls) < content::BoardLayout::kGameOverLineY - kHighPile) return;
     engine::GameObject* board = ShownPanel(&UI_LogicalManager::GetInGamePanel);
-    // The blaster clears the small beads; the shake throws the pile up for a while.
+    // The blaster clears the small beads; the shake throws the pile up for a while; the
+    // pick takes out the bead that keeps the most pairs from merging.
     const char* button = data->booster001 > 0   ? "acc001Btn"
                          : data->booster003 > 0 ? "acc003Btn"
                                                 : nullptr;
+    if (!button && data->booster002 > 0) {
+        if (Ball* blocking = MostBlockingBead(balls)) {
+            button = "acc002Btn";
+            pickTarget_ = blocking;
+        }
+    }
     if (button && TapIfTappable(input, FindActive(board, button))) lastBoosterAt_ = now;
 }
 

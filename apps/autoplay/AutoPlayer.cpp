@@ -81,10 +81,10 @@ std::string FormatGameLine(int index, const GameSummary& g) {
     return fmt::format(
         "game {}: score {} merges {} max_kind {} beads_left {} escaped {} frames {} game_seconds "
         "{:.1f} bracelet {} "
-        "unlocked {} videos {} made {} viewed {} coins {} boosters {}/{}/{}{}",
+        "unlocked {} videos {} made {} viewed {} coins {} boosters {}/{}/{} drops {}{}",
         index, g.score, g.merges, g.maxKind, g.beadsLeft, g.escaped, g.frames, g.gameSeconds,
         g.braceletId, g.braceletsUnlocked, g.videos, g.made, g.viewed, g.coins, g.boosters[0],
-        g.boosters[1], g.boosters[2], g.resumed ? " resumed 1" : "");
+        g.boosters[1], g.boosters[2], g.drops, g.resumed ? " resumed 1" : "");
 }
 
 std::string FormatAutoplayTotal(const std::vector<GameSummary>& games) {
@@ -444,6 +444,7 @@ void AutoPlayer::OnDrop(engine::Sprite*) {
 void AutoPlayer::OnGameOver(int32_t score) {
     if (state_ != State::GameEnding && state_ != State::Playing) return;
     current_.score = score;
+    current_.drops = watch_.drops();
     current_.frames = engine::Time::frameCount() - startFrame_;
     current_.gameSeconds = engine::Time::timeAsDouble() - startTime_;
     resultPending_ = true;

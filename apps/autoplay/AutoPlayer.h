@@ -48,6 +48,7 @@ struct GameSummary {
     int videos = 0;        ///< rewarded videos watched to the end for this game
     int made = 0;          ///< workshop bracelets made so far
     int viewed = 0;        ///< bracelets looked at in the collection since the last line
+    int drops = 0;         ///< beads the bot released in this game
     bool resumed = false;  ///< the game was taken up again from the main panel's offer
     int32_t coins = 0;     ///< ball coins after the shopping that follows the game
     int32_t boosters[BoosterIds::kCount] = {};  ///< boosters 1..3 in stock then

@@ -1,6 +1,7 @@
 #include "apps/autoplay/EconomyBot.h"
 #include "content/panels/PanelPaths.h"
 
+#include "apps/autoplay/BlockingBead.h"
 #include "apps/autoplay/BoardWatch.h"
 #include "content/game/GameScene.h"
 
@@ -23,6 +24,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -251,15 +253,36 @@ bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject
 void EconomyBot::UseBooster(engine::InputSimulator& input, BallManager& balls) {
     const double now = engine::Time::timeAsDouble();
     auto data = Record();
-    if (!data || now - lastBoosterAt_ < kBoosterEvery) return;
+    if (!data) return;
+    // 精准摘珠 armed: the finger picks the bead it was armed for (or, gone meanwhile, the
+    // one now most in the way), as a player taps it.
+    if (balls.isUseAcc002) {
+        Ball* target = pickTarget_ ? pickTarget_.Get() : nullptr;
+        if (!target) target = MostBlockingBead(balls);
+        pickTarget_ = nullptr;
+        if (engine::Camera* camera = engine::Camera::Main(); target && camera) {
+            const glm::vec3 at = camera->WorldToScreenPoint(target->transform()->position());
+            input.Tap({at.x, at.y});
+        }
+        return;
+    }
+    if (now - lastBoosterAt_ < kBoosterEvery) return;
     if (PileTop(balls) < content::BoardLayout::kGameOverLineY - kHighPile) return;
     engine::GameObject* board = ShownPanel(&UI_LogicalManager::GetInGamePanel);
-    // The blaster clears the small beads; the shake throws the pile up for a while.
+    // The blaster clears the small beads; the shake throws the pile up for a while; the
+    // pick takes out the bead that keeps the most pairs from merging.
     const BoosterIds::BoosterRow& blaster = BoosterIds::Rows()[0];
+    const BoosterIds::BoosterRow& pick = BoosterIds::Rows()[1];
     const BoosterIds::BoosterRow& shake = BoosterIds::Rows()[2];
     const char* button = (*data).*blaster.count > 0 ? blaster.buttonName
                          : (*data).*shake.count > 0 ? shake.buttonName
                                                     : nullptr;
+    if (!button && (*data).*pick.count > 0) {
+        if (Ball* blocking = MostBlockingBead(balls)) {
+            button = pick.buttonName;
+            pickTarget_ = blocking;
+        }
+    }
     if (button && TapIfTappable(input, FindActive(board, button))) lastBoosterAt_ = now;
 }
 

@@ -5,6 +5,8 @@
 // merge-bar reward (through its video when one is ready) and uses a booster when the pile
 // comes near the line. Every step is a tap through the same input path as a finger.
 
+#include "engine/core/Object.h"
+
 #include <optional>
 #include <string>
 
@@ -15,6 +17,7 @@ namespace ui {
 class Button;
 }  // namespace ui
 }  // namespace engine
+class Ball;
 class BallManager;
 
 namespace autoplay {
@@ -52,6 +55,8 @@ class EconomyBot {
     std::optional<double> popupSince_;
     bool popupTapped_ = false;
     double lastBoosterAt_ = -1.0e9;  ///< game seconds
+    /// The bead 精准摘珠 was armed for.
+    engine::Ref<Ball> pickTarget_;
 };
 
 }  // namespace autoplay

@@ -22,6 +22,8 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EntryPoint.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Multisampling.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
@@ -240,6 +242,12 @@ int main(int argc, char** argv) {
     else
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine(std::move(clock), settings);
+    // The layout follows the window's shape: a tall phone or a square window is filled,
+    // with no bars; headless runs draw the shape --window names.
+    const glm::ivec2 screen =
+        engine::Letterbox::ShapedLike({options->windowWidth, options->windowHeight},
+                                      {engine::Screen::width(), engine::Screen::height()});
+    engine::Screen::SetSize(screen.x, screen.y);
     InstallBackends(engine, *options);
     // Headless runs keep the null device: their virtual clock runs faster than real time.
     if (!options->headless) engine::InstallSdlAudio(engine);

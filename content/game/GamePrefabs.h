@@ -34,8 +34,9 @@ struct GameArtSet {
     glm::vec4 lineColor{0.94f, 0.42f, 0.45f, 0.55f};
     glm::vec4 lineFlashColor{1.0f, 0.15f, 0.2f, 1.0f};
     glm::vec4 pupilColor{0.2f, 0.14f, 0.13f, 1.0f};
-    glm::vec4 glassColor{0.72f, 0.80f, 0.90f, 0.55f};  ///< the jar's side walls
-    glm::vec4 glassShine{1.0f, 1.0f, 1.0f, 0.7f};
+    /// The jar's sides and floor: read at a glance over the pale backdrop.
+    glm::vec4 glassColor{0.62f, 0.70f, 0.84f, 0.95f};
+    glm::vec4 glassShine{1.0f, 1.0f, 1.0f, 0.9f};
 };
 
 const GameArtSet& GameArt();

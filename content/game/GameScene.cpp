@@ -15,10 +15,13 @@
 #include "Scripts/WallFixer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace content {
 
@@ -39,13 +42,23 @@ GameObject* Sprite(const char* name, std::shared_ptr<engine::Sprite> sprite, glm
     return go;
 }
 
+float ScreenAspect() {
+    const float w = static_cast<float>(std::max(engine::Screen::width(), 1));
+    return static_cast<float>(engine::Screen::height()) / w;
+}
+
+/// Half the width the board cameras show: the jar's, or more on a wider screen.
+float VisibleHalfWidth() {
+    return L::CameraSizeFor(ScreenAspect()) / ScreenAspect();
+}
+
 /// An orthographic camera looking down the board's axis, as both board cameras do.
 engine::Camera* BoardCamera(const char* name) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition({0.0f, 0.0f, L::kCameraZ});
     auto* camera = go->AddComponent<engine::Camera>();
     camera->projection = engine::Camera::Projection::Orthographic;
-    camera->orthographicSize = L::kCameraSize;
+    camera->orthographicSize = L::CameraSizeFor(ScreenAspect());
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 100.0f;
     camera->clearColor = GameArt().clearColor;
@@ -75,15 +88,19 @@ void BuildBackdrop() {
     Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100)
         ->SetLayer(L::kBackdropLayer);
     // The container's bottom; its lit top edge is the floor beads rest on.
-    Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * 0.5f + 0.03f, 1.0f},
-           {1.0f, 1.0f, 1.0f}, -50);
+    // As wide as the screen shows (the picture spans the jar), and down past its bottom.
+    const float across = std::max(1.0f, VisibleHalfWidth() / L::kJarHalfWidth);
+    const float below = L::CameraSizeFor(ScreenAspect()) + L::kFloorTop;
+    const float down = std::max(1.0f, (below + 0.2f) / 2.9f);
+    Sprite("FloorSlab", art.floor, {0.0f, L::kFloorTop - 2.9f * down * 0.5f + 0.03f, 1.0f},
+           {across, down, 1.0f}, -50);
 }
 
 /// The jar's side as the player sees it: a soft glass edge along the wall's inner face, from
 /// the floor up past the game-over line. `inward` is +1 for the left wall, -1 for the right.
 void BuildGlassEdge(GameObject* wall, float inward) {
     const GameArtSet& art = GameArt();
-    constexpr float kBottom = L::kFloorTop, kTop = L::kGameOverLineY + 1.2f, kWidth = 0.16f;
+    constexpr float kBottom = L::kFloorTop, kTop = L::kGameOverLineY + 1.2f, kWidth = 0.32f;
     // Just inside the inner face, so it shows even where that face is the screen's edge;
     // drawn behind the beads, which may rest over it.
     const float x = inward * (L::kWallThickness * 0.5f + kWidth * 0.5f);
@@ -92,8 +109,17 @@ void BuildGlassEdge(GameObject* wall, float inward) {
            art.glassColor);
     Sprite("GlassShine", art.roundedBox,
            {x + inward * kWidth, (kBottom + kTop) * 0.5f + 0.4f, 0.6f},
-           {0.05f / 2.56f, (kTop - kBottom - 1.6f) / 1.28f, 1.0f}, -39, wall->transform(),
+           {0.1f / 2.56f, (kTop - kBottom - 1.6f) / 1.28f, 1.0f}, -39, wall->transform(),
            art.glassShine);
+}
+
+/// The jar's floor as glass too, as thick as its sides and across the jar between them.
+void BuildGlassFloor(GameObject* board) {
+    const GameArtSet& art = GameArt();
+    constexpr float kThickness = 0.32f;
+    const float across = 2.0f * std::min(L::kJarHalfWidth, VisibleHalfWidth());
+    Sprite("GlassFloor", art.roundedBox, {0.0f, L::kFloorTop - kThickness * 0.5f + 0.02f, 0.6f},
+           {across / 2.56f, kThickness / 1.28f, 1.0f}, -40, board->transform(), art.glassColor);
 }
 
 void BuildContainer(GameObject* board) {
@@ -120,6 +146,7 @@ void BuildContainer(GameObject* board) {
         (left ? fixer->leftWall : fixer->rightWall) = wall->transform();
         BuildGlassEdge(wall, inward);
     }
+    BuildGlassFloor(board);
 }
 
 engine::LineRenderer* BuildDropLine(GameObject* board) {

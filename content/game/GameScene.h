@@ -17,6 +17,13 @@ struct BoardLayout {
     /// Half the jar's width: what the camera shows across a 9:16 screen. Wider screens
     /// keep it; narrower ones narrow it to what they show.
     static constexpr float kJarHalfWidth = kCameraSize * 1080.0f / 1920.0f;
+    /// The camera's half height on a screen `aspect` (height over width) tall: the 9:16
+    /// view, or on a taller screen as much more as keeps the jar's width in view. The extra
+    /// height is air above and below the board, half each (the in-game panel's strip grows
+    /// by the lower half).
+    static constexpr float CameraSizeFor(float aspect) {
+        return kJarHalfWidth * aspect > kCameraSize ? kJarHalfWidth * aspect : kCameraSize;
+    }
     static constexpr float kSpawnY = 7.0f;
     static constexpr float kGameOverLineY = 5.2f;
     static constexpr int kBallLayer = 8;

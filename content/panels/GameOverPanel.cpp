@@ -56,13 +56,14 @@ void BuildGameOverPanel(engine::GameObject& go) {
         ->fontSize = 84.0f;
     panel->scoreText = ScoreRow(c, game_over::kScoreRow, "本局得分", -230.0f, true);
     panel->bestScoreText = ScoreRow(c, game_over::kBestRow, "最高分", -430.0f, false);
+    // Right of the title, clear of its last character, inside the card.
     ui::Image* badge = style::Panel(c, game_over::kNewRecordMark,
-                                    {{0.5f, 1.0f}, {250, -140}, {230, 72}}, style::Surface::Inset);
+                                    {{0.5f, 1.0f}, {300, -98}, {200, 64}}, style::Surface::Inset);
     badge->color = style::kRose;
-    badge->cornerRadius = 36.0f;
+    badge->cornerRadius = 32.0f;
     badge->raycastTarget = false;
     ui::Text* badgeText =
-        style::Body(badge->transform(), "text", "新纪录！", {{0.5f, 0.5f}, {0, 0}, {220, 64}});
+        style::Body(badge->transform(), "text", "新纪录！", {{0.5f, 0.5f}, {0, 0}, {190, 60}});
     badgeText->color = style::kOnAccent;
     badgeText->bold = true;
     badge->gameObject()->SetActive(false);

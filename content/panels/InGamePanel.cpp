@@ -32,6 +32,8 @@ constexpr float kTop = 22.0f;
 constexpr float kHudHeight = 200.0f;
 constexpr float kBoosterSize = 150.0f;
 constexpr float kBoosterSpacing = 290.0f;
+/// Merges that fill the bar and open its reward pop-up: one about every 70-90 s of play.
+constexpr int32_t kMergesPerReward = 80;
 
 struct BoosterLook {
     const char* glyph;  ///< shown while the icon has no picture
@@ -247,7 +249,7 @@ void BuildInGamePanel(engine::GameObject& go) {
     auto* panel = go.AddComponent<UI_InGamePanel>();
     panel->baseHeight = 200.0f;
     panel->bottomPadding = 25.0f;
-    panel->maxFillNumber = 25;
+    panel->maxFillNumber = kMergesPerReward;
     panel->acc001PlacementName = "booster_acc001";
     panel->acc002PlacementName = "booster_acc002";
     panel->acc003PlacementName = "booster_acc003";

@@ -30,10 +30,16 @@ constexpr int32_t kFillAmountPerPress = 500;
 constexpr const char* kDoubleResultPlacement = "result_double";
 constexpr float kBaseScale = 120.0f;
 
-// The ring's object space spans y -5 .. 5; at this scale it is about 620 pixels across.
-constexpr float kBraceletScale = 620.0f / (10.0f * kBaseScale);
-// Where the ring's centre hangs below the top of the screen.
-constexpr float kRingY = -800.0f;
+// The ring's object space spans y -5 .. 5; at this scale it is about 600 pixels across.
+constexpr float kBraceletScale = 600.0f / (10.0f * kBaseScale);
+// Where the ring's centre hangs below the top of the screen, under the title.
+constexpr float kRingY = -790.0f;
+// Under the ring, top down: the name, the progress bar; from the bottom up: the dock, the
+// centre button, and "继续上局" between the centre button and the bar.
+constexpr float kNameY = -1110.0f;
+constexpr float kBarY = -1205.0f;
+constexpr float kCentreButtonY = 300.0f;
+constexpr float kResumeButtonY = 520.0f;
 
 /// A quick bump of the ring at each fill step; the idle state comes first so the
 /// animator does not bump when the panel opens.
@@ -120,10 +126,10 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
     right->onClick.Add(engine::Bind(&panel, &UI_MainPanel::OnClickRightPreviewBtn));
 
     panel.scNameText =
-        style::Title(root, main::kScNameText, "", {{0.5f, 1.0f}, {0, -1180}, {800, 90}});
+        style::Title(root, main::kScNameText, "", {{0.5f, 1.0f}, {0, kNameY}, {800, 90}});
 
     ui::RectTransform* bar =
-        style::Area(root, main::kFillbarObj, {{0.5f, 1.0f}, {0, -1262}, {660, 64}});
+        style::Area(root, main::kFillbarObj, {{0.5f, 1.0f}, {0, kBarY}, {660, 64}});
     panel.fillbarObj = bar->gameObject();
     panel.fillImage = style::ProgressBar(bar, "fillImage", {{0.0f, 0.5f}, {0, 0}, {430, 40}}, 0.0f);
     // Room for "100.00%" on one line.
@@ -137,10 +143,10 @@ void BuildBracelet(engine::Transform* root, UI_MainPanel& panel) {
 
 void BuildCentreButtons(engine::Transform* root, UI_MainPanel& panel) {
     panel.startGameBtn = style::PrimaryButton(root, main::kStartGameBtn, "开始游戏",
-                                              {{0.5f, 0.0f}, {0, 330}, {560, 170}});
+                                              {{0.5f, 0.0f}, {0, kCentreButtonY}, {560, 170}});
 
     ui::RectTransform* fill =
-        style::Area(root, main::kFillSCObj, {{0.5f, 0.0f}, {0, 330}, {900, 170}});
+        style::Area(root, main::kFillSCObj, {{0.5f, 0.0f}, {0, kCentreButtonY}, {900, 170}});
     panel.fillSCObj = fill->gameObject();
     ui::Button* press = style::PrimaryButton(fill, main::kFillBtn, "长按注入",
                                              {{0.5f, 0.5f}, {-130, 0}, {480, 170}});
@@ -179,7 +185,7 @@ void BuildResumeOffer(engine::GameObject& go, engine::Transform* root, UI_MainPa
     auto* offer = go.AddComponent<UI_ResumeOffer>();
     offer->mainPanel = &panel;
     offer->resumeBtn = style::PrimaryButton(root, main::kResumeGameBtn, "继续上局",
-                                            {{0.5f, 0.0f}, {0, 505}, {560, 120}});
+                                            {{0.5f, 0.0f}, {0, kResumeButtonY}, {560, 110}});
 
     ui::RectTransform* popup = ui::RectTransform::Create(main::kResumeConfirm, root);
     popup->Stretch();

@@ -62,11 +62,13 @@ ui::Text* LabelOf(ui::Button* button) {
 
 void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {
     auto* bg = root->gameObject()->AddComponent<ui::Image>();
-    // The backdrop's gradient under a white tint; tinted black in the 3D view.
+    // The backdrop's gradient under a white tint; in the 3D view tinted to the palette's
+    // deep rose, dark enough for the beads and the floating text to stand out.
     bg->SetSprite(
         WholeSprite(PaintGradient(style::kBackdropTop, style::kBackdropBottom, 4, 256), 1.0f));
     bg->color = glm::vec4(1.0f);
     panel.bgImage = bg;
+    panel.pcViewBackdropColor = style::kInk;
     panel.backBtn =
         style::SecondaryButton(root, pc::kBackBtn, "返回", {{0.0f, 1.0f}, {40, -56}, {200, 100}});
 }

@@ -47,7 +47,9 @@ UI_SCItem& BuildCardBody(engine::GameObject& go, const char* caption) {
     item->itemBtn = button;
     style::Panel(root, "frame", {{0.5f, 1.0f}, {0.0f, -18.0f}, glm::vec2(kPictureFrame)},
                  style::Surface::Inset);
-    style::Caption(root, "caption", caption, {{0.5f, 0.0f}, {0.0f, 14.0f}, {260.0f, 44.0f}});
+    // Until the card is set: what kind of card it is; then the bracelet's own name.
+    item->captionText =
+        style::Caption(root, "caption", caption, {{0.5f, 0.0f}, {0.0f, 14.0f}, {260.0f, 44.0f}});
     return *item;
 }
 

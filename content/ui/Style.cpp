@@ -83,6 +83,7 @@ ui::RectTransform* ScreenCanvas(const char* name, int sortingOrder) {
     auto* scaler = rect->gameObject()->AddComponent<ui::CanvasScaler>();
     scaler->referenceResolution = kReferenceResolution;
     scaler->matchWidthOrHeight = 0.0f;
+    scaler->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
     return rect;
 }
 

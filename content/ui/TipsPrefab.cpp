@@ -21,18 +21,19 @@ namespace ui = engine::ui;
 using engine::AnimatedProperty;
 using engine::Ease;
 
-/// Where the pill rests: in the lower part of the screen, under a panel's card and clear of
-/// the board's HUD.
-const glm::vec2 kRestPosition{0.0f, -520.0f};
+/// Where the pill rests, from the top of the screen: in the lower part, under a panel's
+/// card; or, over the board, between the HUD and the game-over line, clear of the pile.
+const glm::vec2 kRestPosition{0.0f, -1480.0f};
+const glm::vec2 kHighRestPosition{0.0f, -330.0f};
 const glm::vec2 kPillSize{840.0f, 124.0f};
 constexpr float kSlide = 56.0f;
 
-std::shared_ptr<engine::AnimationClip> ShowClip() {
+std::shared_ptr<engine::AnimationClip> ShowClip(const char* name, glm::vec2 restPosition) {
     auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Show";
+    clip->name = name;
     clip->length = kTipShowSeconds;
     const float held = kTipInSeconds + kTipHoldSeconds;
-    const glm::vec4 rest(kRestPosition, 0.0f, 0.0f);
+    const glm::vec4 rest(restPosition, 0.0f, 0.0f);
     const glm::vec4 below = rest - glm::vec4(0.0f, kSlide, 0.0f, 0.0f);
     const glm::vec4 above = rest + glm::vec4(0.0f, kSlide * 0.4f, 0.0f, 0.0f);
     clip->AddCurve("", AnimatedProperty::Alpha,
@@ -52,7 +53,8 @@ std::shared_ptr<engine::AnimationClip> ShowClip() {
 
 void BuildTips(engine::GameObject& go) {
     auto* rect = go.ReplaceTransform<ui::RectTransform>();
-    rect->Place({0.5f, 0.5f}, kRestPosition, kPillSize);
+    rect->Place({0.5f, 1.0f}, kRestPosition, kPillSize);
+    rect->SetPivot({0.5f, 0.5f});
     // First colour target on the object, so the clip's alpha fades the whole tip.
     auto* group = go.AddComponent<ui::CanvasGroup>();
     group->alpha = 0.0f;
@@ -69,8 +71,10 @@ void BuildTips(engine::GameObject& go) {
     info->color = style::kOnAccent;
 
     auto* animator = go.AddComponent<engine::Animator>();
-    animator->AddState("Show", ShowClip());
-    auto* tips = go.AddComponent<VeskStudio::Frame::_02_Manager::UITips>();
+    using VeskStudio::Frame::_02_Manager::UITips;
+    animator->AddState(UITips::kShowState, ShowClip(UITips::kShowState, kRestPosition));
+    animator->AddState(UITips::kShowHighState, ShowClip(UITips::kShowHighState, kHighRestPosition));
+    auto* tips = go.AddComponent<UITips>();
     tips->infoText = info;
     tips->animator = animator;
 }

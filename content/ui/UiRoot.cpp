@@ -42,8 +42,10 @@ void BuildScreenCanvas(engine::Transform* root, UIManager& manager) {
     auto* canvas = rect->gameObject()->AddComponent<ui::Canvas>();
     canvas->renderMode = ui::RenderMode::ScreenOverlay;
     canvas->sortingOrder = kUiCanvasSortingOrder;
-    // The manager sets the reference resolution and match when it initialises.
-    rect->gameObject()->AddComponent<ui::CanvasScaler>();
+    // The manager sets the reference resolution and match when it initialises; the whole
+    // reference layout stays on every screen shape, the extra room around it.
+    rect->gameObject()->AddComponent<ui::CanvasScaler>()->screenMatchMode =
+        ui::CanvasScaler::ScreenMatchMode::Expand;
     engine::GameObject::Create("EventSystem", rect);
     const Layers layers = BuildLayers(rect, "");
     manager._canvas = rect->gameObject();

@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 
+#include <SDL.h>
+
 #ifdef __ANDROID__
 #include "engine/platform/SdlVibrator.h"
-
-#include <SDL.h>
 #endif
 
 namespace engine {
@@ -32,12 +32,8 @@ void DeviceServices::Vibrate(int milliseconds) {
         Log::Debug("device: vibrate {} ms (no vibrator)", milliseconds);
 }
 
-void DeviceServices::OpenURL(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Warning("device: cannot open URL {}: {}", url, SDL_GetError());
-}
 #else
-// Desktops have no vibrator, and the desktop build opens no browser on the player's behalf.
+// Desktops have no vibrator.
 void DeviceServices::InitVibration() {
     Log::Debug("device: vibration ready");
 }
@@ -46,10 +42,14 @@ void DeviceServices::Vibrate(int milliseconds) {
     Log::Debug("device: vibrate {} ms", milliseconds);
 }
 
-void DeviceServices::OpenURL(const std::string& url) {
-    Log::Info("device: open URL {}", url);
-}
 #endif
+
+// The system's browser, on a phone and on the desktop alike (Application::OpenURL has
+// checked the address). The address itself is not logged: it may carry a player's query.
+void DeviceServices::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("device: cannot open the page in a browser: {}", SDL_GetError());
+}
 
 std::filesystem::path Application::persistentDataPath() {
     return ApplicationHost::Current().dataDir();

@@ -284,7 +284,7 @@ engine::Routine BoardSnapshotter::ShowOnPanel(BoardSnapshot snapshot) {
 
 void BoardSnapshotter::ApplyToPanel(UI_InGamePanel& panel, const BoardSnapshot& snapshot) {
     panel.ShowRestoredScore(snapshot.score, snapshot.bestScoreShown, snapshot.mergeBarCount);
-    if (snapshot.previewShown && ballManager) {
+    if (ballManager) {
         const BallManager& balls = *ballManager;
         panel.OnNextBallPreview(
             balls.ballPrefabs[static_cast<size_t>(balls.nextBallIndex)].ballSprite);

@@ -8,6 +8,11 @@ struct ProjectConst {
     static inline const std::string OnBallCollision = "OnBallCollision";
     static inline const std::string OnNewBallSpawnAfterMerge = "OnNewBallSpawnAfterMerge";
     static inline const std::string OnNextBallPreview = "OnNextBallPreview";
+    /// The bead the next touch takes, for the preview, when no bead was released to show
+    /// it (the board's start; an answer to OnNextBallPreviewAsked). OnNextBallPreview
+    /// itself means a release.
+    static inline const std::string OnNextBallShown = "OnNextBallShown";
+    static inline const std::string OnNextBallPreviewAsked = "OnNextBallPreviewAsked";
     static inline const std::string OnNewBallSpawn = "OnNewBallSpawn";
     static inline const std::string OnNewBallSpawnAfterMergeScoreAdd =
         "OnNewBallSpawnAfterMergeScoreAdd";

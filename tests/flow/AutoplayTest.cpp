@@ -97,7 +97,8 @@ TEST(AutoplayTest, AWholeLoopFromTheMenuAndBackIsSavedAndShownAgainAfterARestart
                     testing::MatchesRegex(
                         "game 1: score [0-9]+ merges [0-9]+ max_kind [0-9]+ beads_left [0-9]+ "
                         "escaped 0 frames [0-9]+ game_seconds [0-9.]+ bracelet [0-9]+ "
-                        "unlocked [0-9]+ videos 0 made 0 viewed [0-9]+ coins 1000 boosters 0/0/0"));
+                        "unlocked [0-9]+ videos 0 made 0 viewed [0-9]+ coins 1000 boosters 0/0/0 "
+                        "drops [1-9][0-9]*"));
         h.RunFor(2.5f);  // the score counter settles
         before = Look(h);
         EXPECT_EQ(before.best, game.score);

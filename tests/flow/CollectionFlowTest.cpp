@@ -287,7 +287,7 @@ TEST_P(CollectionSwipeTest, FiveLeftSwipesTurnTheBraceletToFiftyDegreesAndRightS
         EXPECT_FLOAT_EQ(panel->totalXRotation, 10.0f * static_cast<float>(i)) << "swipe " << i;
     }
     EXPECT_EQ(h.device().vibrations, std::vector<int>(5, 30));
-    EXPECT_EQ(FloatingTexts().size(), 5u) << "one text per turn, each alive for a second";
+    EXPECT_EQ(FloatingTexts().size(), 1u) << "one text per turn, the newest in place of the last";
     for (const std::string& text : FloatingTexts()) EXPECT_EQ(text, "功德 +1");
     h.RunFor(0.6f);
     const glm::quat expected(glm::radians(glm::vec3(50.0f, 90.0f, 90.0f)));
@@ -372,7 +372,8 @@ TEST_F(CollectionTest, BackLeavesTheViewFirstAndThenClosesTheCollection) {
     EXPECT_FALSE(BallSwitchManager::Instance->canSwitch) << "no bead swapping under the view";
     ASSERT_TRUE(h.Tap(pc::kTextBtn));
     h.RunFor(1.0f);
-    EXPECT_EQ(Collection()->bgImage->color, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_LT(glm::distance(Collection()->bgImage->color, Collection()->pcViewBackdropColor),
+              1e-4f);
     ASSERT_TRUE(h.Tap(pc::kBackBtn));
     UI_PCPanel* panel = Collection();
     ASSERT_NE(panel, nullptr);

@@ -322,7 +322,7 @@ TEST_F(BoosterTest, ABeadRestingOnARemovedOneFallsAtOnce) {
     }
 }
 
-TEST_F(BoosterTest, TheShakePushesEveryBeadUpAt45DegreesAndExemptsItFor5Seconds) {
+TEST_F(BoosterTest, TheShakeLiftsEveryBeadAlikeAt45DegreesAndExemptsItFor5Seconds) {
     std::vector<Ball*> beads = Row({BallType::ZISHIYING, BallType::SHANHUSHI, BallType::HONGMANAO,
                                     BallType::TIANQINGSHI, BallType::KONGQUESHI});
     Ball* high = Pin(BallType::BIXI, {3.5f, BoardLayout::kGameOverLineY + 1.5f, 0.0f});
@@ -335,11 +335,13 @@ TEST_F(BoosterTest, TheShakePushesEveryBeadUpAt45DegreesAndExemptsItFor5Seconds)
     EXPECT_EQ(record->booster003, 0);
     EXPECT_TRUE(button->interactable) << "handed back in the same frame";
     for (size_t i = 0; i < beads.size(); ++i) {
-        // The push leaves the board's plane by its z part; what stays is the rise and the x part.
-        glm::vec3 impulse = (beads[i]->rb->velocity() - before[i]) * beads[i]->rb->mass();
-        EXPECT_GE(impulse.y, 25.0f / std::sqrt(2.0f) - 1e-3f) << i;
-        EXPECT_LE(impulse.y, 50.0f / std::sqrt(2.0f) + 1e-3f) << i;
-        EXPECT_LE(std::abs(impulse.x), impulse.y + 1e-3f) << "45 degrees of elevation";
+        // The push leaves the board's plane by its z part; what stays is the rise and the x
+        // part. The impulse scales with the bead's mass: light or heavy, each rises alike.
+        const float k = BallManager::kShakeSpeedPerMagnitude;
+        glm::vec3 rise = beads[i]->rb->velocity() - before[i];
+        EXPECT_GE(rise.y, k * 25.0f / std::sqrt(2.0f) - 1e-3f) << i;
+        EXPECT_LE(rise.y, k * 50.0f + 1e-3f) << i;
+        EXPECT_LE(std::abs(rise.x), rise.y + 1e-3f) << "45 degrees of elevation";
         EXPECT_TRUE(beads[i]->IsUnderAcc003Effect());
     }
     EXPECT_TRUE(high->IsUnderAcc003Effect());

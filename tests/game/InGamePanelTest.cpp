@@ -51,9 +51,9 @@ TEST_F(InGamePanelTest, StartsWithZeroTheBestScoreAndAnEmptyBar) {
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
     EXPECT_FALSE(h.Find(panels::Path(kPanel, panels::in_game::kBackPopup))->activeSelf());
     EXPECT_FALSE(h.Find(panels::Path(kPanel, panels::in_game::kAcc002Cover))->activeSelf());
-    EXPECT_FALSE(h.IsVisible(
+    EXPECT_TRUE(h.IsVisible(
         panels::Path(kPanel, panels::in_game::kNextPanel, panels::in_game::kNextBallSprite)))
-        << "nothing before the first release";
+        << "the first bead shows before the first release";
     EXPECT_EQ(panel->acc002PlacementId, std::optional<std::string>("b64a0c1002"));
 }
 
@@ -63,13 +63,13 @@ struct ScoreCase {
     std::string after;
 };
 
-TEST_F(InGamePanelTest, AStepOfOneShowsAtOnceAndLargerStepsCountOverOneSecondWithSeparators) {
+TEST_F(InGamePanelTest, AStepOfOneShowsAtOnceAndLargerStepsCountOverOneSecondInPlainDigits) {
     const std::vector<ScoreCase> cases{
         {0, 1, "1", "1"},
         {1, 3, "1", "3"},
-        {3, 1003, "3", "1,003"},
+        {3, 1003, "3", "1003"},
         {1003, 1004, "1004", "1004"},
-        {1004, 2504, "1004", "2,504"},
+        {1004, 2504, "1004", "2504"},
     };
     for (const ScoreCase& c : cases) {
         ASSERT_EQ(panel->lastValue, c.from);
@@ -95,26 +95,26 @@ TEST_F(InGamePanelTest, AStepOfOneDuringACountEndsOnTheNewTotal) {
     EXPECT_EQ(h.TextOf(kScore), "41");
 }
 
-TEST_F(InGamePanelTest, TheNextBeadGrowsFromNothingTo1Point2Over03Seconds) {
+TEST_F(InGamePanelTest, TheNextBeadPopsFromMostOfItsSizeTo1Point2Over03Seconds) {
     engine::Sprite* sprite = content::BallTemplates()[2].ballSprite;
     EventManager::Instance->EventTrigger<engine::Sprite*>(ProjectConst::OnNextBallPreview, sprite);
     engine::Transform* t = panel->nextBallSprite->transform();
     EXPECT_TRUE(panel->nextBallSprite->gameObject()->activeSelf());
     EXPECT_EQ(panel->nextBallSprite->sprite.get(), sprite);
-    EXPECT_FLOAT_EQ(t->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.2f * UI_InGamePanel::kPreviewPopFrom)
+        << "seen on the frame it changes";
     h.RunFor(0.15f);
-    EXPECT_GT(t->localScale().x, 0.3f);
-    EXPECT_LT(t->localScale().x, 0.9f) << "in-out cubic is halfway near the middle";
+    EXPECT_GT(t->localScale().x, 1.2f * UI_InGamePanel::kPreviewPopFrom);
     h.RunFor(0.2f);
     EXPECT_FLOAT_EQ(t->localScale().x, 1.2f);
     EXPECT_FLOAT_EQ(t->localScale().y, 1.2f);
 }
 
-TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheTwentyFifth) {
-    ASSERT_EQ(panel->maxFillNumber, 25);
-    for (int i = 0; i < 24; ++i) Merge();
+TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheEightieth) {
+    ASSERT_EQ(panel->maxFillNumber, 80);
+    for (int i = 0; i < 79; ++i) Merge();
     h.RunFor(0.35f);
-    EXPECT_NEAR(Fill(), 24.0f / 25.0f, 1e-4f);
+    EXPECT_NEAR(Fill(), 79.0f / 80.0f, 1e-4f);
     EXPECT_EQ(h.Find(panels::kProgressBarRewardPanel), nullptr);
     Merge();
     EXPECT_NE(h.Find(panels::kProgressBarRewardPanel), nullptr) << "the reward pops up";
@@ -129,9 +129,9 @@ TEST_F(InGamePanelTest, AFullBarOpensTheRewardPanelOnceWhileItStaysOpen) {
     engine::Prefab reward{"UI_ProgressBarRewardPanel", [&built](engine::GameObject&) { ++built; }};
     const engine::Prefab* real = UI_LogicalManager::Instance->UI_ProgressBarRewardPanel;
     UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = &reward;
-    for (int i = 0; i < 25; ++i) Merge();
+    for (int i = 0; i < 80; ++i) Merge();
     EXPECT_NE(h.Find(panels::kProgressBarRewardPanel), nullptr);
-    for (int i = 0; i < 25; ++i) Merge();
+    for (int i = 0; i < 80; ++i) Merge();
     EXPECT_EQ(built, 1) << "an open panel is not opened again";
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
     UIManager::Instance->HidePanel(&reward);

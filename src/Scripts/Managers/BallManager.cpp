@@ -40,6 +40,7 @@ void BallManager::OnStart() {
     mainCamera = engine::Camera::Main();
     playerCanInput = true;
     isUseAcc002 = false;
+    AnnounceNextBall();  // the preview shows the first bead before any drop
 }
 
 void BallManager::OnDestroy() {
@@ -51,7 +52,16 @@ void BallManager::Init() {
                        engine::Bind(this, &BallManager::OnNewBallSpawnAfterMerge));
     subscriptions_.Add(*EventManager::Instance, ProjectConst::OnAcc002Unuse,
                        engine::Bind(this, &BallManager::OnAcc002Unuse));
+    subscriptions_.Add(*EventManager::Instance, ProjectConst::OnNextBallPreviewAsked,
+                       engine::Bind(this, &BallManager::AnnounceNextBall));
     nextBallIndex = NextIndex();
+}
+
+void BallManager::AnnounceNextBall() {
+    const auto index = static_cast<size_t>(nextBallIndex);
+    if (index >= ballPrefabs.size()) return;
+    EventManager::Instance->EventTrigger<engine::Sprite*>(ProjectConst::OnNextBallShown,
+                                                          ballPrefabs[index].ballSprite);
 }
 
 void BallManager::UnInit() {
@@ -249,7 +259,10 @@ void BallManager::StartUseAcc003() {
         c = len > 0.00001f ? c / len : glm::vec2(0.0f);
         glm::vec3 dir = glm::normalize(glm::vec3(c.x, 1.0f, c.y));
         float magnitude = Rng().Range(25.0f, 50.0f);
-        if (ball->rb) ball->rb->AddImpulse(dir * magnitude);
+        // Scaled by the bead's mass, every bead rises alike: the big ones jump as visibly as
+        // the small; the speed stays low enough that none leaves the jar over its walls.
+        if (ball->rb)
+            ball->rb->AddImpulse(dir * magnitude * kShakeSpeedPerMagnitude * ball->rb->mass());
         ball->SetIsUnderAcc003Effect(true);
         // On the manager, not the bead: a bead parked meanwhile must still lose its mark.
         StartRoutine(ResetAcc003Effect(ref, kAcc003EffectSeconds));

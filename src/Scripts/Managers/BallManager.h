@@ -52,6 +52,9 @@ class BallManager : public engine::Behaviour {
     void EndUseAcc002() { isUseAcc002 = false; }
     /// Throws every bead upward; each is exempt from the game-over rule for 5 s.
     void StartUseAcc003();
+    /// The shake's drawn magnitude (25..50) becomes a rise of this many units per second per
+    /// unit of magnitude, whatever the bead weighs (15..30 u/s: up to about 15 units high).
+    static constexpr float kShakeSpeedPerMagnitude = 0.6f;
     /// Seconds a shaken bead stays exempt from the game-over rule.
     static constexpr float kAcc003EffectSeconds = 5.0f;
     int GetBallNum() const;
@@ -82,6 +85,8 @@ class BallManager : public engine::Behaviour {
     float InsideWalls(float x) const;
     float HeldRadius() const;
     int32_t NextIndex();
+    /// Tells the preview which bead the next touch takes (OnNextBallShown).
+    void AnnounceNextBall();
     void OnNewBallSpawnAfterMerge(BallType kind, glm::vec3 position);
     void OnAcc002Unuse() { isUseAcc002 = false; }
     /// Clears the shake's mark on `ball` after `delay`; each shake runs its own.

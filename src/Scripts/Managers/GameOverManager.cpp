@@ -59,6 +59,7 @@ void GameOverManager::TriggerGameOver() {
     gameEnded = true;
     UI_LogicalManager* panels = UI_LogicalManager::Instance.Get();
     UIManager* ui = UIManager::Instance.Get();
+    if (panels) panels->CloseGamePopUps();
     // The cover is up before the load starts: touches over it no longer reach the board.
     if (panels && ui && panels->GetLoadingPanel()) panels->Show(panels->GetLoadingPanel());
     // Items still flying are not counted: the score is read now.

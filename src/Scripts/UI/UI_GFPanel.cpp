@@ -122,9 +122,10 @@ void UI_GFPanel::WireButtons(bool wire) {
 
 void UI_GFPanel::SetScaleAndHeight() {
     if (!botArea || !makeContainer) return;
-    const float s = (static_cast<float>(engine::Screen::height()) /
-                     static_cast<float>(engine::Screen::width())) /
-                    kReferenceAspect;
+    // Taller screens give the desk more room; wider ones keep the reference layout whole.
+    const float s = std::max(1.0f, (static_cast<float>(engine::Screen::height()) /
+                                    static_cast<float>(engine::Screen::width())) /
+                                       kReferenceAspect);
     makeContainer->transform()->SetLocalScale(glm::vec3(s));
     botArea->SetSizeDelta({botArea->sizeDelta().x, s * kBotAreaHeight});
 }

@@ -14,7 +14,6 @@
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_LogicalManager.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace VeskStudio::Frame::_02_Manager;
@@ -112,11 +112,14 @@ void UI_InGamePanel::Init() {
     if (HighestScoreText && _playerData)
         HighestScoreText->SetText(HighestScoreLabel(_playerData->HighestScore));
     UpdateBottomArea();
+    TipsOverBoard(true);
 
     EventManager& bus = *EventManager::Instance;
     subscriptions_.Add(bus, ProjectConst::OnInGameScoreUpdate,
                        engine::Bind(this, &UI_InGamePanel::OnInGameScoreUpdate));
     subscriptions_.Add(bus, ProjectConst::OnNextBallPreview,
+                       engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
+    subscriptions_.Add(bus, ProjectConst::OnNextBallShown,
                        engine::Bind(this, &UI_InGamePanel::OnNextBallPreview));
     subscriptions_.Add(bus, ProjectConst::OnAccBlasterFinish,
                        engine::Bind(this, &UI_InGamePanel::OnAccBlasterFinish));
@@ -130,10 +133,13 @@ void UI_InGamePanel::Init() {
                        engine::Bind(this, &UI_InGamePanel::OnAcc002CoverHide));
     subscriptions_.Add(bus, ProjectConst::OnNewBallSpawnAfterMerge,
                        engine::Bind(this, &UI_InGamePanel::OnNewBallSpawnAfterMerge));
+    // The board may have started first and told its first bead to nobody.
+    bus.EventTrigger(ProjectConst::OnNextBallPreviewAsked);
 }
 
 void UI_InGamePanel::UnInit() {
     subscriptions_.RemoveAll();
+    TipsOverBoard(false);
     if (yesBtn && noBtn && acc001Btn && acc002Btn && acc003Btn && acc002BackBtn) {
         yesBtn->onClick.Remove(engine::Bind(this, &UI_InGamePanel::OnYesBtnClicked));
         noBtn->onClick.Remove(engine::Bind(this, &UI_InGamePanel::OnNoBtnClicked));
@@ -147,12 +153,23 @@ void UI_InGamePanel::UnInit() {
 
 void UI_InGamePanel::UpdateBottomArea() {
     if (!BottomArea) return;
-    const float aspect =
-        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    // A screen taller than the reference shows the board with air above and below it, half
+    // each: the strip grows by the lower half, so the boosters stay on the jar's floor.
+    const auto* canvas = dynamic_cast<const engine::ui::RectTransform*>(transform());
     const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
-    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
-    const float height = aspect / reference * baseHeight + bottomPadding;
-    BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, height});
+    float extra = 0.0f;
+    if (canvas && scaler) {
+        const glm::vec2 size = canvas->size();
+        extra = std::max(0.0f, (size.y - size.x * scaler->ReferenceAspect()) * 0.5f);
+    }
+    BottomArea->SetSizeDelta({BottomArea->sizeDelta().x, baseHeight + bottomPadding + extra});
+}
+
+void UI_InGamePanel::TipsOverBoard(bool over) {
+    // The lower part of the screen is the pile: a tip there would hide it.
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui && ui->UITips)
+        ui->UITips->showState = over ? UITips::kShowHighState : UITips::kShowState;
 }
 
 // ---- score, preview, progress bar ----------------------------------------------------------
@@ -175,7 +192,8 @@ void UI_InGamePanel::OnInGameScoreUpdate(int32_t value) {
         // A count still running would overwrite what is put on screen now.
         engine::Tween::KillTweensOf(JiFenText.Get());
         if (value - lastValue >= 2)
-            engine::Tween::Counter(JiFenText.Get(), lastValue, value, kScoreCountSeconds, true);
+            // Plain digits, as every score on every screen is written.
+            engine::Tween::Counter(JiFenText.Get(), lastValue, value, kScoreCountSeconds, false);
         else
             JiFenText->SetText(std::to_string(value));
     }
@@ -188,8 +206,9 @@ void UI_InGamePanel::OnNextBallPreview(engine::Sprite* _nextBallSprite) {
     if (!go->activeSelf()) go->SetActive(true);
     engine::Transform* t = nextBallSprite->transform();
     engine::Tween::KillTweensOf(t);
-    t->SetLocalScale(glm::vec3(0.0f));
-    engine::Tween::Scale(t, kPreviewScale, kPreviewSeconds).SetEase(engine::Ease::InOutCubic);
+    // The new bead is there on the frame it is drawn: a small pop, never an empty box.
+    t->SetLocalScale(glm::vec3(kPreviewScale * kPreviewPopFrom));
+    engine::Tween::Scale(t, kPreviewScale, kPreviewSeconds).SetEase(engine::Ease::OutBack);
     nextBallSprite->SetSprite(_nextBallSprite);
 }
 
@@ -339,6 +358,7 @@ void UI_InGamePanel::OnYesBtnClicked() {
     EventManager::Instance->EventTrigger<>(ProjectConst::OnGameGivenUp);
     EventManager::Instance->EventTrigger<>(ProjectConst::OnAcc002Unuse);
     if (backPopup && backPopup->activeSelf()) backPopup->SetActive(false);
+    if (UI_LogicalManager::Instance) UI_LogicalManager::Instance->CloseGamePopUps();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (!registry || !registry->GetMainPanel()) return;
     registry->Show(registry->GetMainPanel());

@@ -45,6 +45,8 @@ class UI_InGamePanel final : public engine::Behaviour {
     static constexpr float kScoreCountSeconds = 1.0f;
     static constexpr float kPreviewSeconds = 0.3f;
     static constexpr float kPreviewScale = 1.2f;
+    /// Share of its resting size a new preview pops from.
+    static constexpr float kPreviewPopFrom = 0.85f;
     static constexpr float kFillSeconds = 0.3f;
     /// Seconds from a booster's video payout until the booster is performed.
     static constexpr float kRewardedUseDelay = 1.0f;
@@ -62,7 +64,7 @@ class UI_InGamePanel final : public engine::Behaviour {
     engine::Ref<engine::ui::Button> acc002BackBtn;
     engine::Ref<engine::ui::RectTransform> BottomArea;
     engine::Ref<engine::GameObject> Acc002Cover;
-    /// Height of the bottom strip on a 16:9 screen.
+    /// Height of the bottom strip on a 16:9 screen (or a wider one).
     float baseHeight = 200.0f;
     float bottomPadding = 0.0f;  ///< added to the strip's height on every screen
     std::string acc001PlacementName;
@@ -136,5 +138,7 @@ class UI_InGamePanel final : public engine::Behaviour {
     engine::Routine UseRewardedBooster(size_t booster);
     VeskStudio::Frame::_02_Manager::IAdSDK* AdSDK() const;
     void FindBadges();
+    /// Toasts rest high on the screen while the board is up, low again once it is gone.
+    void TipsOverBoard(bool over);
     VeskStudio::Frame::_02_Manager::EventSubscriptions subscriptions_;
 };

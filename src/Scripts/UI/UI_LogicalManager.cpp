@@ -54,9 +54,15 @@ void UI_LogicalManager::ShowMenuAfterGame() {
     if (!ui) return;
     if (engine::GameObject* main = UI_MainPanel ? Show(UI_MainPanel) : nullptr)
         main->transform()->SetLocalPosition({0.0f, 0.0f, kMainPanelDepth});
+    CloseGamePopUps();
     if (UI_LoadingPanel) ui->HidePanel(UI_LoadingPanel);
     if (UI_InGamePanel) ui->HidePanel(UI_InGamePanel);
     ui->SetCanvasCamera();
+}
+
+void UI_LogicalManager::CloseGamePopUps() {
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui && UI_ProgressBarRewardPanel) ui->HidePanel(UI_ProgressBarRewardPanel);
 }
 
 void UI_LogicalManager::OnGameOver(int32_t currentScore) {

@@ -66,6 +66,9 @@ class UI_LogicalManager : public VeskStudio::Frame::_01_Base::SingletonMono<UI_L
     /// z 5000 when this opens it anew; the loading and in-game panels closed; the canvas
     /// camera reset for the menu's camera.
     void ShowMenuAfterGame();
+    /// Closes what belongs to a board (the merge bar's reward pop-up): a game that ends
+    /// takes them with it, so none stays over the menu or the next board.
+    void CloseGamePopUps();
     /// Opens the game-over panel on layer03 and hands it the score.
     void OnGameOver(int32_t currentScore);
     /// Opens the bracelet card on layer03 with the bracelet's name and picture.

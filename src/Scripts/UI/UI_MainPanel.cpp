@@ -20,9 +20,7 @@
 #include "Scripts/UI/UI_ShopPanel.h"
 #include "Tools/02_SimpleUtils/SimpleMath.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasScaler.h"
 
 #include <fmt/format.h>
 
@@ -189,12 +187,9 @@ void UI_MainPanel::ButtonsWired(bool wire) {
 // ---- what the panel shows -----------------------------------------------------------
 
 void UI_MainPanel::UpdateCenterScale() {
-    if (!center) return;
-    const float aspect =
-        static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const auto* scaler = gameObject()->GetComponentInParent<engine::ui::CanvasScaler>();
-    const float reference = scaler ? scaler->ReferenceAspect() : aspect;
-    center->transform()->SetLocalScale(glm::vec3(baseScale * aspect / reference));
+    // The canvas keeps the reference layout whole on every screen shape, so the ring keeps
+    // its size between the title and its name; a taller screen gives air under the bar.
+    if (center) center->transform()->SetLocalScale(glm::vec3(baseScale));
 }
 
 void UI_MainPanel::UpdateScoreText() {
@@ -372,7 +367,7 @@ void UI_MainPanel::ShowPreview() {
     const SCObject* bracelet = BraceletOf(std::to_string(previewId));
     if (!bracelet) return;
     if (scNameText) engine::Tween::TypeText(scNameText.Get(), bracelet->Name, 0.5f, true);
-    UpdateSCUnlockProgress();
+    ShowPreviewProgress(*bracelet);
     if (!scMeshFilter || !scMeshRenderer || !scMeshRenderer->material || !playerData) return;
     // Each bracelet in its own beads: those before the current one as made, those after it
     // dimmed until they are reached; the current one as far as it is filled.
@@ -384,6 +379,31 @@ void UI_MainPanel::ShowPreview() {
     const glm::vec4 tint = locked ? kLockedTint : glm::vec4(1.0f);
     scMeshRenderer->material->SetColor(tint);
     scMeshRenderer->material->SetVector(GemLook::HighlightColor, tint);
+}
+
+void UI_MainPanel::ShowPreviewProgress(const SCObject& bracelet) {
+    const auto current = playerData ? ParseId(playerData->currentScId) : std::nullopt;
+    if (!current || previewId == *current) {
+        UpdateSCUnlockProgress();
+        return;
+    }
+    if (!fillbarObj || !fillText) return;
+    // Another bracelet than the one being filled reads its own share: full once unlocked,
+    // what has been poured into it otherwise (nothing, until it is reached).
+    float share = previewId < *current ? 1.0f : 0.0f;
+    const std::string id = std::to_string(previewId);
+    for (const auto& status : playerData->Unlocks) {
+        if (!status || status->Id != id) continue;
+        if (status->Unlocked)
+            share = 1.0f;
+        else if (bracelet.RequireExp > 0)
+            share = std::clamp(
+                static_cast<float>(status->CurrentExp) / static_cast<float>(bracelet.RequireExp),
+                0.0f, 1.0f);
+    }
+    SetActive(fillbarObj, true);
+    fillText->SetText(PercentText(share));
+    if (fillImage) fillImage->SetFillAmount(share);
 }
 
 // ---- events -------------------------------------------------------------------------
@@ -457,7 +477,7 @@ void UI_MainPanel::FillStep(ScUnlockStatus& status, const SCObject& bracelet) {
     const int32_t left = std::max(lastPlayScore - spend, 0);
     if (scoreText) {
         engine::Tween::KillTweensOf(scoreText.Get());
-        engine::Tween::Counter(scoreText.Get(), lastPlayScore, left, 0.5f, true);
+        engine::Tween::Counter(scoreText.Get(), lastPlayScore, left, 0.5f, false);
     }
     status.CurrentExp += spend;
     const float p = bracelet.RequireExp > 0 ? static_cast<float>(status.CurrentExp) /

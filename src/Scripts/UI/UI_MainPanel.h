@@ -121,6 +121,8 @@ class UI_MainPanel : public engine::Behaviour {
     void PlayFillSCAnimation();
     /// The centre shows bracelet `previewId`: its name and its look.
     void ShowPreview();
+    /// The bar and its percentage for the previewed bracelet `bracelet` (id previewId).
+    void ShowPreviewProgress(const SCObject& bracelet);
     void SetFillValue(float value);
     void Save();
     void ButtonsWired(bool wire);

@@ -39,7 +39,6 @@ using VeskStudio::Tools::_02_SimpleUtils::SimpleRotate;
 namespace {
 
 constexpr float kFullFill = 5.0f;
-const glm::vec4 kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kOpaqueWhite{1.0f};
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
@@ -230,7 +229,7 @@ void UI_PCPanel::EnterPcView(UISCItemType type) {
     SetActive(frameObject, false);
     if (bgImage) {
         engine::Tween::KillTweensOf(bgImage.Get());
-        engine::Tween::Color(bgImage.Get(), kOpaqueBlack, kBackgroundSeconds);
+        engine::Tween::Color(bgImage.Get(), pcViewBackdropColor, kBackgroundSeconds);
     }
     isOnPc = true;
     AllowBeadSwitch(false);
@@ -346,8 +345,15 @@ void UI_PCPanel::RotateObject(float angle) {
 
 void UI_PCPanel::ShowFloatingText() {
     if (!PCTextPrefab || !textParent || !Pool()) return;
-    if (auto* text = Pool()->GetGameObject<UI_PCText>(*PCTextPrefab, textParent->gameObject()))
+    // Quick swipes would stack their texts into one unreadable pile: the newest replaces
+    // the one still rising.
+    if (UI_PCText* last = floatingText_.Get(); last && last->gameObject()->activeSelf())
+        last->PushToPool();
+    floatingText_ = nullptr;
+    if (auto* text = Pool()->GetGameObject<UI_PCText>(*PCTextPrefab, textParent->gameObject())) {
         text->SetupText(currentText);
+        floatingText_ = text;
+    }
 }
 
 void UI_PCPanel::Vibrate() {

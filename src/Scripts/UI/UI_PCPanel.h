@@ -34,6 +34,7 @@
 class DiyScData;
 class PlayerData;
 class ScUnlockStatus;
+class UI_PCText;
 
 namespace engine {
 class Mesh;
@@ -55,6 +56,8 @@ class UI_PCPanel : public engine::Behaviour,
     const engine::Prefab* scItemPrefab = nullptr;
     const engine::Prefab* scItemDiyPrefab = nullptr;
     engine::Ref<engine::ui::Image> bgImage;
+    /// The backdrop's tint behind the 3D view (set from the palette by the layout).
+    glm::vec4 pcViewBackdropColor{0.3f, 0.15f, 0.2f, 1.0f};
     engine::Ref<engine::GameObject> frameObject;
     engine::Ref<engine::GameObject> pcContainer;
     engine::Ref<engine::GameObject> pcTarget;
@@ -136,4 +139,6 @@ class UI_PCPanel : public engine::Behaviour,
     engine::RoutineHandle clearCards_, fillCards_;
     /// Layers the 3D beads had in the pool, restored when they go back.
     std::vector<std::pair<engine::Ref<engine::GameObject>, int>> beadLayers_;
+    /// The floating text shown last; the next one takes its place.
+    engine::Ref<UI_PCText> floatingText_;
 };

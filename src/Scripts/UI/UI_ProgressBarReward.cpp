@@ -12,6 +12,7 @@
 #include "Scripts/So/ProgressBarRewardSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/app/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,11 +26,22 @@ using VeskStudio::Frame::_02_Manager::SDKConst;
 using VeskStudio::Frame::_02_Manager::SDKManager;
 using VeskStudio::Frame::_02_Manager::UIManager;
 
+// The board stands still while the pop-up is up, as it does under a video: no bead falls,
+// no line timer runs, nothing is missed behind the card.
+void UI_ProgressBarReward::OnEnable() {
+    timeScaleBefore_ = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void UI_ProgressBarReward::OnDisable() {
+    engine::Time::SetTimeScale(timeScaleBefore_);
+}
+
 void UI_ProgressBarReward::OnStart() {
     _adSDK = SDKManager::Instance ? SDKManager::Instance->GetSDK<IAdSDK>() : nullptr;
     if (popUpObject) {
         popUpObject->transform()->SetLocalScale(glm::vec3(0.0f));
-        engine::Tween::Scale(popUpObject->transform(), 1.0f, 0.5f);
+        engine::Tween::Scale(popUpObject->transform(), 1.0f, 0.5f).SetUpdate(true);
     }
     if (!getRewardButton || !closeButton) return;
     getRewardButton->onClick.Add(
@@ -127,7 +139,7 @@ void UI_ProgressBarReward::OnRewardVedioReward(std::string placementId) {
 }
 
 engine::Routine UI_ProgressBarReward::PayDoubled() {
-    co_await engine::Seconds{0.5f};
+    co_await engine::RealSeconds{0.5f};  // game time stands still under the pop-up
     if (!playerData) co_return;
     Pay(item1RewardType, item1Amount);
     Pay(item2RewardType, item2Amount);

@@ -1,7 +1,8 @@
 #pragma once
 // UI_ProgressBarReward: the pop-up the in-game panel opens when its merge bar is full. It
 // draws two rewards from the progress-bar reward configuration and pays both twice over
-// after a rewarded video; closing it pays nothing.
+// after a rewarded video; closing it pays nothing. While it is open game time stands still
+// (the board is paused); it closes with the game (UI_LogicalManager::CloseGamePopUps).
 
 #include "Scripts/So/RewardType.h"
 #include "engine/core/Object.h"
@@ -54,6 +55,8 @@ class UI_ProgressBarReward : public engine::Behaviour {
     void OnCloseButtonClicked();
 
   protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -68,4 +71,5 @@ class UI_ProgressBarReward : public engine::Behaviour {
     void OnRewardVedioReward(std::string placementId);
 
     bool wired_ = false;
+    float timeScaleBefore_ = 1.0f;
 };

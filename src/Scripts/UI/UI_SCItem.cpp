@@ -35,6 +35,14 @@ void UI_SCItem::SetItem(int32_t id, engine::Sprite* sprite, UISCItemType _type) 
     if (itemImage) ShowSprite(*itemImage, sprite);
     scType = _type;
     scId = id;
+    const SCMeshMatConfigSo* bracelets =
+        ConfigManager::Instance ? ConfigManager::Instance->SCMeshMatConfig : nullptr;
+    const SCObject* bracelet = bracelets ? bracelets->GetScObject(std::to_string(id)) : nullptr;
+    if (captionText && bracelet) captionText->SetText(bracelet->Name);
+}
+
+std::string UI_SCItem::MadeName(int32_t id) {
+    return "手作" + std::to_string(id) + "号";
 }
 
 void UI_SCItem::SetItem(int32_t _scId, UISCItemType _type, std::shared_ptr<DiyScData> _diyScData) {
@@ -43,6 +51,7 @@ void UI_SCItem::SetItem(int32_t _scId, UISCItemType _type, std::shared_ptr<DiySc
     scType = _type;
     diyScData = std::move(_diyScData);
     if (scType != UISCItemType::DIY) return;
+    if (captionText) captionText->SetText(MadeName(diyScData->id));
     const DiyBallConfigSo* beads =
         ConfigManager::Instance ? ConfigManager::Instance->DiyBallConfig : nullptr;
     const auto& placed = diyScData->DiyBallObjects;

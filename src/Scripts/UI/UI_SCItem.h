@@ -8,9 +8,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class DiyScData;
@@ -24,6 +26,8 @@ class UI_SCItem : public engine::Behaviour {
     UISCItemType scType = UISCItemType::UNLOCKED;
     int32_t scId = 0;  ///< the bracelet number, or the workshop record's id
     engine::Ref<engine::ui::Image> itemImage;
+    /// The line under the picture: the bracelet's own name.
+    engine::Ref<engine::ui::Text> captionText;
     engine::Ref<engine::ui::Button> itemBtn;
     std::vector<engine::Ref<engine::ui::Image>> scBallImages;
     std::shared_ptr<DiyScData> diyScData;
@@ -36,6 +40,9 @@ class UI_SCItem : public engine::Behaviour {
   protected:
     void OnStart() override;
     void OnDestroy() override;
+
+    /// The caption of a made bracelet: numbered, as the workshop numbers them.
+    static std::string MadeName(int32_t id);
 
   private:
     bool wired_ = false;

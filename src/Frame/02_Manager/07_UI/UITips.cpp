@@ -28,7 +28,7 @@ void UITips::Show() {
     isShow = true;
     if (engine::Animator* a = animator.Get()) {
         a->SetEnabled(true);
-        a->Play("Show", 0.0f);
+        a->Play(a->HasState(showState) ? showState : std::string(kShowState), 0.0f);
     }
 }
 

@@ -28,9 +28,8 @@ void Composite(std::vector<uint8_t>& under, int size, const engine::Texture& ove
             const float b = under[d + 3] / 255.0f;
             const float out = a + b * (1.0f - a);
             for (int c = 0; c < 3; ++c) {
-                const float mixed = out > 0.0f
-                                        ? (src[s + c] * a + under[d + c] * b * (1.0f - a)) / out
-                                        : 0.0f;
+                const float mixed =
+                    out > 0.0f ? (src[s + c] * a + under[d + c] * b * (1.0f - a)) / out : 0.0f;
                 under[d + c] = static_cast<uint8_t>(mixed + 0.5f);
             }
             under[d + 3] = static_cast<uint8_t>(out * 255.0f + 0.5f);

@@ -146,7 +146,8 @@ std::string FormatUsage(const Manual& manual) {
 
 std::string FormatHelp(const Manual& manual) {
     std::string text = FormatUsage(manual) + "\n";
-    for (const std::string& paragraph : manual.description) text += "\n" + Wrap(paragraph, 0, 0) + "\n";
+    for (const std::string& paragraph : manual.description)
+        text += "\n" + Wrap(paragraph, 0, 0) + "\n";
     if (!manual.commands.empty()) text += "\ncommands:\n" + Rows(manual.commands);
     text += "\nflags:\n" + Rows(FlagRows(manual));
     if (!manual.environment.empty()) text += "\nenvironment:\n" + Rows(manual.environment);

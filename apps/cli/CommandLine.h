@@ -17,11 +17,11 @@ namespace cli {
 
 template <class Options>
 struct Flag {
-    const char* name;              ///< "--games"
-    const char* argument = "";     ///< what --help calls the value ("N"); "" for a switch
-    const char* needs = "";        ///< what a value must be, for errors: "a whole number"
-    const char* help = "";         ///< one line for --help and the man page
-    const char* alias = "";        ///< a short spelling ("-h"), or ""
+    const char* name;           ///< "--games"
+    const char* argument = "";  ///< what --help calls the value ("N"); "" for a switch
+    const char* needs = "";     ///< what a value must be, for errors: "a whole number"
+    const char* help = "";      ///< one line for --help and the man page
+    const char* alias = "";     ///< a short spelling ("-h"), or ""
     /// Sets the option from `value` ("" for a switch); false when the value is not what
     /// `needs` says.
     bool (*apply)(Options&, const std::string& value) = nullptr;

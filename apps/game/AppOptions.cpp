@@ -17,8 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 bool SetWindow(AppOptions& o, const std::string& v) {
     const size_t x = v.find('x');
     return x != std::string::npos && ParseNumber(v.substr(0, x), o.windowWidth) &&
-           ParseNumber(v.substr(x + 1), o.windowHeight) && o.windowWidth > 0 &&
-           o.windowHeight > 0;
+           ParseNumber(v.substr(x + 1), o.windowHeight) && o.windowWidth > 0 && o.windowHeight > 0;
 }
 
 bool SetMsaa(AppOptions& o, const std::string& v) {
@@ -40,6 +39,12 @@ bool Switch(AppOptions& o, const std::string&) {
     return true;
 }
 
+template <std::optional<std::filesystem::path> AppOptions::*field>
+bool SetPath(AppOptions& o, const std::string& v) {
+    o.*field = v;
+    return !v.empty();
+}
+
 using AppFlag = cli::Flag<AppOptions>;
 
 // The one list of the app's flags, in the order --help shows them.
@@ -51,17 +56,13 @@ const AppFlag kAppFlags[] = {
      .argument = "N",
      .needs = "a whole number of frames",
      .help = "end after N frames (default: when the window closes)",
-     .apply = [](AppOptions& o, const std::string& v) {
-         return ParseNumber(v, o.frames) && o.frames >= 0;
-     }},
+     .apply = [](AppOptions& o,
+                 const std::string& v) { return ParseNumber(v, o.frames) && o.frames >= 0; }},
     {.name = "--data",
      .argument = "DIR",
      .needs = "a directory",
      .help = "the data directory: saves, prefs, the art cache (default: see files)",
-     .apply = [](AppOptions& o, const std::string& v) {
-         o.dataDir = v;
-         return !v.empty();
-     }},
+     .apply = SetPath<&AppOptions::dataDir>},
     {.name = "--seed",
      .argument = "S",
      .needs = "a whole number",
@@ -71,10 +72,7 @@ const AppFlag kAppFlags[] = {
      .argument = "DIR",
      .needs = "a directory",
      .help = "writes PNGs of the screens passed to DIR",
-     .apply = [](AppOptions& o, const std::string& v) {
-         o.screenshotsDir = v;
-         return !v.empty();
-     }},
+     .apply = SetPath<&AppOptions::screenshotsDir>},
     {.name = "--window",
      .argument = "WIDTHxHEIGHT",
      .needs = "a size like 540x960",
@@ -92,25 +90,18 @@ const AppFlag kAppFlags[] = {
      .argument = "N",
      .needs = "a whole number above 0",
      .help = "with --autoplay: how many games (default 1)",
-     .apply = [](AppOptions& o, const std::string& v) {
-         return ParseNumber(v, o.games) && o.games >= 1;
-     }},
+     .apply = [](AppOptions& o,
+                 const std::string& v) { return ParseNumber(v, o.games) && o.games >= 1; }},
     {.name = "--record-drops",
      .argument = "DIR",
      .needs = "a directory",
      .help = "with --autoplay: writes each game's drops as DIR/game-N.txt",
-     .apply = [](AppOptions& o, const std::string& v) {
-         o.recordDrops = v;
-         return !v.empty();
-     }},
+     .apply = SetPath<&AppOptions::recordDrops>},
     {.name = "--replay-drops",
      .argument = "FILE",
      .needs = "a file of drops",
      .help = "with --headless: replays \"frame x kind\" drops, then one line of figures",
-     .apply = [](AppOptions& o, const std::string& v) {
-         o.replayDrops = v;
-         return !v.empty();
-     }},
+     .apply = SetPath<&AppOptions::replayDrops>},
     {.name = "--time-boot",
      .help = "with --headless: prints how long the menu took to take a tap, then ends",
      .apply = Switch<&AppOptions::timeBoot>},
@@ -189,11 +180,13 @@ cli::Manual AppManual() {
     m.flags = cli::TextOf<AppOptions>(kAppFlags);
     m.environment = {
         {kLogLevelVariable, "the log level when --log-level is not given"},
-        {"BEADMERGE_WORKERS", "threads that paint at boot (default: one fewer than the "
-                              "processors; 0: none)"},
+        {"BEADMERGE_WORKERS",
+         "threads that paint at boot (default: one fewer than the "
+         "processors; 0: none)"},
         {"BEADMERGE_FONT", "a font file to use instead of the CJK font fontconfig finds"},
-        {"BEADMERGE_CONTENT", "a content tree (its data/) for a program outside an installed "
-                              "prefix"},
+        {"BEADMERGE_CONTENT",
+         "a content tree (its data/) for a program outside an installed "
+         "prefix"},
         {"XDG_DATA_HOME", "where the default data directory lies (default ~/.local/share)"},
         {"SDL_VIDEODRIVER", "SDL's video driver; --headless sets offscreen unless given"},
         {"SDL_AUDIODRIVER", "SDL's audio driver; --headless sets dummy unless given"}};

@@ -49,11 +49,12 @@ cli::Manual ToolManual() {
         "Reads the save files of a data directory with the game's own reader and writes "
         "nothing. Exit status: 0 when every file read, 1 naming those that cannot be read, "
         "2 for a bad command line."};
-    m.commands = {
-        {"dump DIR", "the slot index, the player record and the settings record as indented "
-                     "JSON (keys: the files' paths under DIR)"},
-        {"check DIR", "one line per record file and its .bak; names each file that cannot be "
-                      "read"}};
+    m.commands = {{"dump DIR",
+                   "the slot index, the player record and the settings record as indented "
+                   "JSON (keys: the files' paths under DIR)"},
+                  {"check DIR",
+                   "one line per record file and its .bak; names each file that cannot be "
+                   "read"}};
     m.flags = cli::TextOf<ToolOptions>(kToolFlags);
     m.files = {{"$XDG_DATA_HOME/beadmerge",
                 "the game's default data directory (~/.local/share/beadmerge)"}};
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = operands[1];
     if (command != "dump" && command != "check") return Refuse("unknown command '" + command + "'");
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return Refuse(dir.string() + " is not a directory");
+    if (!std::filesystem::is_directory(dir, ec))
+        return Refuse(dir.string() + " is not a directory");
     return command == "dump" ? DumpDataDirectory(dir, std::cout, std::cerr)
                              : CheckDataDirectory(dir, std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace cli {
 namespace {
@@ -125,6 +126,16 @@ std::optional<std::string> ValueFor(const std::string& flag, const std::string& 
         return std::nullopt;
     }
     return args[++index];
+}
+
+bool AnswerAbout(const AboutRequest& about, const Manual& manual, std::ostream& out) {
+    if (about.help)
+        out << FormatHelp(manual);
+    else if (about.version)
+        out << manual.program << " " << manual.version << "\n";
+    else if (about.man)
+        out << FormatManPage(manual);
+    return about.any();
 }
 
 std::string FormatUsage(const Manual& manual) {

@@ -8,6 +8,7 @@
 //        .help = "how many games", .apply = SetGames},
 //   };
 
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,43 @@ struct Flag {
     /// `needs` says.
     bool (*apply)(Options&, const std::string& value) = nullptr;
 };
+
+/// What every program answers about itself and then ends: --help, --version, --man.
+struct AboutRequest {
+    bool help = false;
+    bool version = false;
+    bool man = false;
+    bool any() const { return help || version || man; }
+};
+
+/// A switch's `apply`: sets `field` of the options.
+template <class Options, bool Options::*field>
+bool Switch(Options& o, const std::string&) {
+    o.*field = true;
+    return true;
+}
+
+template <class Options, bool AboutRequest::*field>
+bool AboutSwitch(Options& o, const std::string&) {
+    o.about.*field = true;
+    return true;
+}
+
+/// The rows of --man, --version and --help, for options that hold an `AboutRequest about`;
+/// they end every program's table.
+template <class Options>
+constexpr Flag<Options> kManFlag{.name = "--man",
+                                 .help = "prints this help as a man page (roff), then ends",
+                                 .apply = AboutSwitch<Options, &AboutRequest::man>};
+template <class Options>
+constexpr Flag<Options> kVersionFlag{.name = "--version",
+                                     .help = "prints the version, then ends",
+                                     .apply = AboutSwitch<Options, &AboutRequest::version>};
+template <class Options>
+constexpr Flag<Options> kHelpFlag{.name = "--help",
+                                  .help = "prints this help, then ends",
+                                  .alias = "-h",
+                                  .apply = AboutSwitch<Options, &AboutRequest::help>};
 
 /// What --help and the man page show of a flag.
 struct FlagText {
@@ -78,6 +116,9 @@ struct SplitArgument {
     std::optional<std::string> value;
 };
 SplitArgument Split(const std::string& argument);
+
+/// Writes the help, the version line or the man page asked for to `out`; false when none was.
+bool AnswerAbout(const AboutRequest& about, const Manual& manual, std::ostream& out);
 
 /// The value a flag that takes one gets: written inline, or the next argument unless that is
 /// another flag. nullopt (with `error` set) when there is none.

@@ -33,12 +33,6 @@ bool SetLogLevel(AppOptions& o, const std::string& v) {
     return o.logLevel.has_value();
 }
 
-template <bool AppOptions::*field>
-bool Switch(AppOptions& o, const std::string&) {
-    o.*field = true;
-    return true;
-}
-
 template <std::optional<std::filesystem::path> AppOptions::*field>
 bool SetPath(AppOptions& o, const std::string& v) {
     o.*field = v;
@@ -51,7 +45,7 @@ using AppFlag = cli::Flag<AppOptions>;
 const AppFlag kAppFlags[] = {
     {.name = "--headless",
      .help = "no window and no sound device; a virtual clock, one frame at a time",
-     .apply = Switch<&AppOptions::headless>},
+     .apply = cli::Switch<AppOptions, &AppOptions::headless>},
     {.name = "--frames",
      .argument = "N",
      .needs = "a whole number of frames",
@@ -85,7 +79,7 @@ const AppFlag kAppFlags[] = {
      .apply = SetMsaa},
     {.name = "--autoplay",
      .help = "with --headless: the bot plays whole games, one line of figures each",
-     .apply = Switch<&AppOptions::autoplay>},
+     .apply = cli::Switch<AppOptions, &AppOptions::autoplay>},
     {.name = "--games",
      .argument = "N",
      .needs = "a whole number above 0",
@@ -104,28 +98,21 @@ const AppFlag kAppFlags[] = {
      .apply = SetPath<&AppOptions::replayDrops>},
     {.name = "--time-boot",
      .help = "with --headless: prints how long the menu took to take a tap, then ends",
-     .apply = Switch<&AppOptions::timeBoot>},
+     .apply = cli::Switch<AppOptions, &AppOptions::timeBoot>},
     {.name = "--stats",
      .help = "prints draw calls, triangles, instances and UI vertices per frame drawn",
-     .apply = Switch<&AppOptions::stats>},
+     .apply = cli::Switch<AppOptions, &AppOptions::stats>},
     {.name = "--sandbox",
      .help = "the action sandbox of the framework's template modules instead of the game",
-     .apply = Switch<&AppOptions::sandbox>},
+     .apply = cli::Switch<AppOptions, &AppOptions::sandbox>},
     {.name = "--log-level",
      .argument = "LEVEL",
      .needs = "debug, info, warning or error",
      .help = "how much is logged: debug, info (the default), warning or error",
      .apply = SetLogLevel},
-    {.name = "--man",
-     .help = "prints this help as a man page (roff), then ends",
-     .apply = Switch<&AppOptions::man>},
-    {.name = "--version",
-     .help = "prints the version, then ends",
-     .apply = Switch<&AppOptions::version>},
-    {.name = "--help",
-     .help = "prints this help, then ends",
-     .alias = "-h",
-     .apply = Switch<&AppOptions::help>},
+    cli::kManFlag<AppOptions>,
+    cli::kVersionFlag<AppOptions>,
+    cli::kHelpFlag<AppOptions>,
 };
 
 /// Flags that only make sense together; the first broken rule's message, or "".
@@ -157,7 +144,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
                                           std::string& error) {
     AppOptions o;
     if (!cli::ParseFlags<AppOptions>(kAppFlags, args, o, error)) return std::nullopt;
-    if (o.help || o.version || o.man) return o;  // these answer whatever else was asked
+    if (o.about.any()) return o;  // these answer whatever else was asked
     error = CombinationError(o);
     if (!error.empty()) return std::nullopt;
     return o;

@@ -36,9 +36,7 @@ struct AppOptions {
     bool sandbox = false;
     /// From --log-level, over BEADMERGE_LOG_LEVEL; unset keeps the environment's or info.
     std::optional<engine::LogLevel> logLevel;
-    bool help = false;
-    bool version = false;
-    bool man = false;
+    cli::AboutRequest about;  ///< --help, --version, --man
 };
 
 /// Parses argv[1..]; on a bad flag returns nullopt and sets `error`.

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -186,16 +187,11 @@ void WarnOnPlayersData(const AppOptions& options, const std::filesystem::path& d
 
 /// --help, --version and --man answer and end the run; false when none was asked for.
 bool AnswerAboutItself(const AppOptions& options) {
-    if (options.help) {
-        std::printf("%s", cli::FormatHelp(AppManual()).c_str());
-        std::printf("\nthe data directory here: %s\n",
-                    engine::Application::DefaultDataPath().string().c_str());
-    } else if (options.version) {
-        std::printf("beadmerge %s\n", BEADMERGE_APP_VERSION);
-    } else if (options.man) {
-        std::printf("%s", cli::FormatManPage(AppManual()).c_str());
-    }
-    return options.help || options.version || options.man;
+    if (!cli::AnswerAbout(options.about, AppManual(), std::cout)) return false;
+    if (options.about.help)
+        std::cout << "\nthe data directory here: "
+                  << engine::Application::DefaultDataPath().string() << "\n";
+    return true;
 }
 
 }  // namespace

@@ -14,28 +14,13 @@
 namespace {
 
 struct ToolOptions {
-    bool help = false;
-    bool version = false;
-    bool man = false;
+    cli::AboutRequest about;
 };
 
-template <bool ToolOptions::*field>
-bool Switch(ToolOptions& o, const std::string&) {
-    o.*field = true;
-    return true;
-}
-
 const cli::Flag<ToolOptions> kToolFlags[] = {
-    {.name = "--man",
-     .help = "prints this help as a man page (roff), then ends",
-     .apply = Switch<&ToolOptions::man>},
-    {.name = "--version",
-     .help = "prints the version, then ends",
-     .apply = Switch<&ToolOptions::version>},
-    {.name = "--help",
-     .help = "prints this help, then ends",
-     .alias = "-h",
-     .apply = Switch<&ToolOptions::help>},
+    cli::kManFlag<ToolOptions>,
+    cli::kVersionFlag<ToolOptions>,
+    cli::kHelpFlag<ToolOptions>,
 };
 
 cli::Manual ToolManual() {
@@ -76,18 +61,7 @@ int main(int argc, char** argv) {
     if (!cli::ParseFlags<ToolOptions>(kToolFlags, std::vector<std::string>(argv + 1, argv + argc),
                                       options, error, &operands))
         return Refuse(error);
-    if (options.help) {
-        std::cout << cli::FormatHelp(ToolManual());
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "savetool " << BEADMERGE_APP_VERSION << '\n';
-        return 0;
-    }
-    if (options.man) {
-        std::cout << cli::FormatManPage(ToolManual());
-        return 0;
-    }
+    if (cli::AnswerAbout(options.about, ToolManual(), std::cout)) return 0;
     if (operands.size() != 2) return Refuse("a command and a directory, please");
     const std::string& command = operands[0];
     const std::filesystem::path dir = operands[1];

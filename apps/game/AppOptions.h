@@ -1,5 +1,8 @@
 #pragma once
-// The app's command line.
+// The app's command line: one table of flags drives parsing, --help and the man page.
+
+#include "apps/cli/CommandLine.h"
+#include "engine/core/Log.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,10 +37,18 @@ struct AppOptions {
     bool stats = false;
     /// The action sandbox instead of the game.
     bool sandbox = false;
-    bool help = false;
+    /// From --log-level, over BEADMERGE_LOG_LEVEL; unset keeps the environment's or info.
+    std::optional<engine::LogLevel> logLevel;
+    cli::AboutRequest about;  ///< --help, --version, --man
 };
 
 /// Parses argv[1..]; on a bad flag returns nullopt and sets `error`.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const kUsage;
+/// The app's description, flags, environment and files, for --help and the man page.
+cli::Manual AppManual();
+
+/// "debug", "info", "warning" or "error"; nullopt for anything else.
+std::optional<engine::LogLevel> ParseLogLevel(const std::string& text);
+/// The environment variable that sets the log level (the flag wins over it).
+extern const char* const kLogLevelVariable;

@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -198,6 +199,38 @@ int Run(engine::Engine& engine, const AppOptions& options) {
     return RunWindowOrFrames(engine, options);
 }
 
+/// The console's level: the flag, else the environment variable, else info.
+void SetLogLevel(const AppOptions& options) {
+    engine::LogLevel level = engine::LogLevel::Info;
+    if (const char* text = std::getenv(kLogLevelVariable); text && *text) {
+        if (auto fromEnvironment = ParseLogLevel(text))
+            level = *fromEnvironment;
+        else
+            std::fprintf(stderr, "beadmerge: %s=%s is not debug, info, warning or error\n",
+                         kLogLevelVariable, text);
+    }
+    engine::Log::SetConsoleLevel(options.logLevel.value_or(level));
+}
+
+/// The bot and the replay change the saves of the directory they play on: a player's own
+/// one only when asked for, and then said once.
+void WarnOnPlayersData(const AppOptions& options, const std::filesystem::path& dir) {
+    if (options.dataDir || !(options.autoplay || options.replayDrops)) return;
+    engine::Log::Warning(
+        "beadmerge: {} plays on the default data directory {} and changes its saves; pass "
+        "--data with a temporary directory to keep them apart",
+        options.autoplay ? "--autoplay" : "--replay-drops", dir.string());
+}
+
+/// --help, --version and --man answer and end the run; false when none was asked for.
+bool AnswerAboutItself(const AppOptions& options) {
+    if (!cli::AnswerAbout(options.about, AppManual(), std::cout)) return false;
+    if (options.about.help)
+        std::cout << "\nthe data directory here: "
+                  << engine::Application::DefaultDataPath().string() << "\n";
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,13 +240,12 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "beadmerge: %s\n%s\n", error.c_str(), kUsage);
+        std::fprintf(stderr, "beadmerge: %s\n%s\n(beadmerge --help says what each flag does)\n",
+                     error.c_str(), cli::FormatUsage(AppManual()).c_str());
         return 2;
     }
-    if (options->help) {
-        std::printf("%s\n", kUsage);
-        return 0;
-    }
+    if (AnswerAboutItself(*options)) return 0;
+    SetLogLevel(*options);
 
     // The font lookup reads the system's font configuration: a worker does it while the
     // engine and the boot start (the first label waits for it if it must).
@@ -226,6 +258,7 @@ int main(int argc, char** argv) {
     if (seedFromClock) options->seed = SeedFromClock();
     settings.seed = *options->seed;
     engine::Log::Info("random seed {}{}", settings.seed, seedFromClock ? " from the clock" : "");
+    WarnOnPlayersData(*options, settings.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(settings.dataDir, ec);
     if (ec) {

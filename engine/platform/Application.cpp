@@ -127,9 +127,9 @@ std::filesystem::path Application::DefaultCachePath() {
         return std::filesystem::path(internal).parent_path() / "cache";
 #endif
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-        return std::filesystem::path(xdg) / "beadmerge";
+        return std::filesystem::path(xdg) / AppIdentity::Current().name;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".cache" / "beadmerge";
+        return std::filesystem::path(home) / ".cache" / AppIdentity::Current().name;
     return DefaultDataPath() / "cache";
 }
 

@@ -6,6 +6,7 @@
 #include "content/art/BeadKinds.h"
 #include "content/art/GemImage.h"
 #include "content/art/Painter.h"
+#include "content/ui/Style.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/Texture.h"
 
@@ -40,7 +41,7 @@ void Composite(std::vector<uint8_t>& under, int size, const engine::Texture& ove
 std::vector<uint8_t> Tile(int size) {
     auto shape = content::PaintRoundedRect(size, size, size * 0.22f);
     std::vector<uint8_t> pixels = shape->pixels();
-    const glm::vec4 top = content::Hex(0xFFF3EC), bottom = content::Hex(0xF3D9DE);
+    const glm::vec4 top = content::style::kBackdropTop, bottom = content::style::kBackdropBottom;
     for (int row = 0; row < size; ++row) {
         const glm::vec4 tint = top + (bottom - top) * (row / float(size > 1 ? size - 1 : 1));
         for (int col = 0; col < size; ++col) {

@@ -66,7 +66,13 @@ const AppFlag kAppFlags[] = {
      .argument = "S",
      .needs = "a whole number",
      .help = "seeds the random numbers: one seed plays one headless game (default: the clock)",
-     .apply = [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+     .apply =
+         [](AppOptions& o, const std::string& v) {
+             uint32_t seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             o.seed = seed;
+             return true;
+         }},
     {.name = "--screenshots",
      .argument = "DIR",
      .needs = "a directory",

@@ -51,7 +51,7 @@ struct BoardLookTest : testing::Test {
         h.RunFor(0.5f);
     }
     void StartGame() {
-        ASSERT_TRUE(h.Tap(panels::kMainPanel + "/" + panels::kStartGameBtn));
+        ASSERT_TRUE(h.Tap(panels::kMainPanel + "/" + panels::main::kStartGameBtn));
         ASSERT_TRUE(h.RunUntil([&] { return h.Find(kPanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
     }

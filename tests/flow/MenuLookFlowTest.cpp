@@ -29,7 +29,7 @@ using namespace menu_flow;
 using namespace screen_rects;
 namespace pc = content::panels::collection;
 
-const std::string kResumeBtn = kMain + "/" + content::panels::kResumeGameBtn;
+const std::string kResumeBtn = kMain + "/" + content::panels::main::kResumeGameBtn;
 
 struct Shape {
     const char* name;
@@ -137,7 +137,7 @@ TEST_F(MenuPanelsTest, ScoresCountInPlainDigitsLikeEveryOtherScore) {
 
 struct CollectionLookTest : MenuPanelsTest {
     void OpenCollection() {
-        ASSERT_TRUE(h.Tap(kMain + "/" + content::panels::kPcBtn));
+        ASSERT_TRUE(h.Tap(kMain + "/" + content::panels::main::kPcBtn));
         ASSERT_TRUE(h.RunUntil([&] { return Collection() != nullptr; }, 0.5f));
         h.RunFor(1.5f);  // every card in place
     }

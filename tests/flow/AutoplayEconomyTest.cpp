@@ -64,8 +64,8 @@ TEST_P(AutoplayEconomyTest, TheBotShopsAndClaimsBetweenGames) {
     EXPECT_TRUE(Record().isGetStaterPack);
     EXPECT_EQ(Record().dailyRewardData->ClaimedCountToday, 1) << "claimed once, then it cools down";
     EXPECT_THAT(autoplay::FormatGameLine(1, run.games[0]),
-                testing::EndsWith(" coins " + std::to_string(GetParam().coins) + " boosters " +
-                                  GetParam().boosters));
+                testing::HasSubstr(" coins " + std::to_string(GetParam().coins) + " boosters " +
+                                   GetParam().boosters + " drops "));
 }
 
 // A first start: the gift (11100 coins with the daily 100, one of each booster), nothing

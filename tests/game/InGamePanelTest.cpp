@@ -168,14 +168,15 @@ TEST_F(InGamePanelTest, EachBoosterShowsItsCountOrTheVideoBadge) {
     }
 }
 
-TEST(InGamePanelStrip, TheBottomStripFollowsTheScreensAspect) {
+TEST(InGamePanelStrip, TheBottomStripGrowsByTheAirUnderTheBoardOnATallerScreen) {
     struct Case {
         int w, h;
         float height;
     };
-    for (Case c : {Case{1080, 1920, 225.0f},
-                   Case{1080, 2400, 2400.0f / 1080.0f / 1.7777778f * 200.0f + 25.0f},
-                   Case{1200, 1600, 1600.0f / 1200.0f / 1.7777778f * 200.0f + 25.0f}}) {
+    // A taller screen shows the board with half its extra height below: the strip takes it;
+    // a wider one keeps the reference layout whole and the strip as it is.
+    for (Case c : {Case{1080, 1920, 225.0f}, Case{1080, 2400, 225.0f + (2400.0f - 1920.0f) / 2.0f},
+                   Case{1200, 1600, 225.0f}}) {
         engine::testing::Harness h;
         engine::Screen::SetSize(c.w, c.h);
         ASSERT_TRUE(first_start::BootReturningPlayer(h));

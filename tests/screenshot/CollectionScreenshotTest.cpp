@@ -1,6 +1,6 @@
 // The bracelet collection rendered offscreen over the booted menu: both tabs of cards and
 // the 3D view of an unlocked and of a made bracelet. The PNGs are for people to look at;
-// the checks make sure the bracelet shows over the view's black background.
+// the checks make sure the bracelet shows over the view's deep rose background.
 
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
@@ -36,7 +36,7 @@ constexpr int kViewY = 990;
 constexpr int kRingBeads = 333;
 constexpr int kMadeBeads = 250;
 
-/// The brightest pixel in a small square: a bead over the black, wherever it turned.
+/// The brightest pixel in a small square: a bead over the deep rose, wherever it turned.
 int Brightest(const PngPixels& px, int cx, int cy, int half = 40) {
     int best = 0;
     for (int y = cy - half; y <= cy + half; y += 3)
@@ -133,7 +133,7 @@ TEST_F(CollectionScreenshot, TheViewOfAnUnlockedBraceletWithTheFloatingText) {
     h.RunFor(0.15f);
     PngPixels px = Capture("collection-view-unlocked");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
-    EXPECT_LT(Brightest(px, kViewX, kViewY, 30), 40) << "the view's background is black";
+    EXPECT_LT(Brightest(px, kViewX, kViewY, 30), 125) << "the view's deep rose background";
     EXPECT_GT(Brightest(px, kViewX, kViewY + kRingBeads), 120) << "the ring shows over the panel";
     EXPECT_GT(Brightest(px, kViewX - kRingBeads, kViewY), 120);
 }
@@ -159,7 +159,7 @@ TEST_F(CollectionScreenshot, TheViewOfAMadeBracelet) {
     h.RunFor(0.6f);
     PngPixels px = Capture("collection-view-made");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
-    EXPECT_LT(Brightest(px, kViewX, kViewY, 30), 40);
+    EXPECT_LT(Brightest(px, kViewX, kViewY, 30), 125);
     EXPECT_GT(Brightest(px, kViewX, kViewY + kMadeBeads), 120) << "the beads show over the panel";
 }
 

@@ -264,7 +264,7 @@ TEST_F(BoosterTest, Acc002PicksOneBeadPerUseEvenWhenTheSecondTapComesWithinHalfA
         SCOPED_TRACE(::testing::Message() << "stock " << stock);
         std::vector<Ball*> row = Row({BallType::KONGQUESHI, BallType::DANBAISHI});
         Stock(0, stock, 0);
-        ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+        ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
         for (Ball* bead : row) {  // a quick double tap: the second lands 0.1 s after the first
             const glm::vec3 at = bead->transform()->position();
             h.input().Tap(ScreenOf(at.x, at.y));
@@ -305,10 +305,10 @@ TEST_F(BoosterTest, ABeadRestingOnARemovedOneFallsAtOnce) {
 
         if (removal == Removal::Blaster) {
             Stock(1, 0, 0);
-            ASSERT_TRUE(h.Tap(kStrip + "acc001Btn"));
+            ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[0].buttonName)));
         } else {
             Stock(0, 1, 0);
-            ASSERT_TRUE(h.Tap(kStrip + "acc002Btn"));
+            ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
             const glm::vec3 at = under->transform()->position();
             h.input().Tap(ScreenOf(at.x, at.y));
             h.RunFrames(2);

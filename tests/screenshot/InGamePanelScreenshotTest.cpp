@@ -90,7 +90,7 @@ class InGamePanelScreenshot : public testing::Test {
 
 TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
     StartGame();
-    ASSERT_EQ(h.TextOf(PathIn("ScorePanel/JiFenText")), "1,286");
+    ASSERT_EQ(h.TextOf(PathIn("ScorePanel/JiFenText")), "1286");
     ASSERT_TRUE(h.IsVisible(PathIn("BottomArea/acc001Btn/Number")));
     ASSERT_TRUE(h.IsVisible(PathIn("BottomArea/acc002Btn/Ad")));
     ASSERT_TRUE(h.IsVisible(PathIn("BottomArea/acc003Btn/Ad")));

@@ -132,7 +132,7 @@ ReplayResult RunDropReplay(engine::Engine& engine, engine::InputSimulator& input
     ReplayResult result;
     // Recorded drops are the board only: the first-start guide would take the first taps.
     UI_FirstStartGuide::MarkAllFinished();
-    // Nor is the merge-bar reward: its pop-up would take every drop after the 25th merge.
+    // Nor is the merge-bar reward: its pop-up pauses the board after the 80th merge.
     if (UI_LogicalManager::Instance)
         UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = nullptr;
     engine::Delegate<void(BallType, glm::vec3)> countMerges = [&](BallType, glm::vec3) {

@@ -55,7 +55,7 @@ class Application {
     static std::filesystem::path DefaultDataPath();
     /// Where files that can be made again (the art cache) go, apart from the saves: on
     /// Android the app's cache folder, which the system may empty when storage runs low;
-    /// elsewhere $XDG_CACHE_HOME/beadmerge (when absolute), else ~/.cache/beadmerge, else
+    /// elsewhere $XDG_CACHE_HOME/<app> (when absolute), else ~/.cache/<app>, else
     /// the data directory's "cache".
     static std::filesystem::path DefaultCachePath();
 };

@@ -7,7 +7,8 @@
 //   UiRectHoleMask, UiCircleHoleMask
 //            materials for UI images, drawn by the Ui program's hole mode: the image's
 //            colour everywhere but a hole placed by the material's "_Center" (canvas
-//            units) and "_SliderX"/"_SliderY" (half width/height) or "_Slider" (radius).
+//            units) and "_SliderX"/"_SliderY" (half width/height, its corners rounded by
+//            "_Radius") or "_Slider" (radius).
 // MeshVertexSource is the vertex stage every mesh shader may share: it passes the world
 // position, normal, object position, uv, and the vertex times instance colours (the main
 // colour and the shader's instanced vector, Shader::instancedVector) on to the fragment stage.

@@ -1,5 +1,6 @@
 // Application: what game code asks of the running app, answered by the engine it runs in.
 
+#include "engine/core/AppIdentity.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebUrl.h"
 #include "engine/scene/GameObject.h"
@@ -51,13 +52,15 @@ TEST(Application, TheCacheFolderIsTheUsersAndNotTheDataFolder) {
                 ::unsetenv(name);
         }
     } xdg("XDG_CACHE_HOME"), home("HOME");
+    // The folder is named after the app that runs (this test program declares its own).
+    const std::string app = engine::AppIdentity::Current().name;
     ::setenv("XDG_CACHE_HOME", "/tmp/cache-home", 1);
-    EXPECT_EQ(engine::Application::DefaultCachePath(), "/tmp/cache-home/beadmerge");
+    EXPECT_EQ(engine::Application::DefaultCachePath(), "/tmp/cache-home/" + app);
     ::setenv("XDG_CACHE_HOME", "relative/cache", 1);  // not absolute: ignored, as XDG says
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(engine::Application::DefaultCachePath(), "/home/player/.cache/beadmerge");
+    EXPECT_EQ(engine::Application::DefaultCachePath(), "/home/player/.cache/" + app);
     ::unsetenv("XDG_CACHE_HOME");
-    EXPECT_EQ(engine::Application::DefaultCachePath(), "/home/player/.cache/beadmerge");
+    EXPECT_EQ(engine::Application::DefaultCachePath(), "/home/player/.cache/" + app);
     EXPECT_NE(engine::Application::DefaultCachePath(), engine::Application::DefaultDataPath());
 }
 

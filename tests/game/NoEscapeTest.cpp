@@ -3,12 +3,15 @@
 #include "BoardFixture.h"
 
 #include "apps/autoplay/AutoPlayer.h"
+#include "Scripts/UI/UI_LogicalManager.h"
 
 namespace gametest {
 namespace {
 
 TEST_F(BoardTest, ThreeHundredDropsNeverLeaveTheContainer) {
     gameOver->SetEnabled(false);  // keep playing past a full board
+    // The merge-bar reward's pop-up would pause the board at the 80th merge.
+    UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = nullptr;
     engine::Random rng(20261223);
     int escaped = 0, drops = 0;
     for (int frame = 0; drops < 300; ++frame) {

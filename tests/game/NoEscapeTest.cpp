@@ -2,8 +2,8 @@
 
 #include "BoardFixture.h"
 
-#include "apps/autoplay/AutoPlayer.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "apps/autoplay/AutoPlayer.h"
 
 namespace gametest {
 namespace {

@@ -11,6 +11,9 @@
 
 #include <SDL.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 
@@ -34,6 +37,19 @@ void DeviceServices::Vibrate(int milliseconds) {
 void DeviceServices::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         Log::Warning("device: cannot open URL {}: {}", url, SDL_GetError());
+}
+#elif defined(__EMSCRIPTEN__)
+// In a browser: the page's vibration call where the phone has one, a URL in a new tab.
+void DeviceServices::InitVibration() {
+    Log::Debug("device: vibration ready");
+}
+
+void DeviceServices::Vibrate(int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+void DeviceServices::OpenURL(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
 }
 #else
 // Desktops have no vibrator, and the desktop build opens no browser on the player's behalf.

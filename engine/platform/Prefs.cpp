@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ApplicationHost.h"
+#include "engine/platform/HostStorage.h"
 
 #include <sqlite3.h>
 
@@ -30,6 +31,15 @@ PrefsStore::~PrefsStore() {
     Close();
 }
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser's in-memory file system has no shared memory for a WAL index.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
+}  // namespace
+
 bool PrefsStore::Open(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -41,7 +51,7 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(kSchema))
+    if (!Exec(kJournalMode) || !Exec("PRAGMA synchronous=FULL") || !Exec(kSchema))
         return false;
     get_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
     set_ = Prepare(
@@ -83,6 +93,7 @@ void PrefsStore::Step(sqlite3_stmt* s, std::string_view key, std::string_view wh
     if (rc != SQLITE_DONE) Log::Error("prefs: cannot {} '{}': {}", what, key, sqlite3_errmsg(db_));
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    if (rc == SQLITE_DONE) HostStorage::Changed();
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {

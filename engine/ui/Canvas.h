@@ -60,6 +60,9 @@ class Canvas final : public Behaviour {
     /// pixels). Compared as bytes, so it has no padding.
     struct DrawnItem {
         const void* graphic = nullptr;
+#if UINTPTR_MAX == UINT32_MAX
+        uint32_t pointerPad = 0;  // compared as bytes: 32-bit pointers leave no unset padding
+#endif
         Rect clip;
         uint64_t clipped = 0;
     };

@@ -1,0 +1,43 @@
+// Runs before the program: the data directory on IndexedDB (loaded before boot reads
+// anything), the packed content and font named for the engine, and the copy back to
+// IndexedDB that the engine asks for after each completed write (many asks, one copy).
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  ENV.XDG_DATA_HOME = '/save';
+  ENV.BEADMERGE_CONTENT = '/content';
+  ENV.BEADMERGE_FONT = '/fonts/wqy-microhei.ttc';
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('beadmerge-store');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('storage: cannot load the saved data: ' + error);
+    removeRunDependency('beadmerge-store');
+  });
+});
+
+Module.beadmergeStore = {
+  running: false,
+  again: false,
+  saves: 0,
+  save: function () {
+    const store = Module.beadmergeStore;
+    if (store.running) {
+      store.again = true;
+      return;
+    }
+    store.running = true;
+    FS.syncfs(false, function (error) {
+      store.running = false;
+      store.saves++;
+      if (error) console.error('storage: cannot save: ' + error);
+      if (store.again) {
+        store.again = false;
+        store.save();
+      }
+    });
+  },
+  // True once every asked-for copy has reached IndexedDB.
+  idle: function () {
+    return !Module.beadmergeStore.running && !Module.beadmergeStore.again;
+  },
+};

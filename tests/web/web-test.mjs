@@ -109,24 +109,63 @@ const page = context.pages()[0] || await context.newPage();
 const lines = [];
 watch(page, lines);
 
-let navigated = Date.now();
+async function canvasBytes() { return (await page.screenshot()).toString('base64'); }
+// Taps and waits until the screen has changed: a tap that does nothing fails the check.
+async function tapAndExpectChange(x, y, what) {
+  const before = await canvasBytes();
+  await tap(page, x, y);
+  const end = Date.now() + 8000;
+  while (Date.now() < end) {
+    await settle(page, 250);
+    if (await canvasBytes() !== before) { await settle(page, 800); return; }
+  }
+  throw new Error(`tapping ${what} changed nothing on the screen`);
+}
+
 await check('fresh profile shows the privacy notice; 同意, login and 登录 reach the main menu', async () => {
-  navigated = Date.now();
+  const navigated = Date.now();
   await page.goto(base, { waitUntil: 'load' });
   await waitForGame(page, 120000);
-  await waitForLine(lines, /privacy notice shown|boot:|menu/i, 1).catch(() => {});
   results.noticeMs = Date.now() - navigated;
   await settle(page, 1500);
   await shot(page, 'privacy');
-  await tap(page, 540 + 190, 1920 - 90 - 65);   // 同意
-  await settle(page, 1500);
+  await tapAndExpectChange(540 + 190, 1920 - 90 - 65, '同意');
   await shot(page, 'login');
-  await tap(page, 540, 1100);                   // the login button
-  await settle(page, 1500);
+  await tapAndExpectChange(540, 1100, 'the login button');
   await shot(page, 'account');
-  await tap(page, 540, 1180);                   // 登录 on the account prompt
-  await settle(page, 3000);
+  await tapAndExpectChange(540, 1180, '登录');
+  await settle(page, 2000);
   await shot(page, 'menu');
+});
+
+await check('the bot plays one whole game in the page and its line ends with escaped 0', async () => {
+  const bot = await context.newPage();
+  const botLines = [];
+  watch(bot, botLines);
+  const started = Date.now();
+  await bot.goto(base + '?autoplay=1&games=1&seed=1');
+  const line = await waitForLine(botLines, /^game 1:/, 15 * 60000);
+  results.botSeconds = (Date.now() - started) / 1000;
+  console.log('  ' + line);
+  expect(/escaped 0\b/.test(line), 'the game line does not say escaped 0');
+  await bot.close();
+});
+
+await check('the drop replay prints the same frames, drops, merges and beads_end as the native build', async () => {
+  const replay = await context.newPage();
+  const replayLines = [];
+  watch(replay, replayLines);
+  await replay.goto(base + '?replay=drops-160');
+  const line = await waitForLine(replayLines, /^replay:/, 10 * 60000);
+  await replay.close();
+  const native = args['native-replay'] || '';
+  console.log('  browser ' + line);
+  console.log('  native  ' + native);
+  const pick = (l) => ['frames', 'drops', 'merges', 'beads_end'].map((k) => (new RegExp(k + ' (\\S+)').exec(l) || [])[1]).join(' ');
+  const median = (l) => Number((/frame_ms_median (\S+)/.exec(l) || [])[1]);
+  results.replay = { browser: median(line), native: median(native) };
+  expect(native, 'no native replay line to compare with (build the release preset)');
+  expect(pick(line) === pick(native), `browser "${pick(line)}" vs native "${pick(native)}"`);
 });
 
 await check('no error or unhandled exception in the console', async () => {
@@ -134,6 +173,8 @@ await check('no error or unhandled exception in the console', async () => {
 });
 
 console.log(`timing: privacy notice interactive after ${results.noticeMs} ms`);
+if (results.botSeconds) console.log(`timing: bot game 1 took ${results.botSeconds.toFixed(1)} s in the page`);
+if (results.replay) console.log(`replay frame_ms_median: browser ${results.replay.browser} native ${results.replay.native}`);
 await context.close();
 server.close();
 console.log(`${passed} passed, ${failed} failed`);

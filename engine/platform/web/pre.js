@@ -41,3 +41,13 @@ Module.beadmergeStore = {
     return !Module.beadmergeStore.running && !Module.beadmergeStore.again;
   },
 };
+
+// SDL's audio asks for this helper, which this emscripten's library lacks: browsers start
+// sound only after a gesture, so the first tap or key resumes the audio context.
+function autoResumeAudioContext(context) {
+  const resume = function () {
+    if (context.state === 'suspended') context.resume();
+  };
+  for (const type of ['pointerdown', 'touchend', 'mousedown', 'keydown'])
+    document.addEventListener(type, resume, { capture: true, passive: true });
+}

@@ -51,3 +51,8 @@ function autoResumeAudioContext(context) {
   for (const type of ['pointerdown', 'touchend', 'mousedown', 'keydown'])
     document.addEventListener(type, resume, { capture: true, passive: true });
 }
+
+// SDL's audio callback calls into the program through this, also missing from this library.
+function dynCall(signature, pointer, args) {
+  return wasmTable.get(pointer).apply(null, args || []);
+}

@@ -4,6 +4,8 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/HostLoop.h"
+#include "engine/platform/HostStorage.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UiPhase.h"
 
@@ -35,6 +37,8 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
     SceneContext::Install(&sceneContext_);
     FrameServices::Install(&services_);
     ApplicationHost::Install(this);
+    // A host that keeps the data directory elsewhere hears of every completed record write.
+    SetAtomicWriteObserver(HostStorage::FileWritten);
     time_.fixedDeltaTime = settings_.fixedDeltaTime;
     time_.maximumDeltaTime = settings_.maximumDeltaTime;
     screenWidth_ = settings_.screenWidth;
@@ -43,6 +47,7 @@ Engine::Engine(std::unique_ptr<FrameClock> clock, EngineSettings settings)
 }
 
 Engine::~Engine() {
+    SetAtomicWriteObserver(nullptr);
     scenes_.UnloadAll();
     lifecycle_.FlushDestroyed();
     // After the last behaviour that could post: its pending writes still reach the disk.
@@ -92,6 +97,7 @@ void Engine::Frame() {
 
     lifecycle_.FlushDestroyed();
     scenes_.EndOfFrame();
+    HostLoop::FrameDone();
 }
 
 void Engine::AdvanceTime() {

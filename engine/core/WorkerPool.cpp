@@ -29,6 +29,9 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultWorkerCount() {
+#ifdef ENGINE_NO_THREADS
+    return 0;
+#else
     if (const char* text = AppIdentity::Current().Environment("WORKERS")) {
         char* end = nullptr;
         const long n = std::strtol(text, &end, 10);
@@ -37,6 +40,7 @@ int WorkerPool::DefaultWorkerCount() {
     }
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(processors - 1, 1, kMaxWorkers);
+#endif
 }
 
 WorkerPool& WorkerPool::Shared() {
@@ -74,6 +78,18 @@ void WorkerPool::HelpUntil(uint64_t sequence, const std::function<bool()>& ready
     // Once nothing this thread may run is queued, the awaited work is running elsewhere.
     while (!ready())
         if (!RunOneFor(sequence)) return;
+}
+
+bool WorkerPool::RunQueued() {
+    std::function<void()> run;
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty()) return false;
+        run = std::move(queue_.front().run);
+        queue_.pop_front();
+    }
+    run();
+    return true;
 }
 
 void WorkerPool::WorkerLoop() {

@@ -64,7 +64,9 @@ class WorkerPool {
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     /// The process's pool: one thread fewer than the processors (the frame's thread is the
-    /// other), at least one; the app's <prefix>WORKERS=N (AppIdentity) sets N instead.
+    /// other), at least one; the app's <prefix>WORKERS=N (AppIdentity) sets N instead. A build
+    /// without threads (ENGINE_NO_THREADS) has none: waiters run their work, the host the
+    /// background's.
     static WorkerPool& Shared();
     /// The shared pool's size, as Shared() would make it.
     static int DefaultWorkerCount();
@@ -80,6 +82,10 @@ class WorkerPool {
     auto SubmitBackground(F work) -> Task<std::invoke_result_t<F>> {
         return Add(std::move(work), true);
     }
+
+    /// Runs the oldest queued job, background or not, on this thread; false when none was
+    /// queued. A host without threads calls it between frames, so background work is done.
+    bool RunQueued();
 
     /// Runs queued work on this thread until `ready` says the awaited work (`sequence`) is
     /// done, then waits for it if another thread has it.

@@ -28,9 +28,16 @@ void BackgroundFileWriter::Post(std::filesystem::path path, std::string bytes) {
         } else {
             pending_.push_back({std::move(path), std::move(bytes)});
         }
+#ifndef ENGINE_NO_THREADS
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+#endif
     }
+#ifdef ENGINE_NO_THREADS
+    // No thread to hand it to: the write runs now, on the frame that posted it.
+    Run();
+#else
     work_.notify_one();
+#endif
 }
 
 IoStatus BackgroundFileWriter::Flush(const std::filesystem::path& path) {
@@ -82,7 +89,11 @@ bool BackgroundFileWriter::Busy(const std::filesystem::path& path) const {
 void BackgroundFileWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
+#ifdef ENGINE_NO_THREADS
+        if (pending_.empty()) return;
+#else
         work_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+#endif
         // Pending writes go to the disk before the thread ends: the last snapshot is kept.
         if (pending_.empty()) return;
         Job job = std::move(pending_.front());

@@ -7,7 +7,8 @@
 // One write runs at a time. Remove and Flush are ordered with the thread: once Remove
 // returns, nothing posted before it can bring the file back; once Flush returns, what was
 // posted before it is on the disk, synced. The destructor writes what is still pending and
-// joins. The thread starts with the first Post. Failures wait for the caller's thread
+// joins. The thread starts with the first Post; a build without threads
+// (ENGINE_NO_THREADS) writes in Post instead. Failures wait for the caller's thread
 // (Flush, TakeFailure): nothing is logged from the writer's.
 
 #include "engine/io/Files.h"

@@ -19,6 +19,7 @@
 namespace engine {
 
 namespace {
+AtomicWriteObserver gAtomicWriteObserver = nullptr;
 
 std::string Errno(std::string_view what, const std::filesystem::path& path) {
     return fmt::format("{} {}: {}", what, path.string(), std::strerror(errno));
@@ -213,6 +214,10 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
 
 }  // namespace
 
+void SetAtomicWriteObserver(AtomicWriteObserver observer) {
+    gAtomicWriteObserver = observer;
+}
+
 IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter& writer,
                              const std::filesystem::path& keepPreviousAs) {
     RemoveStaleTemporaries(path);
@@ -239,7 +244,11 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, const FileWriter
         status = IoStatus::Fail(Errno("cannot close", temp));
     } else {
         if (!keepPreviousAs.empty()) KeepPrevious(path, keepPreviousAs);
-        if (::rename(temp.c_str(), path.c_str()) == 0) return SyncDirectory(path.parent_path());
+        if (::rename(temp.c_str(), path.c_str()) == 0) {
+            status = SyncDirectory(path.parent_path());
+            if (status && gAtomicWriteObserver) gAtomicWriteObserver(path);
+            return status;
+        }
         status = IoStatus::Fail(Errno("cannot replace", path));
     }
     ::unlink(temp.c_str());

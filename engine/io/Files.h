@@ -44,6 +44,12 @@ class FileSink {
 /// Fills the sink; returning false abandons the write and leaves the target untouched.
 using FileWriter = std::function<bool(FileSink&)>;
 
+/// Told the path of each atomic write once its file is in place (a host that keeps the data
+/// directory elsewhere, such as a browser's IndexedDB, copies it there). One observer at a
+/// time; null for none.
+using AtomicWriteObserver = void (*)(const std::filesystem::path& path);
+void SetAtomicWriteObserver(AtomicWriteObserver observer);
+
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                              const std::filesystem::path& keepPreviousAs = {});
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text);

@@ -12,6 +12,9 @@
 #ifdef __ANDROID__
 #include "engine/platform/SdlVibrator.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 
@@ -32,6 +35,23 @@ void DeviceServices::Vibrate(int milliseconds) {
         Log::Debug("device: vibrate {} ms (no vibrator)", milliseconds);
 }
 
+#elif defined(__EMSCRIPTEN__)
+// In a browser: the page's vibration call where the phone has one, a URL in a new tab.
+void DeviceServices::InitVibration() {
+    Log::Debug("device: vibration ready");
+}
+
+void DeviceServices::Vibrate(int milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
+void DeviceServices::OpenURL(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+}
 #else
 // Desktops have no vibrator.
 void DeviceServices::InitVibration() {
@@ -44,12 +64,14 @@ void DeviceServices::Vibrate(int milliseconds) {
 
 #endif
 
+#ifndef __EMSCRIPTEN__
 // The system's browser, on a phone and on the desktop alike (Application::OpenURL has
 // checked the address). The address itself is not logged: it may carry a player's query.
 void DeviceServices::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         Log::Warning("device: cannot open the page in a browser: {}", SDL_GetError());
 }
+#endif
 
 std::filesystem::path Application::persistentDataPath() {
     return ApplicationHost::Current().dataDir();

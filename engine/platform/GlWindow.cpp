@@ -4,8 +4,12 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <cstring>
 
@@ -27,6 +31,21 @@ void RequestEsContext() {
     // Drawing goes into our own frame buffer, so the window needs no depth of its own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
+#ifdef __EMSCRIPTEN__
+// The browser's WebGL is the driver.
+void KeepDriverLoaded() {}
+
+// The canvas takes the page's whole size (CSS pixels; SDL scales the drawing buffer by the
+// device's pixel ratio), followed when the page turns or resizes.
+void FitToPage(SDL_Window* window) {
+    const int width = EM_ASM_INT({ return window.innerWidth; });
+    const int height = EM_ASM_INT({ return window.innerHeight; });
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (width > 0 && height > 0 && (width != w || height != h))
+        SDL_SetWindowSize(window, width, height);
+}
+#else
 int PinDriver(dl_phdr_info* info, size_t, void*) {
     if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
         dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
@@ -38,6 +57,7 @@ int PinDriver(dl_phdr_info* info, size_t, void*) {
 void KeepDriverLoaded() {
     dl_iterate_phdr(PinDriver, nullptr);
 }
+#endif
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
@@ -72,6 +92,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
     KeepDriverLoaded();
     SDL_GL_SetSwapInterval(settings.vsync && settings.visible ? 1 : 0);
     window->visible_ = settings.visible;
+#ifdef __EMSCRIPTEN__
+    FitToPage(window->window_);
+#endif
     return window;
 }
 
@@ -89,6 +112,9 @@ glm::ivec2 GlWindow::drawableSize() const {
 
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
+#ifdef __EMSCRIPTEN__
+    FitToPage(window_);
+#endif
 }
 
 }  // namespace engine

@@ -51,6 +51,7 @@ class HttpRequest {
     const HttpResponse& response() const { return response_; }
 
   private:
+    friend struct HttpHost;  // a host that transfers by itself (the browser) reports back
     HttpRequest(std::string url, std::string contentType, std::string body, HttpOptions options);
     void Run();
     static size_t Write(char* data, size_t size, size_t count, void* self);

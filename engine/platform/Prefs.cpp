@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/ApplicationHost.h"
+#include "engine/platform/HostStorage.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -102,6 +103,15 @@ PrefsStore::~PrefsStore() {
     Close();
 }
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser's in-memory file system has no shared memory for a WAL index.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
+}  // namespace
+
 bool PrefsStore::Open(const std::filesystem::path& file, std::string& why, bool& damaged) {
     damaged = false;
     const int flags =
@@ -112,7 +122,7 @@ bool PrefsStore::Open(const std::filesystem::path& file, std::string& why, bool&
     }
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_extended_result_codes(db_, 1);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+    for (const char* sql : {kJournalMode, "PRAGMA synchronous=FULL", kSchema}) {
         char* message = nullptr;
         const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
@@ -174,6 +184,7 @@ void PrefsStore::Step(sqlite3_stmt* s, std::string_view key, std::string_view wh
     if (rc != SQLITE_DONE) Log::Error("prefs: cannot {} '{}': {}", what, key, sqlite3_errmsg(db_));
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    if (rc == SQLITE_DONE) HostStorage::Changed();
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {

@@ -12,11 +12,11 @@
 // Traps: a lambda coroutine that captures by reference dangles, so pass values as
 // parameters; never keep a raw pointer to another object across a co_await, hold a Ref.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 
@@ -44,20 +44,24 @@ struct RoutineHandle {
 class [[nodiscard]] Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+#if ENGINE_SYMMETRIC_TRANSFER
+        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+#else
+        [[gnu::noinline]] void await_suspend(Handle h) noexcept;
+#endif
         void await_resume() noexcept {}
     };
 
     struct promise_type {
         RoutineState* state = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
@@ -82,11 +86,19 @@ class [[nodiscard]] Routine {
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
-    ~Routine() { Reset(); }
+    ~Routine() {
+        Reset();
+    }
 
-    bool valid() const { return static_cast<bool>(h_); }
-    bool done() const { return !h_ || h_.done(); }
-    Handle handle() const { return h_; }
+    bool valid() const {
+        return static_cast<bool>(h_);
+    }
+    bool done() const {
+        return !h_ || h_.done();
+    }
+    Handle handle() const {
+        return h_;
+    }
     void Reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -129,11 +141,22 @@ struct ParkAwaiter {
 struct ChildAwaiter {
     Routine child;
     bool await_ready() noexcept { return child.done(); }
-    std::coroutine_handle<> await_suspend(Routine::Handle parent) noexcept {
+#if ENGINE_SYMMETRIC_TRANSFER
+    coro::coroutine_handle<> await_suspend(Routine::Handle parent) noexcept {
+        Adopt(parent);
+        return child.handle();
+    }
+#else
+    // Out of line: inlined, the compiler would make the resume a tail call after all.
+    [[gnu::noinline]] void await_suspend(Routine::Handle parent) noexcept {
+        Adopt(parent);
+        child.handle().resume();  // nothing of this awaiter is touched after: it may be gone
+    }
+#endif
+    void Adopt(Routine::Handle parent) noexcept {
         auto& p = child.handle().promise();
         p.state = parent.promise().state;
         p.continuation = parent;
-        return child.handle();
     }
     void await_resume() noexcept {}
 };

@@ -59,11 +59,18 @@ void detail::Park(Routine::Handle h, Wait wait) {
     state->scheduler->Park(state, h, std::move(wait));
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+#if ENGINE_SYMMETRIC_TRANSFER
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation && !(p.state && p.state->failed)) return p.continuation;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
+#else
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation && !(p.state && p.state->failed)) p.continuation.resume();
+}
+#endif
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -100,7 +107,7 @@ RoutineHandle RoutineScheduler::Start(const Object& owner, int& routineCount, Ro
     return handle;
 }
 
-void RoutineScheduler::Park(RoutineState* state, std::coroutine_handle<> where, Wait wait) {
+void RoutineScheduler::Park(RoutineState* state, coro::coroutine_handle<> where, Wait wait) {
     wait.afterFrame = time_.frameCount;
     if (wait.kind == Wait::Kind::GameTime) wait.until = time_.time + wait.until;
     if (wait.kind == Wait::Kind::RealTime) wait.until = time_.unscaledTime + wait.until;
@@ -108,7 +115,7 @@ void RoutineScheduler::Park(RoutineState* state, std::coroutine_handle<> where, 
     state->resumePoint = where;
 }
 
-void RoutineScheduler::Resume(RoutineState& s, std::coroutine_handle<> where) {
+void RoutineScheduler::Resume(RoutineState& s, coro::coroutine_handle<> where) {
     s.running = true;
     s.wait = {};
     where.resume();

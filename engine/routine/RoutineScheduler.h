@@ -19,7 +19,7 @@ struct RoutineState {
     ObjectHandle ownerHandle;
     int* ownerRoutineCount = nullptr;  ///< the owner's count of live routines
     Routine root;
-    std::coroutine_handle<> resumePoint;  ///< innermost suspended routine
+    coro::coroutine_handle<> resumePoint;  ///< innermost suspended routine
     Wait wait;
     bool running = false;
     bool stopRequested = false;
@@ -43,12 +43,12 @@ class RoutineScheduler {
     void ResumeReady();
     size_t runningCount() const;
 
-    void Park(RoutineState* state, std::coroutine_handle<> where, Wait wait);
+    void Park(RoutineState* state, coro::coroutine_handle<> where, Wait wait);
     const TimeState& time() const { return time_; }
 
   private:
     bool IsReady(const RoutineState& s) const;
-    void Resume(RoutineState& s, std::coroutine_handle<> where);
+    void Resume(RoutineState& s, coro::coroutine_handle<> where);
     void Kill(RoutineState& s);
     void Compact();
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace engine::json {
 
@@ -52,17 +54,30 @@ std::optional<Json> Parse(std::string_view text, std::string* error, size_t maxD
     }
 }
 
+// Standard libraries without floating-point <charconv> (libc++ 14) get the same shortest
+// digits from fmt; it writes some large whole numbers in other digits ("123456790" for
+// "123456792"), which read back as the same float.
 std::string ShortestText(float value) {
+#if defined(__cpp_lib_to_chars)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+#else
+    return fmt::format("{}", value);
+#endif
 }
 
 double FloatNumber(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
     const std::string text = ShortestText(value);
     double out = 0.0;
+#if defined(__cpp_lib_to_chars)
     std::from_chars(text.data(), text.data() + text.size(), out);
+#else
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> out;
+#endif
     return out;
 }
 

@@ -3,7 +3,7 @@
 #ifdef __ANDROID__
 #include <filesystem>
 #include <system_error>
-#else
+#elif !defined(ENGINE_NO_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -21,6 +21,11 @@ std::optional<FontFile> FontLocator::Find(const std::string& /*family*/, char32_
     std::error_code ec;
     for (const FontFile& font : known)
         if (std::filesystem::is_regular_file(font.path, ec)) return font;
+    return std::nullopt;
+}
+#elif defined(ENGINE_NO_FONTCONFIG)
+// No font configuration to ask (a browser): the packed font is named by the app's <prefix>FONT.
+std::optional<FontFile> FontLocator::Find(const std::string& /*family*/, char32_t /*mustCover*/) {
     return std::nullopt;
 }
 #else

@@ -60,6 +60,9 @@ class Canvas final : public Behaviour {
     /// pixels). Compared as bytes, so it has no padding.
     struct DrawnItem {
         const void* graphic = nullptr;
+#if UINTPTR_MAX == UINT32_MAX
+        uint32_t pointerPad = 0;  // compared as bytes: 32-bit pointers leave no unset padding
+#endif
         Rect clip;
         uint64_t clipped = 0;
     };
@@ -74,11 +77,19 @@ class Canvas final : public Behaviour {
     };
     /// What the draw list was last built from, and the list's version right after: the
     /// UI phase keeps the list while both still hold.
-    DrawnFrom& drawnFrom() { return drawnFrom_; }
-    uint32_t drawnVersion() const { return drawnVersion_; }
-    void SetDrawnVersion(uint32_t version) { drawnVersion_ = version; }
+    DrawnFrom& drawnFrom() {
+        return drawnFrom_;
+    }
+    uint32_t drawnVersion() const {
+        return drawnVersion_;
+    }
+    void SetDrawnVersion(uint32_t version) {
+        drawnVersion_ = version;
+    }
     /// Creation order among canvases, to break sortingOrder ties.
-    uint64_t enableOrder() const { return enableOrder_; }
+    uint64_t enableOrder() const {
+        return enableOrder_;
+    }
 
     /// The root-most canvas above (or on) `go`, null when none.
     static Canvas* RootCanvasOf(const GameObject* go);

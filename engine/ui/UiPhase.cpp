@@ -286,7 +286,7 @@ void UiPhase::Unfocus(InputField* field) {
 }
 
 bool UiPhase::CanvasDrawsAsBefore(Canvas& canvas, const std::vector<DrawItem>& items) {
-    static_assert(sizeof(Canvas::DrawnItem) == sizeof(void*) + 16 + 8, "no padding");
+    static_assert(sizeof(Canvas::DrawnItem) == 8 + 16 + 8, "no padding");
     Canvas::DrawnFrom& was = canvas.drawnFrom();
     bool same = true;
     auto keep = [&same](auto& kept, const auto& now) {

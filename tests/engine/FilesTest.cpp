@@ -31,6 +31,22 @@ std::vector<std::string> NamesStartingWith(const fs::path& dir, const std::strin
     return names;
 }
 
+std::vector<std::string> gObserved;
+
+// A host that mirrors the data directory (a browser's IndexedDB) hears of each write once
+// its file is complete and in place, and of no failed one.
+TEST_F(FilesTest, AtomicWriteTellsItsObserverOnceTheFileIsInPlace) {
+    gObserved.clear();
+    engine::SetAtomicWriteObserver([](const fs::path& path) {
+        gObserved.push_back(engine::ReadFileText(path).value_or("<missing>"));
+    });
+    EXPECT_TRUE(engine::WriteFileAtomically(dir / "record", std::string("first")));
+    EXPECT_TRUE(engine::WriteFileAtomically(dir / "record", std::string("second")));
+    EXPECT_FALSE(engine::WriteFileAtomically(dir / "no-such-dir" / "record", std::string("x")));
+    engine::SetAtomicWriteObserver(nullptr);
+    EXPECT_EQ(gObserved, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(FilesTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path file = dir / "record";
     ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(1000, 'a')));

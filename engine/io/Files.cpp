@@ -268,8 +268,10 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view
 namespace {
 /// rename() that fails with EEXIST instead of replacing what stands at `to`.
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
     // A file system without the flag: look first (a race could replace a copy, never the file).
     struct stat info {};
     if (::lstat(to.c_str(), &info) == 0) {

@@ -155,7 +155,7 @@ await check('the drop replay prints the same frames, drops, merges and beads_end
   const replay = await context.newPage();
   const replayLines = [];
   watch(replay, replayLines);
-  await replay.goto(base + '?replay=drops-160');
+  await replay.goto(base + '?replay=drops-160&seed=1');
   const line = await waitForLine(replayLines, /^replay:/, 10 * 60000);
   await replay.close();
   const native = args['native-replay'] || '';

@@ -4,6 +4,12 @@
 # debug preset and CI): another compiler version's new warnings must not break a user's build.
 function(beadmerge_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 at -O3 reports std::string's own "a" + b concatenation as overlapping memcpy
+  # (-Wrestrict, a known false positive of that release); other compilers keep the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(BEADMERGE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -3,51 +3,33 @@
 // synced write (temporary file, sync, rename) runs on the writer's thread (DiskWrite), and
 // only a pause waits for it (WriteAndWait).
 
-#include "content/Content.h"
-#include "content/game/GamePrefabs.h"
+#include "bench/BenchBoard.h"
 
-#include "Frame/02_Manager/04_Pool/PoolManager.h"
 #include "Scripts/Ball.h"
 #include "Scripts/BoardSnapshotStore.h"
 #include "Scripts/BoardSnapshotter.h"
 #include "Scripts/Managers/BallManager.h"
-#include "Scripts/Managers/GameOverManager.h"
-#include "Scripts/SceneNames.h"
 #include "engine/app/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
-#include "tests/FirstStart.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using VeskStudio::Frame::_02_Manager::PoolManager;
-
 constexpr int kBeads = 60;
 
-struct SnapshotBoard {
-    engine::testing::Harness h;
+struct SnapshotBoard : bench::Board {
     BoardSnapshotter* snapshots = nullptr;
 
     SnapshotBoard() {
-        first_start::BootReturningPlayer(h);
-        h.RunFor(0.5f);
-        h.LoadScene(SceneNames::kGame);
-        h.RunFrames(2);
-        engine::GameObject* managers = h.Find("Board/Managers");
-        auto* balls = managers->GetComponent<BallManager>();
-        managers->GetComponent<GameOverManager>()->SetEnabled(false);
-        snapshots = managers->GetComponent<BoardSnapshotter>();
+        snapshots = balls->gameObject()->GetComponent<BoardSnapshotter>();
         snapshots->SetEnabled(false);  // only the benchmark writes
         for (int i = 0; i < kBeads; ++i) {
             const int row = i / 8, col = i % 8;
-            Ball* b = PoolManager::Instance->GetGameObject<Ball>(
-                content::BallPrefab(BallType::ZISHIYING));
-            b->transform()->SetParent(balls->ballParent.Get());
-            b->MoveTo({-4.9f + col * 1.4f + (row % 2) * 0.3f, -6.6f + row * 1.4f, 0.0f});
-            b->EnablePhysics();
+            Ball* b = Place(BallType::ZISHIYING,
+                            {-4.9f + col * 1.4f + (row % 2) * 0.3f, -6.6f + row * 1.4f, 0.0f});
             b->rb->SetVelocity(glm::vec3(0.0f, -3.0f, 0.0f));
             b->hasCollided = true;
             b->ballType = static_cast<BallType>(1 + i % 12);  // after placing: no merge is pending

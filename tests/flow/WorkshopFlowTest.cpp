@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 namespace panels = content::panels;
 
@@ -93,6 +94,22 @@ TEST_F(WorkshopTest, RowsOutsideTheListsViewKeepTheirPartsOffUntilScrolledIn) {
     TapAdd(15);
     EXPECT_EQ(Row(15)->ballleftText->text(), "剩: 3");
     EXPECT_EQ(DeskIds(), (std::vector<int32_t>{15}));
+}
+
+TEST_F(WorkshopTest, AReopenedWorkshopsRowsComeBackFromThePoolAndTakeTaps) {
+    SetStock(2, 3);
+    OpenWorkshop();
+    const auto parked = GF()->generatedUIBallLeftItems;
+    CloseWorkshop();
+    OpenWorkshop();
+    std::set<const UI_BallLeftItem*> reopened;
+    for (const auto& row : GF()->generatedUIBallLeftItems) reopened.insert(row.Get());
+    for (const auto& row : parked)
+        EXPECT_TRUE(row && reopened.count(row.Get())) << "parked on closing, not built again";
+    TapAdd(2);
+    EXPECT_EQ(Row(2)->ballleftText->text(), "剩: 2");
+    EXPECT_EQ(Stock(2), 2);
+    EXPECT_EQ(DeskIds(), (std::vector<int32_t>{2}));
 }
 
 struct Refusal {

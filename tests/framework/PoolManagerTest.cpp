@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using engine::GameObject;
 using VeskStudio::Frame::_02_Manager::PoolManager;
@@ -110,6 +111,31 @@ TEST_F(PoolManagerTest, ADestroyedParkedObjectIsNotHandedOut) {
     GameObject* fresh = pools->GetGameObject(beadPrefab);
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->activeSelf());
+}
+
+/// Hands its children back to the pool when it is destroyed, as a panel does with its rows.
+struct ReturnsChildrenWhenDestroyed : engine::Behaviour {
+  protected:
+    void OnDestroy() override {
+        std::vector<GameObject*> children;
+        for (const auto& child : gameObject()->children()) children.push_back(child.get());
+        for (GameObject* child : children) PoolManager::Instance->PushGameObject(child);
+    }
+};
+
+TEST_F(PoolManagerTest, AChildPushedAsItsParentIsDestroyedIsNeverHandedOutHalfDead) {
+    GameObject* holder = GameObject::Create("holder");
+    holder->AddComponent<ReturnsChildrenWhenDestroyed>();
+    pools->GetGameObject(beadPrefab, holder);
+    engine::DestroyImmediate(holder);
+    GameObject* taken = pools->GetGameObject(beadPrefab, root);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_FALSE(taken->isBeingDestroyed());
+    EXPECT_TRUE(taken->GetComponent<Bead>()->isActiveAndEnabled()) << "its behaviours run";
+    h.RunFrames(1);
+    for (const auto& folder : pools->PoolRoot->children())
+        for (const auto& parked : folder->children())
+            EXPECT_FALSE(parked->isBeingDestroyed()) << "no dying object kept in a folder";
 }
 
 struct Payload {

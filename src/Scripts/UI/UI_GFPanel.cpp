@@ -490,6 +490,8 @@ void UI_GFPanel::PushAllBallLeftItemsToPool() {
 
 void UI_GFPanel::OnBackBtnClick() {
     if (BallSwitchManager::Instance) BallSwitchManager::Instance->HideIndicator();
+    // Now, while the rows live: the panel's own OnDestroy runs after its children's.
+    PushAllBallLeftItemsToPool();
     const UI_LogicalManager* registry = UI_LogicalManager::Instance.Get();
     if (registry && registry->GetGFPanel() && UIManager::Instance)
         UIManager::Instance->HidePanel(registry->GetGFPanel());

@@ -23,6 +23,7 @@ engine::GameObject* GameObjectPoolData::GetObj(engine::GameObject* parent) {
     while (!obj && !poolQueue.empty()) {
         obj = poolQueue.front().Get();
         poolQueue.pop_front();
+        if (obj && obj->isBeingDestroyed()) obj = nullptr;
     }
     if (!obj) return nullptr;
     obj->SetActive(true);

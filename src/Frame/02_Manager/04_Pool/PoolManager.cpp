@@ -25,6 +25,9 @@ engine::GameObject* PoolManager::GetGameObject(const engine::Prefab& prefab,
 }
 
 void PoolManager::PushGameObject(engine::GameObject* obj) {
+    // One pushed from a dying hierarchy's hooks (a panel returning its rows as it goes) has
+    // had its hooks run already: parked, it would come back with behaviours that never run.
+    if (obj->isBeingDestroyed()) return;
     auto it = gameObjectPoolDataDic.find(obj->name);
     if (it != gameObjectPoolDataDic.end()) {
         it->second.PushObj(obj);

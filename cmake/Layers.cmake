@@ -39,13 +39,13 @@ function(beadmerge_layer name)
   beadmerge_warnings(${name})
 endfunction()
 
-# beadmerge_engine_module(<module> [DEPS <target>...] [EXCLUDE <regex>]): engine_<module> from
+# engine_module(<module> [DEPS <target>...] [EXCLUDE <regex>]): engine_<module> from
 # engine/<module>.
 # Its include root (PUBLIC) is a folder of the build tree holding only engine/<module>, a
 # link to the sources, and the project root is on no engine module's path: a module's
 # sources reach their own headers and those of the modules they link, and the compiler
 # refuses an include of a module above ("engine/app/Engine.h: No such file").
-function(beadmerge_engine_module module)
+function(engine_module module)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   set(root "${PROJECT_BINARY_DIR}/include/engine_${module}")
   file(MAKE_DIRECTORY "${root}/engine")

@@ -30,6 +30,3 @@ beadmerge_header_library(glm::glm)
 beadmerge_header_library(nlohmann_json::nlohmann_json)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# WebGL 2 is OpenGL ES 3.0.
-add_library(beadmerge_webgl INTERFACE)
-target_link_options(beadmerge_webgl INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1)

@@ -1,5 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when engine/'s C++ sources name the app or a property of the game's shaders:
+# Fails when engine/'s C++ sources or its CMake files name the app or a property of the
+# game's shaders:
 #   the app's name (APP_NAME) in any case: a folder, a macro, an environment variable;
 #   the game's properties: every "_Name" string and `uniform <type> _Name` in src/ and
 #   content/, less the engine's own (the ones engine/render/BuiltinShaders.h documents).
@@ -34,6 +35,9 @@ endif()
 
 string(TOLOWER "${APP_NAME}" app_lower)
 sources_of(engine_files engine)
+# Its build too: the helpers and variables the modules' CMake files use are the engine's own.
+file(GLOB_RECURSE engine_cmake "${ROOT}/engine/CMakeLists.txt" "${ROOT}/engine/*.cmake")
+list(APPEND engine_files ${engine_cmake})
 foreach(f IN LISTS engine_files)
   file(READ "${f}" text)
   string(TOLOWER "${text}" lower)

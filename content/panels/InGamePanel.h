@@ -3,6 +3,8 @@
 // merge progress, back), the booster strip at the bottom, the Acc002 overlay and the quit
 // confirmation.
 
+#include "Scripts/BoosterIds.h"
+
 namespace engine {
 struct Prefab;
 }
@@ -21,9 +23,8 @@ inline constexpr const char* kNextBallSprite = "nextBallSprite";  ///< in kNextP
 inline constexpr const char* kBackBtn = "backBtn";
 inline constexpr const char* kBottomArea =
     "BottomArea";  ///< the booster strip: the boosters' buttons (BoosterIds) in it
-inline constexpr const char* kAdBadge =
-    "Ad";  ///< on a booster's button: shown when none is in stock
-inline constexpr const char* kNumberBadge = "Number";  ///< on a booster's button: the stock
+inline constexpr const char* kAdBadge = BoosterIds::kAdBadge;          ///< on a booster's button
+inline constexpr const char* kNumberBadge = BoosterIds::kNumberBadge;  ///< on a booster's button
 inline constexpr const char* kAcc002Cover = "Acc002Cover";
 inline constexpr const char* kCancelBar = "CancelBar";          ///< in kAcc002Cover
 inline constexpr const char* kAcc002BackBtn = "acc002BackBtn";  ///< in kCancelBar

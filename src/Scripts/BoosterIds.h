@@ -25,6 +25,10 @@ struct BoosterRow {
 
 inline constexpr size_t kCount = 3;
 
+// What the in-game panel looks for on each booster's button (a row's buttonName).
+inline constexpr const char* kAdBadge = "Ad";          ///< shown when none is in stock
+inline constexpr const char* kNumberBadge = "Number";  ///< the stock, in a text under it
+
 /// Acc001 (blaster), Acc002 (pick one bead), Acc003 (shake), in that order.
 const std::array<BoosterRow, kCount>& Rows();
 /// The row for a purchase id, or null.

@@ -85,9 +85,9 @@ void UI_InGamePanel::FindBadges() {
     for (const BoosterSlot& slot : kSlots) {
         const engine::Ref<Button>& button = this->*slot.button;
         if (!button) continue;
-        this->*slot.adObj = button->gameObject()->Find("Ad");
+        this->*slot.adObj = button->gameObject()->Find(BoosterIds::kAdBadge);
         engine::Ref<engine::GameObject>& number = this->*slot.numObj;
-        number = button->gameObject()->Find("Number");
+        number = button->gameObject()->Find(BoosterIds::kNumberBadge);
         if (number) this->*slot.numberText = number->GetComponentInChildren<engine::ui::Text>(true);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "apps/autoplay/BoardWatch.h"
 
+#include "content/panels/PanelPaths.h"
+
 #include "Frame/02_Manager/07_UI/UIManager.h"
 #include "Scripts/UI/UI_LogicalManager.h"
 #include "engine/core/Log.h"
@@ -48,9 +50,10 @@ bool PassFirstStartPanels(engine::Engine& engine, engine::InputSimulator& input)
     taptap::TapSdk::Configure(scripted);
     for (int i = 0; i < kBootFrames && !ShownPanel(&UI_LogicalManager::GetMainPanel); ++i)
         StepFrame(engine);
-    const bool agreed = TapThrough(engine, input, &PrivacyPanel, "agreeBtn");
+    const bool agreed = TapThrough(engine, input, &PrivacyPanel, content::panels::kAgreeBtn);
     const bool loggedIn = TapThrough(
-        engine, input, [] { return ShownPanel(&UI_LogicalManager::GetLoginPanel); }, "loginBtn");
+        engine, input, [] { return ShownPanel(&UI_LogicalManager::GetLoginPanel); },
+        content::panels::kLoginBtn);
     if (!agreed || !loggedIn) engine::Log::Error("autoplay: a first-start panel stays open");
     return agreed && loggedIn;
 }

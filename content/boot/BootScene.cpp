@@ -106,8 +106,9 @@ void BuildBootScene(engine::Scene&) {
         return;
     }
     engine::GameObject* root = engine::GameObject::Create(panels::kGameRoot);
-    engine::GameObject* poolRoot = engine::GameObject::Create("PoolRoot", root->transform());
-    engine::GameObject* logical = engine::GameObject::Create("LogicalManager", root->transform());
+    engine::GameObject* poolRoot = engine::GameObject::Create(panels::kPoolRoot, root->transform());
+    engine::GameObject* logical =
+        engine::GameObject::Create(panels::kLogicalManager, root->transform());
 
     auto* gameRoot = root->AddComponent<GameRoot>();
     gameRoot->MainSceneName = SceneNames::kMenu;

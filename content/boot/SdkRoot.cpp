@@ -1,4 +1,5 @@
 #include "content/boot/SdkRoot.h"
+#include "content/panels/PanelPaths.h"
 
 #include "content/boot/SdkSettings.h"
 #include "content/data/ConfigData.h"
@@ -85,7 +86,7 @@ bool BuildSdkRoot(engine::GameObject* root) {
         engine::Log::Error("content: the boot root carries no SDKManager");
         return false;
     }
-    engine::GameObject* sdkRoot = engine::GameObject::Create("SDKRoot", root->transform());
+    engine::GameObject* sdkRoot = engine::GameObject::Create(panels::kSdkRoot, root->transform());
     manager->sdkRoot = sdkRoot->transform();
     auto* holder = sdkRoot->AddComponent<SdkConfigHolder>();
     manager->sdkConfigFile = &holder->config;

@@ -45,7 +45,7 @@ void BuildBallLeftItem(engine::GameObject& go) {
 
     ui::Button* add =
         style::PrimaryButton(root, "addBtn", "添加", {{1.0f, 0.5f}, {-30, 0}, {270, 104}});
-    engine::GameObject* addCaption = add->gameObject()->Find("Label");
+    engine::GameObject* addCaption = add->gameObject()->Find(style::kButtonLabel);
     addCaption->GetComponent<ui::Text>()->fontSize = 46.0f;
     ui::Text* price =
         style::Label(add->transform(), "buyPriceText", std::to_string(row->buyBallPrice) + " 购买",

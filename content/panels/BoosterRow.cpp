@@ -42,16 +42,16 @@ void BuildBoosterRow(engine::GameObject& go) {
     icon->raycastTarget = false;
     icon->SetEnabled(false);  // until a picture is set
 
-    ui::Text* name =
-        style::Body(rect, "nameText", "", {{0.0f, 1.0f}, {200.0f, -28.0f}, {440.0f, 60.0f}});
+    ui::Text* name = style::Body(rect, panels::booster_row::kNameText, "",
+                                 {{0.0f, 1.0f}, {200.0f, -28.0f}, {440.0f, 60.0f}});
     name->bold = true;
     name->alignment = ui::TextAlignment::MiddleLeft;
-    ui::Text* desc =
-        style::Caption(rect, "descText", "", {{0.0f, 0.0f}, {200.0f, 22.0f}, {440.0f, 76.0f}});
+    ui::Text* desc = style::Caption(rect, panels::booster_row::kDescText, "",
+                                    {{0.0f, 0.0f}, {200.0f, 22.0f}, {440.0f, 76.0f}});
     desc->fontSize = 28.0f;
     desc->alignment = ui::TextAlignment::UpperLeft;
 
-    ui::Button* add = style::PrimaryButton(rect, "addBtn", "0",
+    ui::Button* add = style::PrimaryButton(rect, panels::booster_row::kAddBtn, "0",
                                            {{1.0f, 0.5f}, {-28.0f, 16.0f}, {240.0f, 104.0f}});
     style::Caption(rect, "priceUnit", "珠币购买", {{1.0f, 0.0f}, {-28.0f, 14.0f}, {240.0f, 34.0f}})
         ->fontSize = 26.0f;
@@ -60,7 +60,7 @@ void BuildBoosterRow(engine::GameObject& go) {
     row->addBtn = add;
     row->nameText = name;
     row->descText = desc;
-    row->priceText = add->gameObject()->Find("Label")->GetComponent<ui::Text>();
+    row->priceText = add->gameObject()->Find(style::kButtonLabel)->GetComponent<ui::Text>();
 }
 
 }  // namespace

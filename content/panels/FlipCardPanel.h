@@ -11,4 +11,14 @@ namespace content {
 
 const engine::Prefab& FlipCardPanelPrefab();
 
+/// Its children's names, as the builder makes them; tests compose paths from these.
+namespace panels::flip_card {
+inline constexpr const char* kCard = "card";
+inline constexpr const char* kTable = "table";        ///< in kCard: the four cards
+inline constexpr const char* kCloseBtn = "closeBtn";  ///< in kCard
+inline constexpr const char* kCardPrefix = "card";    ///< a card on the table: card0 .. card3
+inline constexpr const char* kGem = "gem";            ///< in a card
+inline constexpr const char* kCover = "Cover";        ///< in a card, until it is turned
+}  // namespace panels::flip_card
+
 }  // namespace content

@@ -88,19 +88,19 @@ void BuildBackdrop(engine::Transform* root) {
 }
 
 void BuildTopBar(engine::Transform* root, UI_GFPanel& panel) {
-    panel.backBtn =
-        style::SecondaryButton(root, "backBtn", "返回", {{0.0f, 1.0f}, {40, -56}, {200, 104}});
+    panel.backBtn = style::SecondaryButton(root, panels::gf::kBackBtn, "返回",
+                                           {{0.0f, 1.0f}, {40, -56}, {200, 104}});
     style::Title(root, "title", "手串工坊", {{0.5f, 1.0f}, {0, -56}, {420, 104}})->fontSize = 72.0f;
-    ui::Image* coins =
-        style::Panel(root, "coinBar", {{1.0f, 1.0f}, {-40, -56}, {300, 104}}, style::Surface::Hud);
+    ui::Image* coins = style::Panel(root, panels::gf::kCoinBar,
+                                    {{1.0f, 1.0f}, {-40, -56}, {300, 104}}, style::Surface::Hud);
     ui::Image* coin = style::Panel(coins->transform(), "coinIcon",
                                    {{0.0f, 0.5f}, {22, 0}, {60, 60}}, style::Surface::Inset);
     coin->color = style::kCoin;
     coin->cornerRadius = 30.0f;
     style::Caption(coin->transform(), "mark", "珠", {{0.5f, 0.5f}, {0, 0}, {60, 60}})->color =
         style::kOnAccent;
-    ui::Text* balance =
-        style::Title(coins->transform(), "ballCoinText", "0", {{0.0f, 0.5f}, {96, 0}, {190, 80}});
+    ui::Text* balance = style::Title(coins->transform(), panels::gf::kBallCoinText, "0",
+                                     {{0.0f, 0.5f}, {96, 0}, {190, 80}});
     balance->alignment = ui::TextAlignment::MiddleLeft;
     balance->fontSize = 50.0f;
     panel.ballCoinText = balance;
@@ -149,47 +149,48 @@ void BuildDeskCamera(engine::Transform* root, ui::RectTransform* window) {
 }
 
 void BuildCover(ui::RectTransform* desk, UI_GFPanel& panel) {
-    ui::Image* cover = style::Panel(desk, "coverObject",
+    ui::Image* cover = style::Panel(desk, panels::gf::kCoverObject,
                                     {{0.5f, 0.5f}, {0, UI_GFPanel::kCoverAwayY}, {1000, 870}});
     panel.coverObject = cover->gameObject();
     engine::Transform* c = cover->transform();
     style::Title(c, "title", "手串制作中", {{0.5f, 1.0f}, {0, -150}, {800, 110}})->fontSize = 84.0f;
     style::Caption(c, "caption", "关闭游戏也会继续制作", {{0.5f, 1.0f}, {0, -270}, {800, 56}});
-    ui::Text* left = style::Label(c, "makeCountDownTimerText", "剩余 00:00:00",
+    ui::Text* left = style::Label(c, panels::gf::kMakeCountDownTimerText, "剩余 00:00:00",
                                   {{0.5f, 1.0f}, {0, -380}, {860, 150}}, style::TextRole::Display);
     left->fontSize = 104.0f;
     left->color = style::kRose;
     panel.makeCountDownTimerText = left;
-    panel.makeTimerAccBtn = style::PrimaryButton(c, "makeTimerAccBtn", "看视频加速",
+    panel.makeTimerAccBtn = style::PrimaryButton(c, panels::gf::kMakeTimerAccBtn, "看视频加速",
                                                  {{0.5f, 0.0f}, {0, 120}, {520, 150}});
     style::Caption(c, "accHint", "看完视频，5秒后完成", {{0.5f, 0.0f}, {0, 50}, {700, 50}});
 }
 
 void BuildDesk(engine::Transform* root, UI_GFPanel& panel) {
     ui::RectTransform* desk =
-        style::Area(root, "desk", {{0.5f, 1.0f}, {0, -kDeskTop}, {1080, kDeskHeight}});
+        style::Area(root, panels::gf::kDesk, {{0.5f, 1.0f}, {0, -kDeskTop}, {1080, kDeskHeight}});
     desk->gameObject()->AddComponent<ui::RectMask>();
     ui::RectTransform* window = style::Area(
         desk, "window",
         {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kWindowSize.y * 0.5f - kDeskTop)}, kWindowSize});
     BuildDeskCamera(root, window);
     BuildBracelet(desk, panel);
-    panel.clearBtn =
-        style::SecondaryButton(desk, "clearBtn", "清空", {{0.5f, 1.0f}, {-250, -14}, {300, 112}});
-    panel.makeBtn =
-        style::PrimaryButton(desk, "makeBtn", "开始制作", {{0.5f, 1.0f}, {170, -14}, {460, 112}});
+    panel.clearBtn = style::SecondaryButton(desk, panels::gf::kClearBtn, "清空",
+                                            {{0.5f, 1.0f}, {-250, -14}, {300, 112}});
+    panel.makeBtn = style::PrimaryButton(desk, panels::gf::kMakeBtn, "开始制作",
+                                         {{0.5f, 1.0f}, {170, -14}, {460, 112}});
     BuildCover(desk, panel);
 }
 
 void BuildStock(engine::Transform* root, UI_GFPanel& panel) {
     style::Title(root, "stockTitle", "珠子库存", {{0.5f, 0.0f}, {0, kBotAreaHeight + 2}, {600, 56}})
         ->fontSize = 44.0f;
-    ui::Image* area = style::Panel(root, "botArea", {{0.5f, 0.0f}, {0, 0}, {1080, kBotAreaHeight}});
+    ui::Image* area =
+        style::Panel(root, panels::gf::kBotArea, {{0.5f, 0.0f}, {0, 0}, {1080, kBotAreaHeight}});
     area->cornerRadius = style::kCardRadius;
     auto* bot = dynamic_cast<ui::RectTransform*>(area->transform());
     panel.botArea = bot;
 
-    ui::RectTransform* view = ui::RectTransform::Create("scrollView", bot);
+    ui::RectTransform* view = ui::RectTransform::Create(panels::gf::kScrollView, bot);
     view->Stretch(20.0f);
     view->gameObject()->AddComponent<ui::RectMask>();
     auto* hit = view->gameObject()->AddComponent<ui::Image>();
@@ -209,11 +210,11 @@ void BuildStock(engine::Transform* root, UI_GFPanel& panel) {
 }
 
 void BuildPopup(engine::Transform* root, UI_GFPanel& panel) {
-    ui::RectTransform* popup = ui::RectTransform::Create("finishPopup", root);
+    ui::RectTransform* popup = ui::RectTransform::Create(panels::gf::kFinishPopup, root);
     popup->Stretch();
     style::Dimmer(popup);
     panel.finishPopup = popup->gameObject();
-    ui::Image* card = style::Panel(popup, "card", {{0.5f, 0.5f}, {0, 20}, {860, 1120}});
+    ui::Image* card = style::Panel(popup, panels::gf::kCard, {{0.5f, 0.5f}, {0, 20}, {860, 1120}});
     engine::Transform* c = card->transform();
     style::Caption(c, "kicker", "恭喜", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
     style::Title(c, "title", "手串制作完成", {{0.5f, 1.0f}, {0, -130}, {760, 100}})->fontSize =
@@ -232,8 +233,8 @@ void BuildPopup(engine::Transform* root, UI_GFPanel& panel) {
         panel.popUpImages.emplace_back(image);
     }
     style::Caption(frame->transform(), "note", "已收入图鉴", {{0.5f, 0.5f}, {0, 0}, {300, 60}});
-    panel.popupCloseBtn =
-        style::PrimaryButton(c, "popupCloseBtn", "好的", {{0.5f, 0.0f}, {0, 70}, {440, 140}});
+    panel.popupCloseBtn = style::PrimaryButton(c, panels::gf::kPopupCloseBtn, "好的",
+                                               {{0.5f, 0.0f}, {0, 70}, {440, 140}});
 }
 
 void BuildGFPanel(engine::GameObject& go) {

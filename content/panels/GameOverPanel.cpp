@@ -51,7 +51,7 @@ void BuildGameOverPanel(engine::GameObject& go) {
 
     ui::Image* card = style::Panel(root, game_over::kCard, {{0.5f, 0.5f}, {0, 40}, {860, 980}});
     engine::Transform* c = card->transform();
-    style::Label(c, "title", "游戏结束", {{0.5f, 1.0f}, {0, -70}, {760, 120}},
+    style::Label(c, panels::game_over::kTitle, "游戏结束", {{0.5f, 1.0f}, {0, -70}, {760, 120}},
                  style::TextRole::Title)
         ->fontSize = 84.0f;
     panel->scoreText = ScoreRow(c, game_over::kScoreRow, "本局得分", -230.0f, true);

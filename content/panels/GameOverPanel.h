@@ -12,6 +12,7 @@ const engine::Prefab& GameOverPanelPrefab();
 /// Its children's names, as the builder makes them; tests compose paths from these.
 namespace panels::game_over {
 inline constexpr const char* kCard = "card";
+inline constexpr const char* kTitle = "title";                  ///< in kCard
 inline constexpr const char* kScoreRow = "scoreRow";            ///< in kCard
 inline constexpr const char* kBestRow = "bestRow";              ///< in kCard
 inline constexpr const char* kValue = "value";                  ///< in a row: its number

@@ -62,7 +62,7 @@ GuideStep* Step(engine::Transform* panel, const std::string& name, GuideCutoutTy
 }
 
 ui::Image* Card(GuideStep& step, const Box& box, const char* text) {
-    ui::Image* card = style::Panel(step.transform(), "card", box);
+    ui::Image* card = style::Panel(step.transform(), panels::guide::kCard, box);
     card->transform()->SetLocalScale(glm::vec3(0.6f));
     style::Body(card->transform(), "text", text,
                 {{0.5f, 0.5f}, {0, 0}, {box.size.x - 60.0f, box.size.y - 40.0f}});
@@ -107,7 +107,7 @@ void BuildInGamePanelGuide(engine::GameObject& go) {
     // The band below the spawn height where a finger takes and aims the bead.
     GuideStep* drop =
         Step(go.transform(), UI_FirstStartGuide::kDropBeadStep, GuideCutoutType::Rect, true);
-    ui::RectTransform* dropArea = style::Area(drop->transform(), "dropArea",
+    ui::RectTransform* dropArea = style::Area(drop->transform(), panels::guide::kDropArea,
                                               {{0.5f, 0.5f}, {0.0f, 560.0f}, {1000.0f, 300.0f}});
     drop->target = dropArea;
     Card(*drop, {{0.5f, 0.5f}, {0.0f, 200.0f}, {860.0f, 200.0f}},
@@ -117,7 +117,7 @@ void BuildInGamePanelGuide(engine::GameObject& go) {
     // The container's lower half, where beads meet; taps anywhere but the button wait.
     GuideStep* merge =
         Step(go.transform(), UI_FirstStartGuide::kMergeStep, GuideCutoutType::Rect, false);
-    merge->target = style::Area(merge->transform(), "mergeArea",
+    merge->target = style::Area(merge->transform(), panels::guide::kMergeArea,
                                 {{0.5f, 0.5f}, {0.0f, -380.0f}, {1000.0f, 700.0f}});
     ui::Image* card = Card(*merge, {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 420.0f}}, "");
     style::Body(card->transform(), "text", "两颗相同的珠子相碰，\n会合成更高级的一颗！",

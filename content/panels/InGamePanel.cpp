@@ -101,7 +101,7 @@ void BuildNextCard(engine::Transform* root, UI_InGamePanel& panel) {
 void BuildBackButton(engine::Transform* root, UI_InGamePanel& panel) {
     ui::Button* back = style::SecondaryButton(root, in_game::kBackBtn, "返回",
                                               {{1.0f, 1.0f}, {-24.0f, -kTop}, {110.0f, 84.0f}});
-    back->gameObject()->Find("Label")->GetComponent<ui::Text>()->fontSize = 32.0f;
+    back->gameObject()->Find(style::kButtonLabel)->GetComponent<ui::Text>()->fontSize = 32.0f;
     panel.backBtn = back;
 }
 
@@ -146,7 +146,7 @@ ui::Button* BuildBooster(engine::Transform* strip, size_t index) {
     ad->color = style::kRose;
     ad->cornerRadius = 24.0f;
     ad->shadowColor = style::kShadowAccent;
-    ui::Text* adText = style::Caption(ad->transform(), "Label", "视频",
+    ui::Text* adText = style::Caption(ad->transform(), style::kButtonLabel, "视频",
                                       {{0.5f, 0.5f}, {0.0f, 0.0f}, {92.0f, 48.0f}});
     adText->fontSize = 28.0f;
     adText->bold = true;

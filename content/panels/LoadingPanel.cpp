@@ -48,7 +48,7 @@ void BuildLoadingPanel(engine::GameObject& go) {
     style::Caption(rect, "Hint", "加载中…", {{0.5f, 0.5f}, {0.0f, -190.0f}, {600.0f, 60.0f}});
     ui::Image* fill = style::ProgressBar(rect, "ProgressBar",
                                          {{0.5f, 0.5f}, {0.0f, -270.0f}, {640.0f, 36.0f}}, 0.0f);
-    ui::Text* percent = style::Caption(rect, "ProgressText", "0%",
+    ui::Text* percent = style::Caption(rect, panels::loading::kProgressText, "0%",
                                        {{0.5f, 0.5f}, {0.0f, -335.0f}, {300.0f, 50.0f}});
 
     auto* panel = go.AddComponent<UI_LoadingPanel>();

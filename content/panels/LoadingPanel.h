@@ -10,4 +10,9 @@ namespace content {
 
 const engine::Prefab& LoadingPanelPrefab();
 
+/// Its children's names, as the builder makes them.
+namespace panels::loading {
+inline constexpr const char* kProgressText = "ProgressText";  ///< the load in percent
+}  // namespace panels::loading
+
 }  // namespace content

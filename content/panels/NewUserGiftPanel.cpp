@@ -27,7 +27,7 @@ constexpr glm::vec2 kTile{250.0f, 300.0f};
 
 /// The "received" mark over a tile's corner, shown when the pack is claimed.
 void AddReceivedMark(engine::GameObject* tile) {
-    ui::Image* mark = style::Panel(tile->transform(), "GetReward",
+    ui::Image* mark = style::Panel(tile->transform(), panels::new_user_gift::kGetReward,
                                    {{0.5f, 0.5f}, {0, 10}, {200, 76}}, style::Surface::Inset);
     mark->color = style::Rgb(0x5FAE6E, 0.92f);
     mark->cornerRadius = 38.0f;
@@ -42,7 +42,7 @@ void BuildRewards(engine::Transform* card, UI_NewUserGiftPanel& panel) {
         const engine::Sprite* picture;
         const char* amount;
     };
-    const Entry entries[] = {{"coins", CoinSprite().get(), "珠币 10000"},
+    const Entry entries[] = {{panels::new_user_gift::kCoins, CoinSprite().get(), "珠币 10000"},
                              {"booster001", BoosterSprite("booster001"), "清屏小珠 x1"},
                              {"booster002", BoosterSprite("booster002"), "精准摘珠 x1"},
                              {"booster003", BoosterSprite("booster003"), "摇一摇 x1"},
@@ -64,18 +64,19 @@ void BuildNewUserGiftPanel(engine::GameObject& go) {
     auto* panel = go.AddComponent<UI_NewUserGiftPanel>();
     panel->newUserGiftPlacementName = kPlacement;
 
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 20}, {900, 1240}});
+    ui::Image* card =
+        style::Panel(root, panels::new_user_gift::kCard, {{0.5f, 0.5f}, {0, 20}, {900, 1240}});
     engine::Transform* c = card->transform();
     style::Caption(c, "kicker", "新人专享", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
     style::Title(c, "title", "福气礼包", {{0.5f, 1.0f}, {0, -130}, {700, 100}})->fontSize = 80.0f;
     BuildRewards(c, *panel);
     style::Caption(c, "hint", "观看一段视频，全部奖励立即到账",
                    {{0.5f, 0.0f}, {0, 210}, {800, 50}});
-    ui::Button* claim =
-        style::PrimaryButton(c, "getRewardButton", "免费领取", {{0.5f, 0.0f}, {0, 60}, {480, 140}});
+    ui::Button* claim = style::PrimaryButton(c, panels::new_user_gift::kGetRewardButton, "免费领取",
+                                             {{0.5f, 0.0f}, {0, 60}, {480, 140}});
     style::AddVideoMark(claim, 54.0f);
     panel->getRewardButton = claim;
-    panel->closeButton = style::CloseButton(c, "closeButton");
+    panel->closeButton = style::CloseButton(c, panels::new_user_gift::kCloseButton);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::shared_ptr<const engine::Sprite> Pill(glm::vec4 colour) {
 }
 
 ui::Text* LabelOf(ui::Button* button) {
-    return button->gameObject()->Find("Label")->GetComponent<ui::Text>();
+    return button->gameObject()->Find(style::kButtonLabel)->GetComponent<ui::Text>();
 }
 
 void BuildHeader(ui::RectTransform* root, UI_PCPanel& panel) {

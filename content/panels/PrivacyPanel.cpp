@@ -64,16 +64,18 @@ std::string NoticeText() {
 
 /// The notice in a clipped, vertically scrolling view.
 void BuildNotice(engine::Transform* card) {
-    ui::Image* inset =
-        style::Panel(card, "notice", {{0.5f, 1.0f}, {0, -180}, {760, 900}}, style::Surface::Inset);
+    ui::Image* inset = style::Panel(card, panels::privacy::kNotice,
+                                    {{0.5f, 1.0f}, {0, -180}, {760, 900}}, style::Surface::Inset);
     // The view fills the inset with a centred pivot, which the scroll's bounds expect.
-    ui::RectTransform* viewRect = ui::RectTransform::Create("view", inset->transform());
+    ui::RectTransform* viewRect =
+        ui::RectTransform::Create(panels::privacy::kView, inset->transform());
     viewRect->Stretch();
     engine::GameObject* view = viewRect->gameObject();
     view->AddComponent<ui::RectMask>();
     auto* scroll = view->AddComponent<ui::ScrollRect>();
     scroll->movementType = ui::ScrollRect::MovementType::Clamped;
-    ui::RectTransform* content = ui::RectTransform::Create("content", view->transform());
+    ui::RectTransform* content =
+        ui::RectTransform::Create(panels::privacy::kContent, view->transform());
     content->SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 1500});
     scroll->content = content;
     ui::Text* text = style::Body(content, panels::kNoticeTextName, NoticeText(),
@@ -99,7 +101,8 @@ void BuildPrivacyPanel(engine::GameObject& go) {
     style::Dimmer(root);
     auto* panel = go.AddComponent<UI_PravacyPanel>();
 
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 0}, {860, 1400}});
+    ui::Image* card =
+        style::Panel(root, panels::privacy::kCard, {{0.5f, 0.5f}, {0, 0}, {860, 1400}});
     engine::Transform* c = card->transform();
     style::Title(c, "title", "用户协议与隐私政策", {{0.5f, 1.0f}, {0, -70}, {780, 90}});
     BuildNotice(c);

@@ -38,25 +38,27 @@ void BuildProgressBarRewardPanel(engine::GameObject& go) {
     panel->acc002Image = BoosterSprite("booster002");
     panel->acc003Image = BoosterSprite("booster003");
 
-    ui::Image* card = style::Panel(root, "popUp", {{0.5f, 0.5f}, {0, 40}, {840, 940}});
+    ui::Image* card = style::Panel(root, panels::progress_bar_reward::kPopUp,
+                                   {{0.5f, 0.5f}, {0, 40}, {840, 940}});
     panel->popUpObject = card->gameObject();
     engine::Transform* c = card->transform();
     style::Caption(c, "kicker", "合成满25次", {{0.5f, 1.0f}, {0, -60}, {700, 50}});
     style::Title(c, "title", "合成奖励", {{0.5f, 1.0f}, {0, -130}, {700, 100}})->fontSize = 80.0f;
     for (int slot = 0; slot < 2; ++slot) {
         RewardTile tile = BuildRewardTile(
-            c, slot == 0 ? "item1" : "item2",
+            c,
+            slot == 0 ? panels::progress_bar_reward::kItem1 : panels::progress_bar_reward::kItem2,
             {{0.5f, 1.0f}, {slot == 0 ? -170.0f : 170.0f, -260.0f}, {300, 340}}, nullptr, "0");
         tile.amount->fontSize = 52.0f;
         (slot == 0 ? panel->item1Image : panel->item2Image) = tile.icon;
         (slot == 0 ? panel->item1AmountText : panel->item2AmountText) = tile.amount;
     }
     style::Caption(c, "hint", "观看视频，两份奖励都翻倍领取", {{0.5f, 0.0f}, {0, 220}, {760, 50}});
-    ui::Button* claim =
-        style::PrimaryButton(c, "getRewardButton", "双倍领取", {{0.5f, 0.0f}, {0, 60}, {460, 140}});
+    ui::Button* claim = style::PrimaryButton(c, panels::progress_bar_reward::kGetRewardButton,
+                                             "双倍领取", {{0.5f, 0.0f}, {0, 60}, {460, 140}});
     style::AddVideoMark(claim, 54.0f);
     panel->getRewardButton = claim;
-    panel->closeButton = style::CloseButton(c, "closeButton");
+    panel->closeButton = style::CloseButton(c, panels::progress_bar_reward::kCloseButton);
 }
 
 }  // namespace

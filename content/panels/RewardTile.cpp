@@ -29,8 +29,8 @@ RewardTile BuildRewardTile(engine::Transform* parent, const char* name, const st
             ->AddComponent<ui::Image>();
     icon->SetSprite(picture);
     icon->raycastTarget = false;
-    ui::Text* text =
-        style::Body(t, "amount", amount, {{0.5f, 0.0f}, {0, 18}, {box.size.x - 10.0f, 70}});
+    ui::Text* text = style::Body(t, panels::reward_tile::kAmount, amount,
+                                 {{0.5f, 0.0f}, {0, 18}, {box.size.x - 10.0f, 70}});
     text->bold = true;
     text->color = style::kRose;
     return {tile->gameObject(), icon, text};

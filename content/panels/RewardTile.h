@@ -31,4 +31,9 @@ RewardTile BuildRewardTile(engine::Transform* parent, const char* name, const st
 /// A booster's icon as the configuration names it ("Sprites/Booster/booster001"...).
 engine::Sprite* BoosterSprite(const char* id);
 
+/// A tile's children's names.
+namespace panels::reward_tile {
+inline constexpr const char* kAmount = "amount";
+}  // namespace panels::reward_tile
+
 }  // namespace content

@@ -48,8 +48,8 @@ UI_SCItem& BuildCardBody(engine::GameObject& go, const char* caption) {
     style::Panel(root, "frame", {{0.5f, 1.0f}, {0.0f, -18.0f}, glm::vec2(kPictureFrame)},
                  style::Surface::Inset);
     // Until the card is set: what kind of card it is; then the bracelet's own name.
-    item->captionText =
-        style::Caption(root, "caption", caption, {{0.5f, 0.0f}, {0.0f, 14.0f}, {260.0f, 44.0f}});
+    item->captionText = style::Caption(root, panels::sc_item::kCaption, caption,
+                                       {{0.5f, 0.0f}, {0.0f, 14.0f}, {260.0f, 44.0f}});
     return *item;
 }
 

@@ -19,4 +19,9 @@ const engine::Prefab& SCItemPrefab();
 const engine::Prefab& SCItemDiyPrefab();
 const engine::Prefab& PCTextPrefab();
 
+/// A card's children's names.
+namespace panels::sc_item {
+inline constexpr const char* kCaption = "caption";  ///< the bracelet's name under its picture
+}  // namespace panels::sc_item
+
 }  // namespace content

@@ -39,23 +39,27 @@ void BuildSettingPanel(engine::GameObject& go) {
     style::Dimmer(root);
     auto* panel = go.AddComponent<UI_SettingPanel>();
 
-    ui::Image* card = style::Panel(root, "card", {{0.5f, 0.5f}, {0, 0}, {820, 1000}});
+    ui::Image* card =
+        style::Panel(root, panels::setting::kCard, {{0.5f, 0.5f}, {0, 0}, {820, 1000}});
     engine::Transform* c = card->transform();
     style::Title(c, "title", "设置", {{0.5f, 1.0f}, {0, -70}, {700, 100}});
-    panel->BgmBtn = SwitchRow(c, "bgmRow", panels::kBgmBtn, "音乐", -190, panel->BgmImage);
-    panel->SfxBtn = SwitchRow(c, "sfxRow", panels::kSfxBtn, "音效", -370, panel->SfxImage);
-    panel->VibrationBtn =
-        SwitchRow(c, "vibrationRow", panels::kVibrationBtn, "震动", -550, panel->VibrationImage);
+    panel->BgmBtn =
+        SwitchRow(c, panels::setting::kBgmRow, panels::kBgmBtn, "音乐", -190, panel->BgmImage);
+    panel->SfxBtn =
+        SwitchRow(c, panels::setting::kSfxRow, panels::kSfxBtn, "音效", -370, panel->SfxImage);
+    panel->VibrationBtn = SwitchRow(c, panels::setting::kVibrationRow, panels::kVibrationBtn,
+                                    "震动", -550, panel->VibrationImage);
     panel->BgmBtnOnSprite = panel->SfxBtnOnSprite = panel->vibrationBtnOnSprite =
         SwitchSprite(true);
     panel->BgmBtnOffSprite = panel->SfxBtnOffSprite = panel->vibrationBtnOffSprite =
         SwitchSprite(false);
 
     style::Caption(c, "userIdLabel", "用户编号", {{0.5f, 0.0f}, {0, 240}, {740, 50}});
-    panel->userIDText = style::Body(c, "userIDText", "", {{0.5f, 0.0f}, {0, 180}, {740, 60}});
-    panel->versionCodeText =
-        style::Caption(c, "versionCodeText", "", {{0.5f, 0.0f}, {0, 110}, {740, 50}});
-    panel->closeBtn = style::CloseButton(c);
+    panel->userIDText =
+        style::Body(c, panels::setting::kUserIDText, "", {{0.5f, 0.0f}, {0, 180}, {740, 60}});
+    panel->versionCodeText = style::Caption(c, panels::setting::kVersionCodeText, "",
+                                            {{0.5f, 0.0f}, {0, 110}, {740, 50}});
+    panel->closeBtn = style::CloseButton(c, panels::setting::kCloseBtn);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ engine::GameObject* DiscountBadge(engine::Transform* item, const char* name, con
 
 /// The buy button: a small coin before the price.
 ui::Button* BuyButton(engine::Transform* item, UI_ShopBallItem& behaviour) {
-    ui::Button* buy = style::PrimaryButton(item, "BuyBtn", "0", {{0.5f, 0.0f}, {0, 24}, {252, 96}});
-    auto* label = buy->gameObject()->Find("Label");
+    ui::Button* buy = style::PrimaryButton(item, panels::shop_ball_item::kBuyBtn, "0",
+                                           {{0.5f, 0.0f}, {0, 24}, {252, 96}});
+    auto* label = buy->gameObject()->Find(style::kButtonLabel);
     dynamic_cast<ui::RectTransform*>(label->transform())->SetAnchoredPosition({22.0f, 0.0f});
     auto* price = label->GetComponent<ui::Text>();
     price->fontSize = 46.0f;

@@ -11,4 +11,9 @@ namespace content {
 /// 300 x 470 canvas units, anchored at its centre.
 const engine::Prefab& ShopBallItemPrefab();
 
+/// Its children's names, as the builder makes them.
+namespace panels::shop_ball_item {
+inline constexpr const char* kBuyBtn = "BuyBtn";
+}  // namespace panels::shop_ball_item
+
 }  // namespace content

@@ -60,21 +60,21 @@ engine::Transform* Card(engine::Transform* body, const char* name, const char* t
 }
 
 void BuildHeader(engine::Transform* root, UI_ShopPanel& panel) {
-    panel.backBtn =
-        style::SecondaryButton(root, "backBtn", "‹", {{0.0f, 1.0f}, {40, -62}, {110, 110}});
+    panel.backBtn = style::SecondaryButton(root, panels::shop::kBackBtn, "‹",
+                                           {{0.0f, 1.0f}, {40, -62}, {110, 110}});
     style::Title(root, "title", "商店", {{0.5f, 1.0f}, {0, -70}, {400, 100}})->fontSize = 76.0f;
-    ui::Image* coins =
-        style::Panel(root, "coinBar", {{1.0f, 1.0f}, {-40, -62}, {330, 104}}, style::Surface::Hud);
+    ui::Image* coins = style::Panel(root, panels::shop::kCoinBar,
+                                    {{1.0f, 1.0f}, {-40, -62}, {330, 104}}, style::Surface::Hud);
     Coin(coins->transform(), "coinIcon", {{0.0f, 0.5f}, {18, 0}, {76, 76}});
-    ui::Text* balance = LeftLabel(style::Title(coins->transform(), "ballCoinNumText", "0",
-                                               {{0.0f, 0.5f}, {108, 0}, {210, 80}}));
+    ui::Text* balance = LeftLabel(style::Title(coins->transform(), panels::shop::kBallCoinNumText,
+                                               "0", {{0.0f, 0.5f}, {108, 0}, {210, 80}}));
     balance->fontSize = 52.0f;
     panel.ballCoinNumText = balance;
 }
 
 /// The scrolling body under the header; returns the content the cards hang from.
 engine::Transform* BuildBody(engine::Transform* root, UI_ShopPanel& panel) {
-    auto* view = ui::RectTransform::Create("scrollView", root);
+    auto* view = ui::RectTransform::Create(panels::shop::kScrollView, root);
     view->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}).SetPivot({0.5f, 0.5f});
     view->SetSizeDelta({0.0f, -kHeaderHeight}).SetAnchoredPosition({0.0f, -kHeaderHeight * 0.5f});
     auto* catcher = view->gameObject()->AddComponent<ui::Image>();
@@ -82,7 +82,7 @@ engine::Transform* BuildBody(engine::Transform* root, UI_ShopPanel& panel) {
     view->gameObject()->AddComponent<ui::RectMask>();
     auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
     scroll->movementType = ui::ScrollRect::MovementType::Elastic;
-    auto* content = ui::RectTransform::Create("content", view);
+    auto* content = ui::RectTransform::Create(panels::shop::kContent, view);
     content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f})
         .SetPivot({0.5f, 1.0f})
         .SetSizeDelta({0.0f, kBodyHeight});
@@ -92,28 +92,30 @@ engine::Transform* BuildBody(engine::Transform* root, UI_ShopPanel& panel) {
 }
 
 void BuildPacks(engine::Transform* body, UI_ShopPanel& panel) {
-    engine::Transform* card = Card(body, "packs", "珠子礼包", kPacksTop, kPacksHeight);
-    panel.flipCardBtn =
-        style::SecondaryButton(card, "flipCardBtn", "翻牌", {{1.0f, 1.0f}, {-34, -30}, {200, 90}});
+    engine::Transform* card = Card(body, panels::shop::kPacks, "珠子礼包", kPacksTop, kPacksHeight);
+    panel.flipCardBtn = style::SecondaryButton(card, panels::shop::kFlipCardBtn, "翻牌",
+                                               {{1.0f, 1.0f}, {-34, -30}, {200, 90}});
     ui::RectTransform* items =
-        style::Area(card, "shopBallItemParent", {{0.5f, 1.0f}, {0, -140}, {960, 470}});
+        style::Area(card, panels::shop::kShopBallItemParent, {{0.5f, 1.0f}, {0, -140}, {960, 470}});
     panel.shopBallItemParent = items->gameObject();
     panel.shopBallItemPrefab = &ShopBallItemPrefab();
     panel.ballItemSpacing = 320.0f;
 
-    panel.nextRefreshTimeText = LeftLabel(
-        style::Body(card, "nextRefreshTimeText", "", {{0.0f, 0.0f}, {44, 44}, {600, 80}}));
-    ui::Button* refresh =
-        style::PrimaryButton(card, "refreshBtn", "刷新", {{1.0f, 0.0f}, {-34, 34}, {280, 104}});
+    panel.nextRefreshTimeText = LeftLabel(style::Body(card, panels::shop::kNextRefreshTimeText, "",
+                                                      {{0.0f, 0.0f}, {44, 44}, {600, 80}}));
+    ui::Button* refresh = style::PrimaryButton(card, panels::shop::kRefreshBtn, "刷新",
+                                               {{1.0f, 0.0f}, {-34, 34}, {280, 104}});
     panel.shopBallBtnAdIconObject = style::AddVideoMark(refresh, 46.0f);
     panel.refreshBtn = refresh;
 }
 
 void BuildBoosters(engine::Transform* body, UI_ShopPanel& panel) {
-    engine::Transform* card = Card(body, "boosters", "道具", kBoostersTop, kBoostersHeight);
+    engine::Transform* card =
+        Card(body, panels::shop::kBoosters, "道具", kBoostersTop, kBoostersHeight);
     // The first row's centre; the rows go down from it.
     panel.accContainer =
-        style::Area(card, "accContainer", {{0.5f, 1.0f}, {0, -235}, {940, 1}})->gameObject();
+        style::Area(card, panels::shop::kAccContainer, {{0.5f, 1.0f}, {0, -235}, {940, 1}})
+            ->gameObject();
     panel.accItemPrefab = &BoosterRowPrefab();
     panel.accItemSpacing = 215.0f;
 }
@@ -126,23 +128,23 @@ ui::Button* RewardBox(engine::Transform* card, const char* name, const char* cap
     engine::Transform* t = box->transform();
     style::Caption(t, "caption", caption, {{0.5f, 1.0f}, {0, -20}, {420, 50}});
     Coin(t, "coin", {{0.5f, 1.0f}, {-110, -86}, {110, 110}});
-    ui::Text* value =
-        LeftLabel(style::Title(t, "amount", "X 0", {{0.5f, 1.0f}, {80, -96}, {240, 90}}));
+    ui::Text* value = LeftLabel(
+        style::Title(t, panels::shop::kAmount, "X 0", {{0.5f, 1.0f}, {80, -96}, {240, 90}}));
     value->color = style::kRose;
     amount = value;
-    ui::Button* claim =
-        style::PrimaryButton(t, "claimBtn", "立即领取", {{0.5f, 0.0f}, {0, 28}, {380, 110}});
-    buttonText = claim->gameObject()->Find("Label")->GetComponent<ui::Text>();
+    ui::Button* claim = style::PrimaryButton(t, panels::shop::kClaimBtn, "立即领取",
+                                             {{0.5f, 0.0f}, {0, 28}, {380, 110}});
+    buttonText = claim->gameObject()->Find(style::kButtonLabel)->GetComponent<ui::Text>();
     return claim;
 }
 
 void BuildDailyRewards(engine::Transform* body, UI_ShopPanel& panel) {
-    engine::Transform* card = Card(body, "daily", "每日奖励", kDailyTop, kDailyHeight);
+    engine::Transform* card = Card(body, panels::shop::kDaily, "每日奖励", kDailyTop, kDailyHeight);
     panel.dailyRewardCountLeftText = LeftLabel(style::Caption(
-        card, "dailyRewardCountLeftText", "", {{0.0f, 1.0f}, {44, -122}, {900, 50}}));
-    panel.normalRewardBtn = RewardBox(card, "normalReward", "免费领取", -240.0f,
+        card, panels::shop::kDailyRewardCountLeftText, "", {{0.0f, 1.0f}, {44, -122}, {900, 50}}));
+    panel.normalRewardBtn = RewardBox(card, panels::shop::kNormalReward, "免费领取", -240.0f,
                                       panel.normalRewardCoinText, panel.normalRewardBtnText);
-    ui::Button* special = RewardBox(card, "specialReward", "看视频 五倍领取", 240.0f,
+    ui::Button* special = RewardBox(card, panels::shop::kSpecialReward, "看视频 五倍领取", 240.0f,
                                     panel.specialRewardCoinText, panel.specialRewardBtnText);
     style::AddVideoMark(special, 48.0f);
     panel.specialRewardBtn = special;

@@ -60,7 +60,7 @@ ui::Button* PillButton(engine::Transform* parent, const char* name, std::string_
     button->pressedColor = {0.92f, 0.86f, 0.86f, 1.0f};
     const float textSize = std::min(kButtonTextSize, box.size.y * 0.42f);
     ui::Text* text =
-        Label(rect, "Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, box.size}, TextRole::Body);
+        Label(rect, kButtonLabel, label, {{0.5f, 0.5f}, {0.0f, 0.0f}, box.size}, TextRole::Body);
     text->fontSize = textSize;
     text->color = look.text;
     text->bold = true;
@@ -153,7 +153,8 @@ ui::Button* SecondaryButton(engine::Transform* parent, const char* name, std::st
 ui::Button* CloseButton(engine::Transform* parent, const char* name) {
     const Box box{{1.0f, 1.0f}, {-28.0f, -28.0f}, glm::vec2(kCloseSize)};
     ui::Button* button = PillButton(parent, name, "×", box, {kBlush, kInk, 0.0f, kShadow});
-    button->gameObject()->Find("Label")->GetComponent<ui::Text>()->fontSize = kCloseSize * 0.62f;
+    button->gameObject()->Find(kButtonLabel)->GetComponent<ui::Text>()->fontSize =
+        kCloseSize * 0.62f;
     return button;
 }
 

@@ -120,7 +120,10 @@ inline engine::ui::Text* Caption(engine::Transform* parent, const char* name, st
 /// player knows a link. The label needs a SimpleTmpTool saying what the id does.
 std::string LinkMarkup(std::string_view id, std::string_view words);
 
-/// The main action: a rose pill with a white label (child "Label").
+/// A button's label: the child that holds its words.
+inline constexpr const char* kButtonLabel = "Label";
+
+/// The main action: a rose pill with a white label (child kButtonLabel).
 engine::ui::Button* PrimaryButton(engine::Transform* parent, const char* name,
                                   std::string_view label, const Box& box);
 /// A lesser action: a blush pill with an ink label.

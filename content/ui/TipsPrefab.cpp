@@ -66,7 +66,7 @@ void BuildTips(engine::GameObject& go) {
     pill->shadowColor = style::kShadowAccent;
     pill->raycastTarget = false;
 
-    ui::Text* info = style::Body(rect, "infoText", "",
+    ui::Text* info = style::Body(rect, panels::tips::kInfoText, "",
                                  {{0.5f, 0.5f}, {0.0f, 0.0f}, kPillSize - glm::vec2(64.0f, 16.0f)});
     info->color = style::kOnAccent;
 
@@ -82,7 +82,7 @@ void BuildTips(engine::GameObject& go) {
 }  // namespace
 
 const engine::Prefab& TipsPrefab() {
-    static const engine::Prefab prefab{"UITips", BuildTips};
+    static const engine::Prefab prefab{panels::tips::kName, BuildTips};
     return prefab;
 }
 

@@ -17,4 +17,10 @@ inline constexpr float kTipShowSeconds = kTipInSeconds + kTipHoldSeconds + kTipO
 /// "infoText" under it. Hidden (alpha 0) until the first tip.
 const engine::Prefab& TipsPrefab();
 
+/// Its name and its child's (PanelPaths.h composes the path on the screen canvas).
+namespace panels::tips {
+inline constexpr const char* kName = "UITips";
+inline constexpr const char* kInfoText = "infoText";
+}  // namespace panels::tips
+
 }  // namespace content

@@ -29,7 +29,7 @@ using Layers = std::array<engine::GameObject*, 5>;
 Layers BuildLayers(engine::Transform* parent, const char* prefix) {
     Layers layers{};
     for (size_t i = 0; i < layers.size(); ++i) {
-        const std::string name = std::string(prefix) + "layer0" + std::to_string(i + 1);
+        const std::string name = prefix + panels::LayerName(static_cast<int>(i) + 1);
         ui::RectTransform* layer = ui::RectTransform::Create(name, parent);
         layer->Stretch();
         layers[i] = layer->gameObject();
@@ -46,7 +46,7 @@ void BuildScreenCanvas(engine::Transform* root, UIManager& manager) {
     // reference layout stays on every screen shape, the extra room around it.
     rect->gameObject()->AddComponent<ui::CanvasScaler>()->screenMatchMode =
         ui::CanvasScaler::ScreenMatchMode::Expand;
-    engine::GameObject::Create("EventSystem", rect);
+    engine::GameObject::Create(panels::kEventSystem, rect);
     const Layers layers = BuildLayers(rect, "");
     manager._canvas = rect->gameObject();
     manager.layer01 = layers[0];
@@ -59,11 +59,11 @@ void BuildScreenCanvas(engine::Transform* root, UIManager& manager) {
 }
 
 void BuildWorldCanvas(engine::Transform* root, UIManager& manager) {
-    ui::RectTransform* rect = ui::RectTransform::Create("WorldCanvas", root);
+    ui::RectTransform* rect = ui::RectTransform::Create(panels::kWorldCanvas, root);
     rect->SetSizeDelta(style::kReferenceResolution);
     rect->SetLocalScale(glm::vec3(kWorldUnitsPerCanvasUnit));
     rect->gameObject()->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::World;
-    const Layers layers = BuildLayers(rect, "W");
+    const Layers layers = BuildLayers(rect, panels::kWorldLayerPrefix);
     manager.worldCanvas = rect->gameObject();
     manager.Wlayer01 = layers[0];
     manager.Wlayer02 = layers[1];

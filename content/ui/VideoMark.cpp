@@ -54,13 +54,13 @@ std::shared_ptr<const engine::Sprite> PlaySprite() {
 }  // namespace
 
 engine::GameObject* AddVideoMark(ui::Button* button, float labelFontSize) {
-    if (engine::GameObject* label = button->gameObject()->Find("Label")) {
+    if (engine::GameObject* label = button->gameObject()->Find(kButtonLabel)) {
         if (auto* rect = dynamic_cast<ui::RectTransform*>(label->transform()))
             rect->SetAnchoredPosition({30.0f, 0.0f});
         label->GetComponent<ui::Text>()->fontSize = labelFontSize;
     }
     ui::RectTransform* mark =
-        Area(button->transform(), "videoMark", {{0.0f, 0.5f}, {34, 0}, {56, 56}});
+        Area(button->transform(), kVideoMark, {{0.0f, 0.5f}, {34, 0}, {56, 56}});
     auto* disc = mark->gameObject()->AddComponent<ui::Image>();
     disc->color = Rgb(0xFFFFFF, 0.28f);
     disc->cornerRadius = 28.0f;

@@ -11,7 +11,9 @@ class Button;
 
 namespace content::style {
 
-/// Adds the mark (child "videoMark") to a primary button and returns it.
+inline constexpr const char* kVideoMark = "videoMark";
+
+/// Adds the mark (child kVideoMark) to a primary button and returns it.
 engine::GameObject* AddVideoMark(engine::ui::Button* button, float labelFontSize = 50.0f);
 
 }  // namespace content::style

@@ -8,7 +8,7 @@ namespace taku {
 
 AdNetworkRunner& AdNetwork::Runner() {
     if (AdNetworkRunner* runner = runner_.Get()) return *runner;
-    engine::GameObject* go = engine::GameObject::Create("TakuAdNetwork");
+    engine::GameObject* go = engine::GameObject::Create(kRootName);
     go->KeepAcrossScenes();
     AdNetworkRunner* runner = go->AddComponent<AdNetworkRunner>();
     runner_ = runner;

@@ -27,6 +27,9 @@ class VideoOverlay;
 
 class AdNetwork {
   public:
+    /// The root object the network's runner and its videos live under.
+    static constexpr const char* kRootName = "TakuAdNetwork";
+
     /// The stand-in's behaviour: load delay, video length, fill, failure.
     static void Configure(const StandInSettings& settings);
     static void SetDebugLog(bool on);

@@ -55,7 +55,7 @@ Text* Label(const char* name, engine::Transform* parent, const std::string& text
 
 VideoOverlay* VideoOverlay::Create(engine::Transform* parent, const std::string& placementId,
                                    float seconds) {
-    RectTransform* rect = RectTransform::Create("VideoOverlay", parent);
+    RectTransform* rect = RectTransform::Create(kName, parent);
     engine::GameObject* go = rect->gameObject();
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = kSortingOrder;
@@ -102,18 +102,18 @@ void VideoOverlay::Build() {
     Image* badge = Panel("badge", root, {0.0f, 1.0f}, {60, -90}, {120, 56}, {1, 1, 1, 0.18f}, 28);
     Label("label", badge->gameObject()->transform(), "广告", 30.0f, kWhite);
     Image* pill =
-        Panel("countdown", root, {1.0f, 1.0f}, {-60, -90}, {200, 72}, {0, 0, 0, 0.45f}, 36.0f);
+        Panel(kCountdown, root, {1.0f, 1.0f}, {-60, -90}, {200, 72}, {0, 0, 0, 0.45f}, 36.0f);
     countdownPill_ = pill->gameObject();
     countdown_ = Label("label", pill->gameObject()->transform(), "", 36.0f, kWhite);
 
-    Image* close = Panel("closeBtn", root, {1.0f, 1.0f}, {-60, -80}, {96, 96}, {1, 1, 1, 0.9f}, 48);
+    Image* close = Panel(kCloseBtn, root, {1.0f, 1.0f}, {-60, -80}, {96, 96}, {1, 1, 1, 0.9f}, 48);
     auto* button = close->gameObject()->AddComponent<engine::ui::Button>();
     button->onClick.Add(engine::Bind(this, &VideoOverlay::OnCloseClicked));
     Label("label", close->gameObject()->transform(), "×", 60.0f, kBackdrop);
     closeBtn_ = close->gameObject();
     closeBtn_->SetActive(false);
 
-    Image* done = Panel("done", root, {0.5f, 0.0f}, {0, 150}, {760, 96}, kAccent, 48.0f);
+    Image* done = Panel(kDone, root, {0.5f, 0.0f}, {0, 150}, {760, 96}, kAccent, 48.0f);
     Label("label", done->gameObject()->transform(), "奖励已获得，可关闭视频", 40.0f, kBackdrop);
     doneLabel_ = done->gameObject();
     doneLabel_->SetActive(false);

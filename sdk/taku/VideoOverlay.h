@@ -17,6 +17,11 @@ class VideoOverlay : public engine::Behaviour {
   public:
     /// Sorting order of the overlay's canvas: above every canvas the game makes.
     static constexpr int kSortingOrder = 30000;
+    // Its object's name and its children's, for a path from AdNetwork::kRootName.
+    static constexpr const char* kName = "VideoOverlay";
+    static constexpr const char* kCountdown = "countdown";  ///< the seconds left
+    static constexpr const char* kCloseBtn = "closeBtn";    ///< once the video has ended
+    static constexpr const char* kDone = "done";            ///< the reward line at the end
 
     /// A new overlay as a root object under `parent`, playing for `seconds`.
     static VideoOverlay* Create(engine::Transform* parent, const std::string& placementId,

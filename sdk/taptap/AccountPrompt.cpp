@@ -8,7 +8,7 @@
 namespace taptap {
 
 AccountPrompt* AccountPrompt::Create(engine::Transform* parent, const Account& account) {
-    auto* rect = parts::OverlayCanvas("AccountPrompt", parent, kSortingOrder);
+    auto* rect = parts::OverlayCanvas(kName, parent, kSortingOrder);
     auto* prompt = rect->gameObject()->AddComponent<AccountPrompt>();
     prompt->Build(account);
     return prompt;
@@ -19,7 +19,7 @@ void AccountPrompt::Build(const Account& account) {
     parts::Scrim(root);
     // A sheet rising from the bottom edge, as system account pickers do.
     engine::ui::Image* sheet =
-        parts::Box(root, "sheet", {0.5f, 0.0f}, {0, -40}, {1080, 1000}, parts::kSheet, 56.0f);
+        parts::Box(root, kSheet, {0.5f, 0.0f}, {0, -40}, {1080, 1000}, parts::kSheet, 56.0f);
     engine::Transform* s = sheet->gameObject()->transform();
     engine::ui::Image* head =
         parts::Box(s, "title", {0.5f, 1.0f}, {0, -80}, {900, 80}, {0, 0, 0, 0}, 0.0f);
@@ -44,10 +44,10 @@ void AccountPrompt::Build(const Account& account) {
     parts::Label(hint->gameObject()->transform(), "将获取你的公开信息（昵称、头像）", 32.0f,
                  parts::kInkSoft);
 
-    parts::Button(s, "loginBtn", "登录", {0.5f, 0.0f}, {0, 250}, {760, 130}, parts::kBrand,
+    parts::Button(s, kLoginBtn, "登录", {0.5f, 0.0f}, {0, 250}, {760, 130}, parts::kBrand,
                   parts::kWhite)
         ->onClick.Add(engine::Bind(this, &AccountPrompt::OnLoginClicked));
-    parts::Button(s, "cancelBtn", "取消", {0.5f, 0.0f}, {0, 100}, {760, 110}, parts::kGrey,
+    parts::Button(s, kCancelBtn, "取消", {0.5f, 0.0f}, {0, 100}, {760, 110}, parts::kGrey,
                   parts::kInk)
         ->onClick.Add(engine::Bind(this, &AccountPrompt::OnCancelClicked));
 }

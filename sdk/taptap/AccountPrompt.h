@@ -12,6 +12,11 @@ class AccountPrompt : public engine::Behaviour {
   public:
     /// Above every canvas of the game and the ad network's video.
     static constexpr int kSortingOrder = 31000;
+    // Its object's name and its children's, for a path from TapSdk::kRootName.
+    static constexpr const char* kName = "AccountPrompt";
+    static constexpr const char* kSheet = "sheet";
+    static constexpr const char* kLoginBtn = "loginBtn";    ///< in kSheet
+    static constexpr const char* kCancelBtn = "cancelBtn";  ///< in kSheet
     enum class Choice { Pending, Login, Cancel };
 
     /// A new prompt as a root object under `parent`, offering `account`.

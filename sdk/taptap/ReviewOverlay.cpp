@@ -9,7 +9,7 @@
 namespace taptap {
 
 ReviewOverlay* ReviewOverlay::Create(engine::Transform* parent) {
-    auto* rect = parts::OverlayCanvas("ReviewOverlay", parent, kSortingOrder);
+    auto* rect = parts::OverlayCanvas(kName, parent, kSortingOrder);
     auto* overlay = rect->gameObject()->AddComponent<ReviewOverlay>();
     overlay->Build();
     return overlay;
@@ -19,7 +19,7 @@ void ReviewOverlay::Build() {
     engine::Transform* root = gameObject()->transform();
     parts::Scrim(root);
     engine::ui::Image* page =
-        parts::Box(root, "page", {0.5f, 0.5f}, {0, 0}, {940, 1200}, parts::kSheet, 48.0f);
+        parts::Box(root, kPage, {0.5f, 0.5f}, {0, 0}, {940, 1200}, parts::kSheet, 48.0f);
     engine::Transform* p = page->gameObject()->transform();
     engine::ui::Image* title =
         parts::Box(p, "title", {0.5f, 1.0f}, {0, -110}, {800, 90}, {0, 0, 0, 0}, 0.0f);
@@ -33,7 +33,7 @@ void ReviewOverlay::Build() {
         parts::Box(p, "note", {0.5f, 0.5f}, {0, -40}, {780, 220}, parts::kGrey, 28.0f);
     note->raycastTarget = false;
     parts::Label(note->gameObject()->transform(), "在商店页面写下你的评价", 40.0f, parts::kInkSoft);
-    parts::Button(p, "closeBtn", "关闭", {0.5f, 0.0f}, {0, 110}, {600, 120}, parts::kBrand,
+    parts::Button(p, kCloseBtn, "关闭", {0.5f, 0.0f}, {0, 110}, {600, 120}, parts::kBrand,
                   parts::kWhite)
         ->onClick.Add(engine::Bind(this, &ReviewOverlay::OnCloseClicked));
 }

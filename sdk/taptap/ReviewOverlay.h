@@ -9,6 +9,10 @@ namespace taptap {
 class ReviewOverlay : public engine::Behaviour {
   public:
     static constexpr int kSortingOrder = 31000;
+    // Its object's name and its children's, for a path from TapSdk::kRootName.
+    static constexpr const char* kName = "ReviewOverlay";
+    static constexpr const char* kPage = "page";
+    static constexpr const char* kCloseBtn = "closeBtn";  ///< in kPage
 
     static ReviewOverlay* Create(engine::Transform* parent);
     void OnCloseClicked();

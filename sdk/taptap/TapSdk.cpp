@@ -8,7 +8,7 @@ namespace taptap {
 
 TapSdkRunner& TapSdk::Runner() {
     if (TapSdkRunner* runner = runner_.Get()) return *runner;
-    engine::GameObject* go = engine::GameObject::Create("TapTapSdk");
+    engine::GameObject* go = engine::GameObject::Create(kRootName);
     go->KeepAcrossScenes();
     TapSdkRunner* runner = go->AddComponent<TapSdkRunner>();
     runner_ = runner;

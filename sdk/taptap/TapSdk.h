@@ -26,6 +26,9 @@ class TapSdkRunner;
 
 class TapSdk {
   public:
+    /// The root object the SDK's runner and its screens live under.
+    static constexpr const char* kRootName = "TapTapSdk";
+
     /// The stand-in's behaviour: accounts, scripted answer, delay, compliance code.
     static void Configure(const StandInSettings& settings);
     static void Init(const CoreOptions& core, const std::vector<ComplianceOptions>& extra);

@@ -37,10 +37,12 @@ using namespace screen_rects;
 namespace panels = content::panels;
 
 const std::string kPanel = panels::kInGamePanel;
-const std::string kScore = kPanel + "/ScorePanel/JiFenText";
-const std::string kNext = kPanel + "/NextPanel/nextBallSprite";
+const std::string kScorePanel = panels::Path(kPanel, panels::in_game::kScorePanel);
+const std::string kScore = panels::Path(kScorePanel, panels::in_game::kJiFenText);
+const std::string kNext =
+    panels::Path(kPanel, panels::in_game::kNextPanel, panels::in_game::kNextBallSprite);
 const std::string kReward = panels::kProgressBarRewardPanel;
-const std::string kTip = "GameRoot/Canvas/UITips";
+const std::string kTip = panels::kTips;
 
 struct BoardLookTest : testing::Test {
     engine::testing::Harness h;
@@ -125,10 +127,10 @@ TEST_F(BoardLookTest, EightyMergesOpenTheRewardAndTheBoardStandsStillUnderIt) {
     h.RunFor(1.5f);
     EXPECT_FLOAT_EQ(bead->transform()->position().y, y) << "nothing falls under the pop-up";
     EXPECT_FLOAT_EQ(engine::Time::time(), gameTime);
-    EXPECT_NEAR(h.Find(kReward + "/popUp")->transform()->localScale().x, 1.0f, 1e-3f)
+    EXPECT_NEAR(h.Find(panels::bar_reward::kPopUp)->transform()->localScale().x, 1.0f, 1e-3f)
         << "the pop-up itself opens";
 
-    ASSERT_TRUE(h.Tap(kReward + "/popUp/closeButton"));
+    ASSERT_TRUE(h.Tap(panels::bar_reward::kCloseBtn));
     EXPECT_EQ(h.Find(kReward), nullptr);
     h.RunFor(0.3f);
     EXPECT_LT(bead->transform()->position().y, y - 0.1f) << "the board runs again";
@@ -139,14 +141,14 @@ TEST_F(BoardLookTest, TheRewardsToastRestsBetweenTheHudAndTheGameOverLine) {
     for (int i = 0; i < 80; ++i) Merge();
     ASSERT_NE(h.Find(kReward), nullptr);
     h.RunFor(0.6f);
-    ASSERT_TRUE(h.Tap(kReward + "/popUp/getRewardButton"));
+    ASSERT_TRUE(h.Tap(panels::bar_reward::kClaimBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kReward) == nullptr; }, 5.0f));
-    EXPECT_EQ(h.TextOf(kTip + "/infoText"), "成功领取奖励");
+    EXPECT_EQ(h.TextOf(panels::kTipsText), "成功领取奖励");
     h.RunFor(0.5f);  // the tip at rest
     const engine::ui::Rect tip = RectOf(h, kTip);
     EXPECT_GT(tip.min.y, ScreenY(content::BoardLayout::kGameOverLineY))
         << "above the line, clear of the pile: " << Describe(tip);
-    EXPECT_LT(tip.max.y, RectOf(h, kPanel + "/ScorePanel").min.y) << "under the HUD";
+    EXPECT_LT(tip.max.y, RectOf(h, kScorePanel).min.y) << "under the HUD";
 }
 
 struct GameEndCase {
@@ -157,12 +159,15 @@ struct GameEndCase {
 struct RewardAcrossGamesTest : BoardLookTest, testing::WithParamInterface<GameEndCase> {
     void BackToStart() {
         if (h.Find(panels::kGameOverPanel)) {
-            ASSERT_TRUE(h.Tap(panels::kGameOverPanel + "/card/" + panels::kNormalBtn));
+            ASSERT_TRUE(h.Tap(panels::Path(panels::kGameOverPanel, panels::game_over::kCard,
+                                           panels::kNormalBtn)));
         }
         h.RunFor(2.5f);
-        if (h.IsVisible(panels::kMainPanel + "/fillSCObj")) {
+        if (h.IsVisible(panels::Path(panels::kMainPanel, panels::main::kFillSCObj))) {
             // The result's score waits to be poured: pour it, the start button comes back.
-            ASSERT_TRUE(h.PressAndHold(panels::kMainPanel + "/fillSCObj/fillBtn", 3.0f));
+            ASSERT_TRUE(h.PressAndHold(
+                panels::Path(panels::kMainPanel, panels::main::kFillSCObj, panels::main::kFillBtn),
+                3.0f));
             h.RunFor(0.5f);
         }
     }
@@ -186,7 +191,7 @@ TEST_P(RewardAcrossGamesTest, ThePopUpClosesWithTheGameAndTheNextEightiethMergeO
         h.Find("Board/Managers")->GetComponent<GameOverManager>()->gameoverYPosition = -50.0f;
         h.RunFor(5.0f);
         EXPECT_FALSE(OnMenu()) << "the line cannot end the game under the pop-up";
-        ASSERT_TRUE(h.Tap(kReward + "/popUp/closeButton"));
+        ASSERT_TRUE(h.Tap(panels::bar_reward::kCloseBtn));
     }
     ASSERT_TRUE(h.RunUntil([&] { return OnMenu(); }, 6.0f));
     EXPECT_EQ(h.Find(kReward), nullptr) << "not over the menu";

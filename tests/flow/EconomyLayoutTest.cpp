@@ -40,17 +40,21 @@ TEST_P(EconomyLayoutTest, EveryCardIsWhollyOnTheScreen) {
     } shown[] = {
         {registry.GetShopPanel(),
          PanelDisplayLayer::layer02,
-         {panels::kShopPanel + "/backBtn", panels::kShopPanel + "/coinBar",
-          panels::kShopPanel + "/scrollView/content/packs"}},
+         {panels::Path(panels::kShopPanel, panels::shop::kBackBtn),
+          panels::Path(panels::kShopPanel, panels::shop::kCoinBar),
+          panels::Path(panels::kShopPanel, panels::shop::kScrollView, panels::shop::kContent,
+                       panels::shop::kPacks)}},
         {registry.GetNewUserGiftPanel(),
          PanelDisplayLayer::layer04,
-         {panels::Layer(4) + "/UI_NewUserGiftPanel/card"}},
+         {panels::Path(panels::Layer(4), panels::kNewUserGiftPanelName,
+                       panels::new_user_gift::kCard)}},
         {registry.GetProgressBarRewardPanel(),
          PanelDisplayLayer::layer04,
-         {panels::Layer(4) + "/UI_ProgressBarRewardPanel/popUp"}},
+         {panels::Path(panels::Layer(4), panels::kProgressBarRewardPanelName,
+                       panels::progress_bar_reward::kPopUp)}},
         {registry.GetFlipCardPanel(),
          PanelDisplayLayer::layer03,
-         {panels::kFlipCardPanel + "/card"}},
+         {panels::Path(panels::kFlipCardPanel, panels::flip_card::kCard)}},
     };
     for (const auto& s : shown) UIManager::Instance->ShowPanel(s.panel, s.layer, false);
     h.RunFor(0.6f);

@@ -35,7 +35,6 @@ using VeskStudio::Frame::_02_Manager::AudioManager;
 using VeskStudio::Frame::_02_Manager::EventManager;
 
 const std::string kSettingBtn = panels::Path(panels::kMainPanel, panels::main::kSettingBtn);
-const std::string kSettingCard = panels::kSettingPanel + "/card/";
 const std::string kStrip = panels::Path(panels::kInGamePanel, panels::in_game::kBottomArea);
 
 /// Opens the settings from the main panel; the panel fills itself on its first frame.
@@ -98,8 +97,8 @@ TEST(FirstStartFlow, AFreshInstallAgreesLogsInWatchesAVideoAndSeesItsAccount) {
     EXPECT_EQ(engine::Prefs::GetString(GameConst::LoginStatus), GameConst::LoginSuccess);
 
     OpenSettings(h);
-    EXPECT_EQ(h.TextOf(kSettingCard + "userIDText"), "local-open-id");
-    ASSERT_TRUE(h.Tap(kSettingCard + "closeBtn"));
+    EXPECT_EQ(h.TextOf(panels::settings_card::kUserId), "local-open-id");
+    ASSERT_TRUE(h.Tap(panels::settings_card::kCloseBtn));
     EXPECT_EQ(h.Find(panels::kSettingPanel), nullptr);
 
     int performed = 0;
@@ -122,8 +121,8 @@ TEST(FirstStartFlow, TheSettingsPanelShowsNoIdWithoutOneAndTheVersionLine) {
     engine::Prefs::SetString(GameConst::LoginStatus, GameConst::LoginSuccess);
     Boot(h);
     OpenSettings(h);
-    EXPECT_EQ(h.TextOf(kSettingCard + "userIDText"), "");
-    const std::string version = h.TextOf(kSettingCard + "versionCodeText");
+    EXPECT_EQ(h.TextOf(panels::settings_card::kUserId), "");
+    const std::string version = h.TextOf(panels::settings_card::kVersion);
     EXPECT_EQ(version.rfind("版本号：", 0), 0u);
     EXPECT_GT(version.size(), std::string("版本号：").size()) << "the version follows at once";
     EXPECT_NE(version[std::string("版本号：").size()], ' ');
@@ -215,7 +214,7 @@ TEST(FirstStartFlow, MusicPlaysAtStartAndItsSwitchHoldsAcrossARestart) {
         ASSERT_TRUE(music->isPlaying() && music->loop && music->clip());
         EXPECT_GT(MusicLevelDb(*music), -40.0) << "the menu is not silent";
         OpenSettings(h);
-        ASSERT_TRUE(h.Tap(kSettingCard + "bgmRow/" + panels::kBgmBtn));
+        ASSERT_TRUE(h.Tap(panels::settings_card::kBgmBtn));
         EXPECT_FLOAT_EQ(music->volume, 0.0f);
     }
     {
@@ -233,7 +232,7 @@ TEST(FirstStartFlow, SwitchingSoundOffSilencesItsOwnClickAtOnce) {
     first_start::PassFirstStartPanels();
     Boot(h);
     OpenSettings(h);
-    ASSERT_TRUE(h.Tap(kSettingCard + "sfxRow/" + panels::kSfxBtn));
+    ASSERT_TRUE(h.Tap(panels::settings_card::kSfxBtn));
     int playing = 0;
     for (const auto& source : AudioManager::Instance->sound2DAudiosourceList) {
         if (!source || !source->isPlaying()) continue;
@@ -241,7 +240,7 @@ TEST(FirstStartFlow, SwitchingSoundOffSilencesItsOwnClickAtOnce) {
         EXPECT_FLOAT_EQ(source->volume, 0.0f);
     }
     EXPECT_GE(playing, 1) << "the click started";
-    ASSERT_TRUE(h.Tap(kSettingCard + "sfxRow/" + panels::kSfxBtn));
+    ASSERT_TRUE(h.Tap(panels::settings_card::kSfxBtn));
     bool audible = false;
     for (const auto& source : AudioManager::Instance->sound2DAudiosourceList)
         audible |= source && source->isPlaying() && source->volume == 1.0f;
@@ -253,7 +252,7 @@ TEST(FirstStartFlow, VibrationSwitchedOffSilencesEveryVibrationOfTheGame) {
     first_start::PassFirstStartPanels();
     Boot(h);
     OpenSettings(h);
-    const std::string vibration = kSettingCard + "vibrationRow/" + panels::kVibrationBtn;
+    const std::string vibration = panels::settings_card::kVibrationBtn;
     ASSERT_TRUE(h.Tap(vibration));
     h.device().vibrations.clear();
     GameVibration::Vibrate(30);  // as a merge does

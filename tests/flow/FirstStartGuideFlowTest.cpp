@@ -89,7 +89,8 @@ struct FirstStartGuideFlowTest : testing::Test {
     }
     /// A press in the drop band, a drag sideways and a release, as a player aims a bead.
     static void DropBead(engine::testing::Harness& h) {
-        const glm::vec2 from = Centre(h, kGameGuide + "/DropBead/dropArea");
+        const glm::vec2 from = Centre(h, panels::Path(kGameGuide, UI_FirstStartGuide::kDropBeadStep,
+                                                      panels::guide::kDropArea));
         h.input().Drag(from, from + glm::vec2(120.0f, 0.0f), 6);
         h.RunFrames(10);
     }
@@ -143,12 +144,14 @@ TEST_F(FirstStartGuideFlowTest, TheFirstStartIsGuidedOnceThroughTheMainPanelAndT
         DropBead(h);
         ASSERT_EQ(StepOf(h, kGameGuide), UI_FirstStartGuide::kMergeStep);
         // This step lets nothing through its hole: the player reads, then taps the button.
-        const glm::vec2 inHole = Centre(h, kGameGuide + "/MergeBeads/mergeArea");
+        const glm::vec2 inHole = Centre(
+            h, panels::Path(kGameGuide, UI_FirstStartGuide::kMergeStep, panels::guide::kMergeArea));
         EXPECT_TRUE(Swallowed(h, kGameGuide, inHole));
         EXPECT_FALSE(
             GuideManager::Instance->IsPanelGuideFinish(UI_FirstStartGuide::kInGamePanelKey));
         h.RunFor(0.7f);  // the card grows in
-        ASSERT_TRUE(h.Tap(kGameGuide + "/MergeBeads/card/" + UI_FirstStartGuide::kNextBtn));
+        ASSERT_TRUE(h.Tap(panels::Path(kGameGuide, UI_FirstStartGuide::kMergeStep,
+                                       panels::guide::kCard, UI_FirstStartGuide::kNextBtn)));
         h.RunFrames(2);
         EXPECT_EQ(h.Find(kGameGuide), nullptr);
         EXPECT_TRUE(
@@ -187,7 +190,7 @@ TEST_F(FirstStartGuideFlowTest, TheNewUserGiftComesOverTheGuideWhichReturnsOnceI
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(panels::kNewUserGiftPanel) != nullptr; }, 2.0f));
     h.RunFor(2.0f);  // it pops in
     EXPECT_EQ(h.Find(kMainGuide), nullptr) << "a panel over the menu takes its guide down";
-    ASSERT_TRUE(h.Tap(panels::kNewUserGiftPanel + "/card/closeButton"));
+    ASSERT_TRUE(h.Tap(panels::gift::kCloseBtn));
     ASSERT_EQ(h.Find(panels::kNewUserGiftPanel), nullptr);
     h.RunFrames(2);
     EXPECT_EQ(StepOf(h, kMainGuide), UI_FirstStartGuide::kStartGameStep);

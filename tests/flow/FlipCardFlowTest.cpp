@@ -5,6 +5,7 @@
 #include "ShopFixture.h"
 
 #include "Scripts/UI/UI_FlipCardPanel.h"
+#include "content/panels/FlipCardPanel.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -13,15 +14,16 @@ namespace {
 
 using namespace shop_flow;
 
+namespace flip = panels::flip_card;
 const std::string kFlip = content::panels::kFlipCardPanel;
-const std::string kTable = kFlip + "/card/table";
+const std::string kTable = panels::Path(kFlip, flip::kCard, flip::kTable);
 
 struct FlipCardTest : ShopTest {
     UI_FlipCardPanel* cards = nullptr;
     void SetUp() override {
         ShopTest::SetUp();
         OpenShop();
-        ASSERT_TRUE(h.Tap(kBody + "/packs/flipCardBtn"));
+        ASSERT_TRUE(h.Tap(kFlipCardBtn));
         cards = h.Find(kFlip)->GetComponent<UI_FlipCardPanel>();
         h.RunFrames(1);
     }
@@ -30,7 +32,9 @@ struct FlipCardTest : ShopTest {
     }
     /// Tenth-of-a-second frames: fine enough for the timings, six times fewer frames.
     void Step(float seconds) { Skip(seconds, 0.1f); }
-    std::string Card(size_t i) { return kTable + "/card" + std::to_string(i); }
+    std::string Card(size_t i) {
+        return panels::Path(kTable, flip::kCardPrefix + std::to_string(i));
+    }
     bool AnyClickable() {
         return std::any_of(cards->cardButtons.begin(), cards->cardButtons.end(),
                            [](const auto& b) { return b->interactable; });
@@ -72,12 +76,12 @@ TEST_F(FlipCardTest, ThreeCardsTurnOverAndAFourthTapOnlySaysSo) {
     const int32_t coins = Record().ballCoins;
     for (size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(h.Tap(Card(i)));
-        EXPECT_FALSE(h.Find(Card(i) + "/Cover")->activeSelf());
-        EXPECT_TRUE(h.Find(Card(i) + "/gem")->activeSelf());
+        EXPECT_FALSE(h.Find(panels::Path(Card(i), flip::kCover))->activeSelf());
+        EXPECT_TRUE(h.Find(panels::Path(Card(i), flip::kGem))->activeSelf());
         EXPECT_FALSE(h.Find(Card(i))->GetComponent<engine::ui::Button>()->interactable);
     }
     ASSERT_TRUE(h.Tap(Card(3)));
-    EXPECT_TRUE(h.Find(Card(3) + "/Cover")->activeSelf());
+    EXPECT_TRUE(h.Find(panels::Path(Card(3), flip::kCover))->activeSelf());
     EXPECT_TRUE(Tipped("没有抽奖次数了！"));
     EXPECT_EQ(Record().ballCoins, coins) << "the cards pay nothing";
 }
@@ -90,7 +94,7 @@ TEST_F(FlipCardTest, HidingStopsTheRevealAndResetPutsEverythingBack) {
     EXPECT_FLOAT_EQ(CoverLift(0), lifted) << "stopped where it was";
     cards->ResetAll();
     for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(CoverLift(i), 0.0f);
-    ASSERT_TRUE(h.Find(kFlip + "/card/closeBtn"));
+    ASSERT_TRUE(h.Find(panels::Path(kFlip, flip::kCard, flip::kCloseBtn)));
 }
 
 }  // namespace

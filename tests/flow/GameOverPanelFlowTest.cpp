@@ -86,7 +86,7 @@ TEST_F(MenuPanelsTest, DoublingWithNoVideoReadyLeavesThePanelAndTheRecord) {
     h.RunFor(2.0f);
     EXPECT_TRUE(h.IsVisible(kGameOver));
     EXPECT_EQ(Record().lastPlayScore, 57);
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "广告正在加载中。。。");
+    EXPECT_EQ(h.TextOf(content::panels::kTipsText), "广告正在加载中。。。");
 }
 
 struct DoublingTest : MenuPanelsTest {

@@ -56,8 +56,8 @@ using engine::ui::Button;
 const std::string kPanel = content::panels::kInGamePanel;
 const std::string kMainPanel = content::panels::kMainPanel;
 const std::string kStrip = panels::Path(kPanel, panels::in_game::kBottomArea);
-const std::string kTip = "GameRoot/Canvas/UITips/infoText";
-const std::string kOverlay = "TakuAdNetwork/VideoOverlay";
+const std::string kTip = panels::kTipsText;
+const std::string kOverlay = panels::sdk_screens::kVideoOverlay;
 
 struct Request {
     std::string event;
@@ -155,18 +155,18 @@ TEST_F(InGameFlowTest, AVideoPausesTheBoardAndTheBoosterItBuysIsUsedOnTheRunning
     h.RunFrames(1);  // the pause arrives with the next frame
     const float gameTime = engine::Time::time();
     const glm::vec3 at = bead->transform()->position();
-    const std::string countdown = h.TextOf(kOverlay + "/countdown");
+    const std::string countdown = h.TextOf(panels::sdk_screens::kVideoCountdown);
     h.RunFor(5.0f);
     EXPECT_EQ(engine::Time::time(), gameTime) << "game time stands still under the video";
     EXPECT_EQ(bead->transform()->position(), at) << "the board does not move";
-    EXPECT_NE(h.TextOf(kOverlay + "/countdown"), countdown) << "the video counts down";
+    EXPECT_NE(h.TextOf(panels::sdk_screens::kVideoCountdown), countdown) << "the video counts down";
     h.RunFor(13.0f);  // past the end; the player reads the end card before closing
-    ASSERT_TRUE(h.IsVisible(kOverlay + "/closeBtn"));
+    ASSERT_TRUE(h.IsVisible(panels::sdk_screens::kVideoCloseBtn));
     EXPECT_EQ(engine::Time::time(), gameTime);
     EXPECT_TRUE(rewards.empty() && requests.empty()) << "nothing happens behind the video";
     EXPECT_FALSE(h.IsVisible(panels::Path(kPanel, panels::in_game::kAcc002Cover)));
 
-    ASSERT_TRUE(h.Tap(kOverlay + "/closeBtn"));
+    ASSERT_TRUE(h.Tap(panels::sdk_screens::kVideoCloseBtn));
     ASSERT_TRUE(h.RunUntil([&] { return !requests.empty(); }, 2.0f));
     EventManager::Instance->RemoveListener(SDKConst::OnRewardVedioReward, onReward);
     EXPECT_EQ(h.Find(kOverlay), nullptr);
@@ -294,13 +294,14 @@ TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShor
     row->SetUpUIBooster(offer.id, offer.boosterName, offer.desc, offer.price, offer.accSprite);
     h.RunFrames(2);
     const std::string path = panels::Path(panels::Layer(2), panels::kBoosterName);
-    EXPECT_EQ(h.TextOf(path + "/nameText"), "清屏小珠");
-    EXPECT_EQ(h.TextOf(path + "/descText"), "一键消除场上所有小珠子");
-    EXPECT_EQ(h.TextOf(path + "/addBtn"), "600");
+    EXPECT_EQ(h.TextOf(panels::Path(path, panels::booster_row::kNameText)), "清屏小珠");
+    EXPECT_EQ(h.TextOf(panels::Path(path, panels::booster_row::kDescText)),
+              "一键消除场上所有小珠子");
+    EXPECT_EQ(h.TextOf(panels::Path(path, panels::booster_row::kAddBtn)), "600");
 
     record->ballCoins = 600;
     record->booster001 = 0;
-    ASSERT_TRUE(h.Tap(path + "/addBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(path, panels::booster_row::kAddBtn)));
     EXPECT_EQ(record->booster001, 1);
     EXPECT_EQ(record->ballCoins, 0);
     h.RunFor(0.3f);
@@ -308,7 +309,7 @@ TEST_F(InGameFlowTest, TheShopRowBuysWithExactlyEnoughCoinsAndRefusesOneCoinShor
     h.RunFor(content::kTipShowSeconds);
 
     record->ballCoins = 599;
-    ASSERT_TRUE(h.Tap(path + "/addBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(path, panels::booster_row::kAddBtn)));
     EXPECT_EQ(record->booster001, 1);
     EXPECT_EQ(record->ballCoins, 599);
     h.RunFor(0.3f);
@@ -330,7 +331,8 @@ TEST_F(InGameFlowTest, AShopRowForAnIdThatIsNoBoosterBuysNothingAndShowsNoSucces
     ASSERT_FALSE(saved.empty());
     record->HighestScore = 4321;  // unsaved: a save would write it
 
-    ASSERT_TRUE(h.Tap(panels::Path(panels::Layer(2), panels::kBoosterName) + "/addBtn"));
+    ASSERT_TRUE(
+        h.Tap(panels::Path(panels::Layer(2), panels::kBoosterName, panels::booster_row::kAddBtn)));
     h.RunFor(0.3f);
     EXPECT_EQ(record->ballCoins, 600);
     EXPECT_EQ(record->booster001 + record->booster002 + record->booster003, 0);

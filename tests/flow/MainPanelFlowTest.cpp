@@ -119,7 +119,7 @@ TEST_F(MenuPanelsTest, ASideButtonWhosePanelIsMissingAnswersWithATipAndNothingEl
     Registry().UI_ShopPanel = nullptr;
     ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kSpBtn)));
     h.RunFor(0.1f);
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "敬请期待");
+    EXPECT_EQ(h.TextOf(content::panels::kTipsText), "敬请期待");
     EXPECT_EQ(UIManager::Instance->panelDictionary.size(), 1u) << "only the main panel";
 }
 

@@ -86,14 +86,15 @@ TEST_P(MenuLookTest, TheNewRecordBadgeLeavesTheResultsTitleWhole) {
     Record().HighestScore = 10;
     EndGameWith(57);
     h.RunFor(0.6f);
-    const std::string badge = kGameOver + "/card/newRecordMark";
+    const std::string card = panels::Path(kGameOver, panels::game_over::kCard);
+    const std::string badge = panels::Path(card, panels::game_over::kNewRecordMark);
     ASSERT_TRUE(h.IsVisible(badge));
-    const engine::ui::Rect title = InkOf(h, kGameOver + "/card/title");
+    const engine::ui::Rect title = InkOf(h, panels::Path(card, panels::game_over::kTitle));
     const engine::ui::Rect mark = RectOf(h, badge);
     EXPECT_FALSE(Overlap(title, mark))
         << "游戏结束 at " << Describe(title) << ", 新纪录！ at " << Describe(mark);
-    const engine::ui::Rect card = RectOf(h, kGameOver + "/card");
-    EXPECT_TRUE(card.Contains(mark.min) && card.Contains(mark.max)) << "inside the card";
+    const engine::ui::Rect cardRect = RectOf(h, card);
+    EXPECT_TRUE(cardRect.Contains(mark.min) && cardRect.Contains(mark.max)) << "inside the card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLookTest, kShapes, ShapeName);
@@ -103,18 +104,18 @@ TEST_F(MenuPanelsTest, BrowsingBraceletsShowsEachOnesOwnProgress) {
     Record().GetOrCreateUnlockStatus("2")->Unlocked = true;
     StartFilling("3", 1400, 0);  // 40 % of 3 500
     ASSERT_EQ(h.TextOf(kPercent), "40.00%");
+    const char* kLeft = panels::main::kLeftPreviewBtn;
+    const char* kRight = panels::main::kRightPreviewBtn;
     const struct {
         const char* button;
         const char* percent;
-    } steps[] = {{"leftPreviewBtn", "100.00%"},  {"leftPreviewBtn", "100.00%"},
-                 {"rightPreviewBtn", "100.00%"}, {"rightPreviewBtn", "40.00%"},
-                 {"rightPreviewBtn", "0.00%"},   {"rightPreviewBtn", "0.00%"},
-                 {"leftPreviewBtn", "0.00%"},    {"leftPreviewBtn", "40.00%"}};
+    } steps[] = {{kLeft, "100.00%"}, {kLeft, "100.00%"}, {kRight, "100.00%"}, {kRight, "40.00%"},
+                 {kRight, "0.00%"},  {kRight, "0.00%"},  {kLeft, "0.00%"},    {kLeft, "40.00%"}};
     int at = 3;
     for (const auto& step : steps) {
-        ASSERT_TRUE(h.Tap(kMain + "/" + step.button));
+        ASSERT_TRUE(h.Tap(panels::Path(kMain, step.button)));
         h.RunFor(0.6f);
-        at += std::string(step.button) == "leftPreviewBtn" ? -1 : 1;
+        at += step.button == kLeft ? -1 : 1;
         EXPECT_TRUE(h.IsVisible(kPercent)) << "bracelet " << at;
         EXPECT_EQ(h.TextOf(kPercent), step.percent) << "bracelet " << at;
         EXPECT_EQ(h.TextOf(kName), Bracelet(std::to_string(at)).Name);
@@ -152,7 +153,10 @@ struct CollectionLookTest : MenuPanelsTest {
         return out;
     }
     std::string Caption(UI_SCItem* card) {
-        return card->gameObject()->Find("caption")->GetComponent<engine::ui::Text>()->text();
+        return card->gameObject()
+            ->Find(panels::sc_item::kCaption)
+            ->GetComponent<engine::ui::Text>()
+            ->text();
     }
     void OpenFirstCard() {
         ASSERT_FALSE(Cards().empty());

@@ -23,7 +23,7 @@ namespace {
 namespace panels = content::panels;
 using VeskStudio::Frame::_01_Base::GameConst;
 
-const std::string kNoticeView = panels::kPrivacyPanel + "/card/notice/view";
+const std::string kNoticeView = panels::kPrivacyNoticeView;
 
 struct PrivacyNoticeLinks : testing::Test {
     engine::testing::Harness h;

@@ -6,6 +6,7 @@
 #include "Frame/03_System/01_Save/SaveFileReader.h"
 #include "Scripts/PlayerDataFormat.h"
 #include "Scripts/SceneNames.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/io/Files.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ TEST_F(FullDiskAtFirstStart, TheMainPanelShowsTheNewRecordAndTheNextSaveHoldsIt)
     EXPECT_EQ(h.TextOf(kName), Bracelet("1").Name);
     EXPECT_TRUE(h.IsVisible(kStart));
     EXPECT_FALSE(Active(kFillGroup)) << "no fill button over the start button";
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), "存档失败，请检查存储空间");
+    EXPECT_EQ(h.TextOf(content::panels::kTipsText), "存档失败，请检查存储空间");
     GameDataManager::Instance->AddBallCoinNum(100);
     EXPECT_EQ(h.TextOf(kCoins), "1100");
     EXPECT_EQ(CoinsOnDisk(), -1);

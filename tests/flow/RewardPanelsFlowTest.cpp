@@ -19,9 +19,9 @@ using namespace shop_flow;
 using VeskStudio::Frame::_01_Base::GameConst;
 
 const std::string kGift = content::panels::kNewUserGiftPanel;
-const std::string kGiftCard = kGift + "/card";
-const std::string kClaim = kGiftCard + "/getRewardButton";
-const std::string kClose = kGiftCard + "/closeButton";
+const std::string kGiftCard = panels::gift::kCard;
+const std::string kClaim = panels::gift::kClaimBtn;
+const std::string kClose = panels::gift::kCloseBtn;
 const std::string kNewUserBtn = panels::Path(kMain, panels::main::kNewUserBtn);
 
 /// A logged-in player who has not claimed the gift: it opens by itself.
@@ -99,7 +99,9 @@ TEST_F(GiftTest, AClaimPaysThePackOnceAndTheGiftIsNotOfferedAgain) {
     EXPECT_TRUE(Record().isGetStaterPack);
     EXPECT_EQ(h.TextOf(kCoins), "11000");
     EXPECT_FALSE(h.Find(kNewUserBtn)->activeSelf());
-    EXPECT_TRUE(h.Find(kGiftCard + "/coins/GetReward")->activeSelf());
+    EXPECT_TRUE(h.Find(panels::Path(kGiftCard, panels::new_user_gift::kCoins,
+                                    panels::new_user_gift::kGetReward))
+                    ->activeSelf());
     h.RunFor(4.5f);  // five marks pop in, then the panel closes
     EXPECT_EQ(h.Find(kGift), nullptr);
     EXPECT_TRUE(Tipped("已成功领取福气礼包所有奖励！"));
@@ -131,6 +133,10 @@ TEST_F(GiftTest, AVideoForAnotherPlacementGrantsNothing) {
 // ---- the progress-bar reward --------------------------------------------------------------
 
 const std::string kBar = content::panels::kProgressBarRewardPanel;
+
+std::string BarRewardAmount(const char* item) {
+    return panels::Path(panels::bar_reward::kPopUp, item, panels::reward_tile::kAmount);
+}
 
 struct BarRewardCase {
     const char* name;
@@ -166,7 +172,7 @@ TEST_P(BarRewardTest, AVideoPaysBothRewardsTwiceAndClosesThePanel) {
     bool refreshed = false;
     engine::Delegate<void()> onUpdate([&refreshed] { refreshed = true; });
     EventManager::Instance->AddListener(ProjectConst::UpdateBoosterNumber, onUpdate);
-    ASSERT_TRUE(h.Tap(kBar + "/popUp/getRewardButton"));
+    ASSERT_TRUE(h.Tap(panels::bar_reward::kClaimBtn));
     h.RunFor(0.3f);
     EXPECT_EQ(Record().ballCoins, 1000) << "not before half a second";
     h.RunFor(0.4f);
@@ -190,12 +196,14 @@ TEST_F(ShopTest, TheBarRewardShowsTwoDrawnRewardsAndPaysNothingOnClose) {
     auto* reward = go->GetComponent<UI_ProgressBarReward>();
     h.RunFor(0.6f);
     EXPECT_NEAR(reward->popUpObject->transform()->localScale().x, 1.0f, 1e-3f);
-    EXPECT_EQ(h.TextOf(kBar + "/popUp/item1/amount"), std::to_string(reward->item1Amount));
-    EXPECT_EQ(h.TextOf(kBar + "/popUp/item2/amount"), std::to_string(reward->item2Amount));
+    EXPECT_EQ(h.TextOf(BarRewardAmount(panels::progress_bar_reward::kItem1)),
+              std::to_string(reward->item1Amount));
+    EXPECT_EQ(h.TextOf(BarRewardAmount(panels::progress_bar_reward::kItem2)),
+              std::to_string(reward->item2Amount));
     EXPECT_NE(reward->item1Image->sprite, nullptr);
     EventManager::Instance->EventTrigger<std::string>(SDKConst::OnRewardVedioReward, "b64a0c4001");
     h.RunFor(0.7f);
-    ASSERT_TRUE(h.Tap(kBar + "/popUp/closeButton"));
+    ASSERT_TRUE(h.Tap(panels::bar_reward::kCloseBtn));
     h.RunFor(0.7f);
     EXPECT_EQ(h.Find(kBar), nullptr);
     EXPECT_EQ(Record().ballCoins, 1000);

@@ -13,7 +13,10 @@
 #include "Scripts/DailyRewardData.h"
 #include "Scripts/UI/UI_ShopBallItem.h"
 #include "Scripts/UI/UI_ShopPanel.h"
+#include "content/panels/BoosterRow.h"
 #include "content/panels/PanelPaths.h"
+#include "content/panels/ShopBallItem.h"
+#include "content/panels/ShopPanel.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 
@@ -28,20 +31,33 @@ using namespace menu_flow;
 using VeskStudio::Frame::_02_Manager::SDKConst;
 using VeskStudio::Frame::_02_Manager::TimerManager;
 
+namespace shop = panels::shop;
 inline const std::string kShop = content::panels::kShopPanel;
-inline const std::string kBody = kShop + "/scrollView/content";
-inline const std::string kItems = kBody + "/packs/shopBallItemParent";
-inline const std::string kRefreshBtn = kBody + "/packs/refreshBtn";
-inline const std::string kRefreshText = kBody + "/packs/nextRefreshTimeText";
-inline const std::string kNormalClaim = kBody + "/daily/normalReward/claimBtn";
-inline const std::string kSpecialClaim = kBody + "/daily/specialReward/claimBtn";
-inline const std::string kNormalAmount = kBody + "/daily/normalReward/amount";
-inline const std::string kSpecialAmount = kBody + "/daily/specialReward/amount";
-inline const std::string kClaimsLeft = kBody + "/daily/dailyRewardCountLeftText";
-inline const std::string kShopCoins = kShop + "/coinBar/ballCoinNumText";
+inline const std::string kBody = panels::Path(kShop, shop::kScrollView, shop::kContent);
+inline const std::string kPacks = panels::Path(kBody, shop::kPacks);
+inline const std::string kItems = panels::Path(kPacks, shop::kShopBallItemParent);
+inline const std::string kRefreshBtn = panels::Path(kPacks, shop::kRefreshBtn);
+inline const std::string kRefreshText = panels::Path(kPacks, shop::kNextRefreshTimeText);
+inline const std::string kFlipCardBtn = panels::Path(kPacks, shop::kFlipCardBtn);
+inline const std::string kDailyCard = panels::Path(kBody, shop::kDaily);
+inline const std::string kNormalReward = panels::Path(kDailyCard, shop::kNormalReward);
+inline const std::string kSpecialReward = panels::Path(kDailyCard, shop::kSpecialReward);
+inline const std::string kNormalClaim = panels::Path(kNormalReward, shop::kClaimBtn);
+inline const std::string kSpecialClaim = panels::Path(kSpecialReward, shop::kClaimBtn);
+inline const std::string kNormalAmount = panels::Path(kNormalReward, shop::kAmount);
+inline const std::string kSpecialAmount = panels::Path(kSpecialReward, shop::kAmount);
+inline const std::string kClaimsLeft = panels::Path(kDailyCard, shop::kDailyRewardCountLeftText);
+inline const std::string kShopCoins = panels::Path(kShop, shop::kCoinBar, shop::kBallCoinNumText);
 inline const std::string kShopBtn = panels::Path(kMain, panels::main::kSpBtn);
 inline const std::string kDailyBox = panels::Path(kMain, panels::main::kDailyBar);
-inline const std::string kBackBtn = kShop + "/backBtn";
+inline const std::string kBackBtn = panels::Path(kShop, shop::kBackBtn);
+/// The first pack on offer's buy button, and the first booster row's.
+inline const std::string kFirstPackBuyBtn =
+    panels::Path(kItems, panels::kShopBallItemName, panels::shop_ball_item::kBuyBtn);
+inline const std::string kFirstBoosterRow =
+    panels::Path(kBody, shop::kBoosters, shop::kAccContainer, panels::kBoosterName);
+inline const std::string kFirstBoosterBuyBtn =
+    panels::Path(kFirstBoosterRow, panels::booster_row::kAddBtn);
 
 /// A moment with a fixed weekday and no daylight-saving edge near it.
 inline engine::DateTime Noon() {
@@ -92,7 +108,7 @@ struct ShopTest : MenuPanelsTest {
     /// Every tip on screen or waiting to show.
     std::vector<std::string> Tips() {
         auto* tips = UIManager::Instance->UITips.Get();
-        std::vector<std::string> out{h.TextOf("GameRoot/Canvas/UITips/infoText")};
+        std::vector<std::string> out{h.TextOf(panels::kTipsText)};
         for (auto queue = tips->TipQueue; !queue.empty(); queue.pop()) out.push_back(queue.front());
         return out;
     }

@@ -5,6 +5,7 @@
 #include "ShopFixture.h"
 
 #include "Scripts/ShopBallRefreshData.h"
+#include "content/ui/VideoMark.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST_F(ShopTest, AFirstOpeningDrawsThreePacksKeepsThemAndCountsDownAWholeCycle) 
         EXPECT_EQ(items[i]->DiscountLabel_8->activeSelf(), packs[i].eight) << i;
     }
     EXPECT_EQ(h.TextOf(kRefreshText), "下一次刷新: 04:00:00");
-    EXPECT_TRUE(h.Find(kRefreshBtn + "/videoMark")->activeSelf()) << "a refresh costs a video now";
+    EXPECT_TRUE(h.Find(panels::Path(kRefreshBtn, content::style::kVideoMark))->activeSelf())
+        << "a refresh costs a video now";
     calendar.Advance(engine::TimeSpan::FromSeconds(61));
     h.RunFor(1.1f);
     EXPECT_EQ(h.TextOf(kRefreshText), "下一次刷新: 03:58:59");
@@ -51,12 +53,12 @@ TEST_F(ShopTest, TheFirstPackForExactlyItsPriceAddsTenBeadsAndASecondPressIsRefu
     OpenShop();
     const int32_t kind = Offer()[0];
     const int32_t before = Stock(kind);
-    ASSERT_TRUE(h.Tap(kItems + "/UI_ShopBallItem/BuyBtn"));
+    ASSERT_TRUE(h.Tap(kFirstPackBuyBtn));
     EXPECT_EQ(Stock(kind), before + 10);
     EXPECT_EQ(Record().ballCoins, 0);
     EXPECT_EQ(h.TextOf(kShopCoins), "0");
     EXPECT_TRUE(Tipped("购买成功"));
-    ASSERT_TRUE(h.Tap(kItems + "/UI_ShopBallItem/BuyBtn"));
+    ASSERT_TRUE(h.Tap(kFirstPackBuyBtn));
     EXPECT_EQ(Stock(kind), before + 10);
     EXPECT_TRUE(Tipped("资源不够，请获取足够资源后再购买"));
 }
@@ -64,11 +66,11 @@ TEST_F(ShopTest, TheFirstPackForExactlyItsPriceAddsTenBeadsAndASecondPressIsRefu
 TEST_F(ShopTest, ABoosterIsBoughtThroughItsRow) {
     Record().ballCoins = 800;
     OpenShop();
-    ASSERT_TRUE(h.Tap(kBody + "/boosters/accContainer/UI_Booster/addBtn"));
+    ASSERT_TRUE(h.Tap(kFirstBoosterBuyBtn));
     EXPECT_EQ(Record().booster001, 1);
     EXPECT_EQ(Record().ballCoins, 200);
     EXPECT_EQ(h.TextOf(kShopCoins), "200");
-    ASSERT_TRUE(h.Tap(kBody + "/boosters/accContainer/UI_Booster/addBtn"));
+    ASSERT_TRUE(h.Tap(kFirstBoosterBuyBtn));
     EXPECT_EQ(Record().booster001, 1);
     EXPECT_TRUE(Tipped("资源不够，请获取资源后再购买！"));
 }
@@ -87,7 +89,7 @@ TEST_P(ShopRefreshTest, DrawsANewOfferOnWhichOneClickBuysOnce) {
         calendar.Advance(engine::TimeSpan::FromHours(4));
         h.RunFor(1.1f);
         ASSERT_EQ(h.TextOf(kRefreshText), "可刷新");
-        EXPECT_FALSE(h.Find(kRefreshBtn + "/videoMark")->activeSelf());
+        EXPECT_FALSE(h.Find(panels::Path(kRefreshBtn, content::style::kVideoMark))->activeSelf());
     } else {
         calendar.Advance(engine::TimeSpan::FromMinutes(10));
     }
@@ -105,7 +107,7 @@ TEST_P(ShopRefreshTest, DrawsANewOfferOnWhichOneClickBuysOnce) {
     Record().ballCoins = 50000;
     const int32_t kind = Offer()[0];
     const int32_t stock = Stock(kind);
-    ASSERT_TRUE(h.Tap(kItems + "/UI_ShopBallItem/BuyBtn"));
+    ASSERT_TRUE(h.Tap(kFirstPackBuyBtn));
     EXPECT_EQ(Record().ballCoins, 40000) << "one purchase for one click";
     EXPECT_EQ(Stock(kind), stock + 10);
 }

@@ -22,10 +22,11 @@ using menu_flow::MenuPanelsTest;
 using VeskStudio::Frame::_02_Manager::EventManager;
 using VeskStudio::Frame::_02_Manager::TimerManager;
 
+namespace workshop = content::panels::workshop;
 inline const std::string kGF = content::panels::kGFPanel;
-inline const std::string kTips = "GameRoot/Canvas/UITips/infoText";
-inline const std::string kCountdown = kGF + "/desk/coverObject/makeCountDownTimerText";
-inline const std::string kPopup = kGF + "/finishPopup";
+inline const std::string kTips = content::panels::kTipsText;
+inline const std::string kCountdown = workshop::kCountdown;
+inline const std::string kPopup = workshop::kFinishPopup;
 
 struct WorkshopTest : MenuPanelsTest {
     UI_GFPanel* GF() {
@@ -40,7 +41,7 @@ struct WorkshopTest : MenuPanelsTest {
         h.RunFor(0.5f);
     }
     void CloseWorkshop() {
-        ASSERT_TRUE(h.Tap(kGF + "/backBtn"));
+        ASSERT_TRUE(h.Tap(workshop::kBackBtn));
         h.RunFrames(2);
         ASSERT_EQ(GF(), nullptr);
     }
@@ -95,7 +96,7 @@ struct WorkshopTest : MenuPanelsTest {
     }
     void StartMaking() {
         FillDesk();
-        ASSERT_TRUE(h.Tap(kGF + "/desk/makeBtn"));
+        ASSERT_TRUE(h.Tap(workshop::kMakeBtn));
         h.RunFor(0.3f);
         ASSERT_TRUE(Desk().isMaking);
     }

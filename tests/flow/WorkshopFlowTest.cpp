@@ -30,7 +30,7 @@ TEST_F(WorkshopTest, TheWorkshopButtonOpensTheWorkshopOverTheMenuWithOneRowPerBe
     EXPECT_TRUE(h.IsVisible(kGF));
     EXPECT_EQ(GF()->transform()->localPosition().z, 4000.0f);
     EXPECT_EQ(GF()->generatedUIBallLeftItems.size(), 16u);
-    EXPECT_EQ(h.TextOf(kGF + "/coinBar/ballCoinText"), "1000");
+    EXPECT_EQ(h.TextOf(workshop::kCoinText), "1000");
     EXPECT_EQ(Record().DiyScDatas.size(), 1u) << "an empty bracelet on the desk";
     EXPECT_TRUE(Desk().isUnderWork);
     EXPECT_EQ(Record().BallDatas.size(), 16u) << "every bead kind gets a stock entry";
@@ -73,7 +73,7 @@ TEST_F(WorkshopTest, BuyingFromAnEmptyRowPlacesTheBeadAndTakesTheCoinsNotTheStoc
     OpenWorkshop();
     TapAdd(1);
     EXPECT_EQ(Record().ballCoins, 7000);
-    EXPECT_EQ(h.TextOf(kGF + "/coinBar/ballCoinText"), "7000");
+    EXPECT_EQ(h.TextOf(workshop::kCoinText), "7000");
     EXPECT_EQ(Stock(1), 0);
     EXPECT_EQ(DeskIds(), (std::vector<int32_t>{1}));
     EXPECT_EQ(Row(1)->ballleftText->text(), "剩: 0");
@@ -86,7 +86,7 @@ TEST_F(WorkshopTest, RowsOutsideTheListsViewKeepTheirPartsOffUntilScrolledIn) {
     EXPECT_FALSE(Row(15)->addBtn->gameObject()->activeInHierarchy())
         << "the last row is below the view";
     for (int i = 0; i < 4 && !Row(15)->addBtn->gameObject()->activeInHierarchy(); ++i) {
-        ASSERT_TRUE(h.Drag(kGF + "/botArea/scrollView", {0.0f, 900.0f}, 12));
+        ASSERT_TRUE(h.Drag(workshop::kStockList, {0.0f, 900.0f}, 12));
         h.RunFor(1.0f);
     }
     EXPECT_TRUE(Row(15)->addBtn->gameObject()->activeInHierarchy());
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](WorkshopTest&) {
                     EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, 0);
                 },
-                [](WorkshopTest& t) { ASSERT_TRUE(t.h.Tap(kGF + "/desk/makeBtn")); },
+                [](WorkshopTest& t) { ASSERT_TRUE(t.h.Tap(workshop::kMakeBtn)); },
                 "请填满12颗珠子再开始制作"},
         Refusal{"addToAFullDesk", [](WorkshopTest& t) { t.FillDesk(); },
                 [](WorkshopTest& t) { t.TapAdd(0); }, "已经放满了，可以尝试开始制作！"},
@@ -193,7 +193,7 @@ TEST_F(WorkshopTest, ABeadPickedForASwapAndThenClearedAwayIsNoLongerPicked) {
         EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, id);
     h.RunFor(0.3f);
     TapBall(0);
-    ASSERT_TRUE(h.Tap(kGF + "/desk/clearBtn"));
+    ASSERT_TRUE(h.Tap(workshop::kClearBtn));
     h.RunFor(0.3f);
     EXPECT_FALSE(BallSwitchManager::Instance->currentBallIndicator) << "its marker went with it";
     for (int32_t id : {3, 4})
@@ -215,7 +215,7 @@ TEST_F(WorkshopTest, ClearingFiveBeadsTwoOfThemBoughtPutsFiveIntoTheStock) {
     TapAdd(1);
     ASSERT_EQ(DeskIds(), (std::vector<int32_t>{0, 0, 0, 1, 1}));
     ASSERT_EQ(Record().ballCoins, 1000);
-    ASSERT_TRUE(h.Tap(kGF + "/desk/clearBtn"));
+    ASSERT_TRUE(h.Tap(workshop::kClearBtn));
     EXPECT_EQ(Stock(0), 3);
     EXPECT_EQ(Stock(1), 2);
     EXPECT_EQ(Row(0)->ballleftText->text(), "剩: 3");
@@ -233,8 +233,7 @@ TEST_F(WorkshopTest, MakingCoversTheDeskAndCountsDownFromAnHour) {
     OpenWorkshop();
     StartMaking();
     EXPECT_TRUE(h.TextOf(kCountdown) == "剩余 01:00:00" || h.TextOf(kCountdown) == "剩余 00:59:59");
-    auto* cover =
-        dynamic_cast<engine::ui::RectTransform*>(h.Find(kGF + "/desk/coverObject")->transform());
+    auto* cover = dynamic_cast<engine::ui::RectTransform*>(h.Find(workshop::kCover)->transform());
     EXPECT_EQ(cover->anchoredPosition(), glm::vec2(0.0f, 0.0f));
     EXPECT_FALSE(GF()->ballSlots[0]->gameObject()->activeSelf());
     EXPECT_FALSE(Row(0)->addBtn->interactable);
@@ -244,8 +243,7 @@ TEST_F(WorkshopTest, MakingCoversTheDeskAndCountsDownFromAnHour) {
 
     CloseWorkshop();
     OpenWorkshop();
-    auto* again =
-        dynamic_cast<engine::ui::RectTransform*>(h.Find(kGF + "/desk/coverObject")->transform());
+    auto* again = dynamic_cast<engine::ui::RectTransform*>(h.Find(workshop::kCover)->transform());
     EXPECT_EQ(again->anchoredPosition(), glm::vec2(0.0f, 0.0f)) << "covered at once when reopened";
     EXPECT_FALSE(Row(0)->addBtn->interactable);
 }
@@ -277,9 +275,9 @@ TEST_F(WorkshopTest, ClearingWhileTheSavedBeadsAreComingBackLeavesTheDeskEmpty) 
     for (int32_t id : {0, 1, 0, 1, 0}) TapAdd(id);
     ASSERT_EQ(DeskIds(), (std::vector<int32_t>{0, 1, 0, 1, 0}));
     CloseWorkshop();
-    ASSERT_TRUE(h.Tap(menu_flow::kMain + "/gfBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(menu_flow::kMain, panels::main::kGfBtn)));
     h.RunFor(0.2f);  // the rebuild has placed the first bead or two
-    ASSERT_TRUE(h.Tap(kGF + "/desk/clearBtn"));
+    ASSERT_TRUE(h.Tap(workshop::kClearBtn));
     h.RunFor(1.5f);  // past the end of the rebuild
     EXPECT_TRUE(Desk().DiyBallObjects.empty());
     for (int slot = 0; slot < UI_GFPanel::kSlotCount; ++slot) {
@@ -329,7 +327,7 @@ TEST_F(WorkshopTest, AMakingThatEndedWhileClosedIsFinishedOnOpeningWithItsPopupO
     EXPECT_EQ(Desk().id, madeId + 1) << "a new empty bracelet";
     EXPECT_TRUE(Desk().DiyBallObjects.empty());
     EXPECT_TRUE(Row(0)->addBtn->interactable);
-    ASSERT_TRUE(h.Tap(kPopup + "/card/popupCloseBtn"));
+    ASSERT_TRUE(h.Tap(workshop::kFinishPopupCloseBtn));
     EXPECT_FALSE(h.IsVisible(kPopup));
     CloseWorkshop();
     OpenWorkshop();
@@ -351,7 +349,7 @@ TEST_F(WorkshopVideoTest, APaidVideoFinishesTheMakingFiveSecondsLaterWithThePopu
     bool paid = false;
     engine::Delegate<void(std::string)> onPaid([&paid](std::string) { paid = true; });
     EventManager::Instance->AddListener<std::string>(SDKConst::OnRewardVedioReward, onPaid);
-    ASSERT_TRUE(h.Tap(kGF + "/desk/coverObject/makeTimerAccBtn"));
+    ASSERT_TRUE(h.Tap(workshop::kSpeedUpBtn));
     ASSERT_TRUE(h.RunUntil([&] { return paid; }, 3.0f));
     EventManager::Instance->RemoveListener<std::string>(SDKConst::OnRewardVedioReward, onPaid);
     h.RunFor(1.1f);
@@ -388,7 +386,7 @@ TEST(WorkshopRestartTest, HalfAnHourAwayLeavesHalfAnHourOfMaking) {
         h.RunFor(0.5f);
         for (int i = 0; i < 12; ++i)
             EventManager::Instance->EventTrigger<int32_t>(ProjectConst::OnSCDiyBallAdd, i);
-        ASSERT_TRUE(h.Tap(kGF + "/desk/makeBtn"));
+        ASSERT_TRUE(h.Tap(workshop::kMakeBtn));
         h.RunFor(0.5f);
         h.engine().RequestQuit();
     }

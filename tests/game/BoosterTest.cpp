@@ -74,7 +74,7 @@ class BoosterTest : public BoardTest {
         return out;
     }
     static bool Parked(Ball* b) { return !b->gameObject()->activeInHierarchy(); }
-    std::string TipText() { return h.TextOf("GameRoot/Canvas/UITips/infoText"); }
+    std::string TipText() { return h.TextOf(content::panels::kTipsText); }
 };
 
 TEST_F(BoosterTest, TheBlasterClearsSmallBeadsOneEvery035SecondsAndFinishes035SecondsAfterTheLast) {

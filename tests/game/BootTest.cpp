@@ -11,6 +11,7 @@
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/GameRoot/GameRoot.h"
 #include "Scripts/SceneNames.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/testing/Harness.h"
 
 #include <gmock/gmock.h>
@@ -51,7 +52,9 @@ TEST_F(BootTest, BootInitialisesTheManagersLoadsTheMenuAndAnnouncesItOnce) {
     h.RunFor(1.0f);
     EXPECT_THAT(events, testing::ElementsAre("LoadSceneSucceed", "OnGameSceneLoaded"));
     EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
-    EXPECT_NE(h.Find("GameRoot/PoolRoot"), nullptr) << "the root survives the scene change";
+    EXPECT_NE(h.Find(content::panels::Path(content::panels::kGameRoot, content::panels::kPoolRoot)),
+              nullptr)
+        << "the root survives the scene change";
 }
 
 TEST_F(BootTest, TheConfigurationHoldsTheAuthoredValues) {

@@ -15,6 +15,7 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
 #include "Frame/02_Manager/10_SDK/Taku/MTakuSDK.h"
+#include "content/panels/PanelPaths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "sdk/taku/AdNetwork.h"
@@ -46,7 +47,8 @@ struct SdkBootTest : testing::Test {
 TEST_F(SdkBootTest, TheAdWrapperIsTheFirstChildOfTheSdkRootAndAnswersForAds) {
     Boot();
     ASSERT_TRUE(SDKManager::Instance);
-    engine::GameObject* sdkRoot = h.Find("GameRoot/SDKRoot");
+    engine::GameObject* sdkRoot =
+        h.Find(content::panels::Path(content::panels::kGameRoot, content::panels::kSdkRoot));
     ASSERT_NE(sdkRoot, nullptr);
     ASSERT_GT(sdkRoot->transform()->childCount(), 0);
     auto* wrapper = sdkRoot->transform()->GetChild(0)->gameObject()->GetComponent<MTakuSDK>();
@@ -74,11 +76,11 @@ TEST_F(SdkBootTest, TwoPressesBeforePrivacyShowTheNotReadyTipTwiceOnTheTipLine) 
     ads->ShowRewardedVideoAd(std::string("b64a0c1001"));
     ads->ShowRewardedVideoAd(std::string("b64a0c1001"));
     h.RunFor(0.5f);
-    EXPECT_TRUE(h.IsVisible("GameRoot/Canvas/UITips"));
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), MTakuSDK::kNotReadyTip);
+    EXPECT_TRUE(h.IsVisible(content::panels::kTips));
+    EXPECT_EQ(h.TextOf(content::panels::kTipsText), MTakuSDK::kNotReadyTip);
     EXPECT_EQ(UIManager::Instance->UITips->TipQueue.size(), 1u);
     h.RunFor(content::kTipShowSeconds);
-    EXPECT_EQ(h.TextOf("GameRoot/Canvas/UITips/infoText"), MTakuSDK::kNotReadyTip);
+    EXPECT_EQ(h.TextOf(content::panels::kTipsText), MTakuSDK::kNotReadyTip);
     EXPECT_TRUE(UIManager::Instance->UITips->TipQueue.empty()) << "the second tip is on show";
     EXPECT_EQ(taku::AdNetwork::Overlay(), nullptr);
 }

@@ -83,7 +83,9 @@ TEST_F(EconomyScreenshot, TheShopAtItsDailyRewardsCoolingDown) {
     h.RunFrames(2);
     h.Find(panels::kShopPanel)->GetComponent<UI_ShopPanel>()->ShowDailyRewards();
     h.RunFrames(3);
-    ASSERT_TRUE(h.Tap(panels::kShopPanel + "/scrollView/content/daily/normalReward/claimBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(panels::kShopPanel, panels::shop::kScrollView,
+                                   panels::shop::kContent, panels::shop::kDaily,
+                                   panels::shop::kNormalReward, panels::shop::kClaimBtn)));
     h.RunFor(0.2f);
     PngPixels px = Capture("shop-daily-cooldown");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
@@ -123,7 +125,9 @@ TEST_F(EconomyScreenshot, TheFlipCardsMidShuffleAndOneTurnedOver) {
     PngPixels px = Capture("flip-cards-shuffling");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     Run(4.5f, 0.5f);  // the cards move one after another, then can be turned
-    ASSERT_TRUE(h.Tap(panels::kFlipCardPanel + "/card/table/card1"));
+    ASSERT_TRUE(h.Tap(panels::Path(panels::kFlipCardPanel, panels::flip_card::kCard,
+                                   panels::flip_card::kTable,
+                                   panels::flip_card::kCardPrefix + std::to_string(1))));
     h.RunFrames(2);
     PngPixels open = Capture("flip-cards-one-open");
     // The turned card shows its pale face; the others keep their rose backs.

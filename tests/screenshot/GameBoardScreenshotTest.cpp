@@ -115,7 +115,9 @@ TEST(GameBoardScreenshot, TheLoadingCoverHidesTheBoardAndShowsTheLoadsProgress) 
     EventManager::Instance->EventTrigger<float>(
         VeskStudio::Frame::_01_Base::GameConst::LoadingSceneProgress, 0.6f);
     h.RunFor(0.6f);
-    EXPECT_EQ(h.TextOf(content::panels::kLoadingPanel + "/ProgressText"), "60%");
+    EXPECT_EQ(h.TextOf(content::panels::Path(content::panels::kLoadingPanel,
+                                             content::panels::loading::kProgressText)),
+              "60%");
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "loading-cover.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);

@@ -3,6 +3,7 @@
 // few known places: dark under the mask, clear in its hole.
 
 #include "PngPixels.h"
+#include "Scripts/UI/UI_FirstStartGuide.h"
 #include "content/Content.h"
 #include "content/panels/PanelPaths.h"
 #include "sandbox/SandboxScene.h"
@@ -69,7 +70,9 @@ TEST_F(GuideAndSandboxScreenshot, TheGuideDimsTheMenuAndTheBoardButItsHoles) {
         h.RunUntil([&] { return h.Find(content::panels::kInGamePanelGuide) != nullptr; }, 3.0f));
     h.RunFor(1.0f);
     PngPixels board = Capture("guide-first-board");
-    const glm::vec2 drop = Centre(content::panels::kInGamePanelGuide + "/DropBead/dropArea");
+    const glm::vec2 drop = Centre(content::panels::Path(content::panels::kInGamePanelGuide,
+                                                        UI_FirstStartGuide::kDropBeadStep,
+                                                        content::panels::guide::kDropArea));
     EXPECT_GT(Brightness(board, static_cast<int>(drop.x) - 300, 1920 - static_cast<int>(drop.y)),
               Brightness(board, 540, 1920 - 300) + 40)
         << "the drop band is clearer than the masked board below";

@@ -16,6 +16,7 @@
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "PngPixels.h"
 #include "Scripts/Ball.h"
+#include "Scripts/BoosterIds.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/ProjectConst.h"
@@ -42,8 +43,17 @@ using screenshot::LoadPng;
 
 const std::string kPanel = content::panels::kInGamePanel;
 
-std::string PathIn(const char* child) {
-    return kPanel + "/" + child;
+namespace in_game = content::panels::in_game;
+
+template <class... Parts>
+std::string PathIn(const Parts&... parts) {
+    return content::panels::Path(kPanel, parts...);
+}
+
+/// A booster's button on the strip, by its place in BoosterIds::Rows().
+template <class... Parts>
+std::string BoosterButton(size_t booster, const Parts&... parts) {
+    return PathIn(in_game::kBottomArea, BoosterIds::Rows()[booster].buttonName, parts...);
 }
 
 class InGamePanelScreenshot : public testing::Test {
@@ -90,10 +100,10 @@ class InGamePanelScreenshot : public testing::Test {
 
 TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
     StartGame();
-    ASSERT_EQ(h.TextOf(PathIn("ScorePanel/JiFenText")), "1286");
-    ASSERT_TRUE(h.IsVisible(PathIn("BottomArea/acc001Btn/Number")));
-    ASSERT_TRUE(h.IsVisible(PathIn("BottomArea/acc002Btn/Ad")));
-    ASSERT_TRUE(h.IsVisible(PathIn("BottomArea/acc003Btn/Ad")));
+    ASSERT_EQ(h.TextOf(PathIn(in_game::kScorePanel, in_game::kJiFenText)), "1286");
+    ASSERT_TRUE(h.IsVisible(BoosterButton(0, in_game::kNumberBadge)));
+    ASSERT_TRUE(h.IsVisible(BoosterButton(1, in_game::kAdBadge)));
+    ASSERT_TRUE(h.IsVisible(BoosterButton(2, in_game::kAdBadge)));
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "ingame-panel.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);
@@ -112,7 +122,7 @@ TEST_F(InGamePanelScreenshot, MidGameTheHudTheStripAndTheBadges) {
     EXPECT_GT(board.r, 220);
     EXPECT_LT(std::abs(board.r - board.b), 40);
 
-    ASSERT_TRUE(h.Tap(PathIn("backBtn")));
+    ASSERT_TRUE(h.Tap(PathIn(in_game::kBackBtn)));
     std::filesystem::path quit = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "ingame-quit.png";
     ASSERT_TRUE(h.Screenshot(quit));
     Pixels q = LoadPng(quit);
@@ -160,9 +170,10 @@ TEST_F(InGamePanelScreenshot, TheBeadPickingOverlayDimsTheBoardAndOffersCancel) 
     StartGame();
     GameDataManager::Instance->GetPlayerData()->booster002 = 1;
     EventManager::Instance->EventTrigger<>(ProjectConst::UpdateBoosterNumber);
-    ASSERT_TRUE(h.Tap(PathIn("BottomArea/acc002Btn")));
+    ASSERT_TRUE(h.Tap(BoosterButton(1)));
     h.RunFrames(2);
-    ASSERT_TRUE(h.IsVisible(PathIn("Acc002Cover/CancelBar/acc002BackBtn")));
+    ASSERT_TRUE(
+        h.IsVisible(PathIn(in_game::kAcc002Cover, in_game::kCancelBar, in_game::kAcc002BackBtn)));
     std::filesystem::path file = std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "ingame-acc002.png";
     ASSERT_TRUE(h.Screenshot(file));
     Pixels px = LoadPng(file);

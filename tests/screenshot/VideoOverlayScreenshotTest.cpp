@@ -11,6 +11,7 @@
 #include "Frame/02_Manager/10_SDK/Core/IAdSDK.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/10_SDK/Core/SDKManager.h"
+#include "content/panels/PanelPaths.h"
 #include "sdk/taku/AdNetwork.h"
 #include "sdk/taku/VideoOverlay.h"
 #include "tests/FirstStart.h"
@@ -45,8 +46,8 @@ TEST(VideoOverlayScreenshot, MidVideoCoversTheGameWithCardAndCountdown) {
     EXPECT_LE(Distance(scene.At(6, kHeight / 2), FromHex(kBackdrop)), 6) << "the game is covered";
     EXPECT_LE(Distance(scene.At(kWidth / 2, 260), FromHex(kCard)), 8) << "the video card";
     EXPECT_GT(scene.DistinctColors(), 50) << "title, countdown and shapes are drawn";
-    EXPECT_FALSE(scene.harness().IsVisible("TakuAdNetwork/VideoOverlay/closeBtn"));
-    EXPECT_EQ(scene.harness().TextOf("TakuAdNetwork/VideoOverlay/countdown"), "11 秒");
+    EXPECT_FALSE(scene.harness().IsVisible(content::panels::sdk_screens::kVideoCloseBtn));
+    EXPECT_EQ(scene.harness().TextOf(content::panels::sdk_screens::kVideoCountdown), "11 秒");
 }
 
 TEST(VideoOverlayScreenshot, TheEndShowsTheCloseButtonAndTheRewardLine) {
@@ -56,8 +57,8 @@ TEST(VideoOverlayScreenshot, TheEndShowsTheCloseButtonAndTheRewardLine) {
     ShowVideo(scene, 1.0f);
     scene.harness().RunFor(1.5f);
     scene.Capture("video_overlay_done");
-    EXPECT_TRUE(scene.harness().IsVisible("TakuAdNetwork/VideoOverlay/closeBtn"));
-    EXPECT_TRUE(scene.harness().IsVisible("TakuAdNetwork/VideoOverlay/done"));
+    EXPECT_TRUE(scene.harness().IsVisible(content::panels::sdk_screens::kVideoCloseBtn));
+    EXPECT_TRUE(scene.harness().IsVisible(content::panels::sdk_screens::kVideoDone));
     // The close button is a light disc near the top right corner.
     EXPECT_GT(scene.At(kWidth - 30 - 24, 40 + 4).r, 200);
 }

@@ -97,7 +97,7 @@ TEST_F(WorkshopScreenshot, ComposingWithFiveBeadsOnTheBracelet) {
 
 TEST_F(WorkshopScreenshot, MakingUnderTheCover) {
     Place({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    ASSERT_TRUE(h.Tap(kGF + "/desk/makeBtn"));
+    ASSERT_TRUE(h.Tap(content::panels::workshop::kMakeBtn));
     h.RunFor(0.5f);
     PngPixels px = Capture("workshop-making");
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
@@ -107,7 +107,7 @@ TEST_F(WorkshopScreenshot, MakingUnderTheCover) {
 
 TEST_F(WorkshopScreenshot, TheFinishedBraceletsPopup) {
     Place({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    ASSERT_TRUE(h.Tap(kGF + "/desk/makeBtn"));
+    ASSERT_TRUE(h.Tap(content::panels::workshop::kMakeBtn));
     TimerManager::Instance->SetTimer("GF_MakingTimer", 0.1f);
     h.RunFor(0.5f);
     PngPixels px = Capture("workshop-finished");

@@ -27,7 +27,9 @@ using VeskStudio::Frame::_01_Base::GameConst;
 
 namespace {
 
-constexpr const char* kOverlay = "TakuAdNetwork/VideoOverlay";
+const std::string kOverlay =
+    std::string(taku::AdNetwork::kRootName) + "/" + taku::VideoOverlay::kName;
+const std::string kOverlayCloseBtn = kOverlay + "/" + taku::VideoOverlay::kCloseBtn;
 const std::string kBooster = "b64a0c1001";
 const std::string kDouble = "b64a0c2001";
 
@@ -127,13 +129,13 @@ TEST_F(MTakuSDKTest, AWatchedVideoPaysOnceOnTheMainThreadAndTheNextOneLoads) {
     taku->ShowRewardedVideoAd(kDouble);
     h.RunFrames(1);
     EXPECT_TRUE(h.IsVisible(kOverlay));
-    EXPECT_FALSE(h.IsVisible(std::string(kOverlay) + "/closeBtn")) << "no close before the end";
+    EXPECT_FALSE(h.IsVisible(kOverlayCloseBtn)) << "no close before the end";
     EXPECT_FALSE(taku->IsAdReady(kDouble));
     h.RunFor(3.1f);
     EXPECT_TRUE(rewards.empty()) << "the game behind the video hears of it when it is back";
     EXPECT_TRUE(h.engine().applicationPaused());
-    ASSERT_TRUE(h.IsVisible(std::string(kOverlay) + "/closeBtn"));
-    ASSERT_TRUE(h.Tap(std::string(kOverlay) + "/closeBtn"));
+    ASSERT_TRUE(h.IsVisible(kOverlayCloseBtn));
+    ASSERT_TRUE(h.Tap(kOverlayCloseBtn));
     h.RunFrames(2);
     EXPECT_EQ(taku::AdNetwork::Overlay(), nullptr);
     EXPECT_FALSE(h.engine().applicationPaused());
@@ -150,8 +152,8 @@ TEST_F(MTakuSDKTest, ClosingBeforeTheEndPaysNothing) {
     h.RunFor(0.6f);
     taku->ShowRewardedVideoAd(kBooster);
     h.RunFor(1.0f);
-    EXPECT_FALSE(h.IsVisible(std::string(kOverlay) + "/closeBtn"));
-    h.Tap(std::string(kOverlay) + "/closeBtn");  // where it will be: nothing there yet
+    EXPECT_FALSE(h.IsVisible(kOverlayCloseBtn));
+    h.Tap(kOverlayCloseBtn);  // where it will be: nothing there yet
     EXPECT_NE(taku::AdNetwork::Overlay(), nullptr);
     taku::AdNetwork::CloseVideo();  // the back gesture
     h.RunFor(4.0f);
@@ -175,7 +177,7 @@ TEST_F(MTakuSDKTest, AVideoThatLeavesTheScreenAnyWayGivesTheGameItsTimeBack) {
     taku->ShowRewardedVideoAd(kBooster);
     h.RunFrames(2);
     ASSERT_TRUE(h.engine().applicationPaused());
-    engine::DestroyImmediate(h.Find("TakuAdNetwork"));
+    engine::DestroyImmediate(h.Find(taku::AdNetwork::kRootName));
     h.RunFrames(1);
     EXPECT_FALSE(h.engine().applicationPaused());
 }

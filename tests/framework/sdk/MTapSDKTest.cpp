@@ -11,6 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
+#include "sdk/taptap/ReviewOverlay.h"
 #include "sdk/taptap/TapSdk.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,8 @@ TEST_F(MTapSDKTest, TheReviewPageOpensOverTheGameAndCloses) {
     Agree();
     tap->StartReview();
     ASSERT_NE(taptap::TapSdk::Review(), nullptr);
-    ASSERT_TRUE(h.Tap("TapTapSdk/ReviewOverlay/page/closeBtn"));
+    ASSERT_TRUE(h.Tap(std::string(taptap::TapSdk::kRootName) + "/" + taptap::ReviewOverlay::kName +
+                      "/" + taptap::ReviewOverlay::kPage + "/" + taptap::ReviewOverlay::kCloseBtn));
     EXPECT_EQ(taptap::TapSdk::Review(), nullptr);
 }
 

@@ -45,8 +45,8 @@ struct UiRootTest : ::testing::Test {
             return r.level == engine::LogLevel::Error;
         });
     }
-    std::string Tip() { return h.TextOf("GameRoot/Canvas/UITips/infoText"); }
-    bool TipVisible() { return h.IsVisible("GameRoot/Canvas/UITips"); }
+    std::string Tip() { return h.TextOf(content::panels::kTipsText); }
+    bool TipVisible() { return h.IsVisible(content::panels::kTips); }
 };
 
 int ChildIndex(engine::GameObject* go) {
@@ -69,22 +69,26 @@ TEST_F(UiRootTest, BootBuildsThePersistentCanvasWithItsLayersInDrawingOrder) {
                                     ui->layer04.Get(), ui->layer05.Get()};
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(layers[i], nullptr);
-        EXPECT_EQ(layers[i]->name, "layer0" + std::to_string(i + 1));
+        EXPECT_EQ(layers[i]->name, panels::LayerName(static_cast<int>(i) + 1));
         if (i > 0) {
             EXPECT_GT(ChildIndex(layers[i]), ChildIndex(layers[i - 1])) << "drawn later";
         }
     }
     EXPECT_EQ(ui->layer05Transform.Get(), layers[4]->transform());
     EXPECT_GT(ChildIndex(ui->UITips->gameObject()), ChildIndex(layers[4])) << "tips over panels";
-    EXPECT_NE(h.Find("GameRoot/Canvas/EventSystem"), nullptr);
-    EXPECT_NE(h.Find("GameRoot/WorldCanvas/Wlayer05"), nullptr);
+    EXPECT_NE(h.Find(panels::Path(panels::kGameRoot, panels::kCanvas, panels::kEventSystem)),
+              nullptr);
+    EXPECT_NE(h.Find(panels::Path(panels::kGameRoot, panels::kWorldCanvas,
+                                  panels::kWorldLayerPrefix + panels::LayerName(5))),
+              nullptr);
     EXPECT_NE(ui->Wlayer03Transform.Get(), nullptr);
 
     h.RunFor(1.0f);
     ASSERT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu);
     EXPECT_NE(h.Find(panels::Layer(2)), nullptr) << "survives the menu's load";
     ASSERT_NE(UI_LogicalManager::Instance.Get(), nullptr);
-    EXPECT_EQ(UI_LogicalManager::Instance->gameObject(), h.Find("GameRoot/LogicalManager"));
+    EXPECT_EQ(UI_LogicalManager::Instance->gameObject(),
+              h.Find(panels::Path(panels::kGameRoot, panels::kLogicalManager)));
     ASSERT_EQ(ui->layer02->transform()->childCount(), 1);
     EXPECT_NE(h.Find(content::panels::kMainPanel), nullptr) << "the main panel over the menu";
     EXPECT_FALSE(AnyErrorLogged()) << "absent templates are not errors";
@@ -105,18 +109,20 @@ TEST_F(UiRootTest, TheLoadedMainSceneOpensTheMainPanelTemplateOnce) {
 TEST_F(UiRootTest, APanelDrawsOverTheMenuAndOnlyItsButtonHearsTheTap) {
     h.RunFor(1.0f);
     int panelClicks = 0;
+    constexpr const char* kDemoPanel = "UI_DemoPanel";
+    constexpr const char* kOkBtn = "okBtn";
     const engine::Prefab panel{
-        "UI_DemoPanel", [&](engine::GameObject& go) {
+        kDemoPanel, [&](engine::GameObject& go) {
             auto* rect = go.ReplaceTransform<engine::ui::RectTransform>();
             rect->Stretch();
             // Right over the menu's start button.
-            content::style::PrimaryButton(rect, "okBtn", "确定",
+            content::style::PrimaryButton(rect, kOkBtn, "确定",
                                           {{0.5f, 0.0f}, {0, 380}, {560, 170}})
                 ->onClick.Add(engine::Delegate<void()>([&] { ++panelClicks; }));
         }};
     ASSERT_NE(UIManager::Instance->ShowPanel(&panel, PanelDisplayLayer::layer02, false), nullptr);
     h.RunFrames(1);
-    ASSERT_TRUE(h.Tap("GameRoot/Canvas/layer02/UI_DemoPanel/okBtn"));
+    ASSERT_TRUE(h.Tap(panels::Path(panels::Layer(2), kDemoPanel, kOkBtn)));
     EXPECT_EQ(panelClicks, 1);
     h.RunFor(0.5f);
     EXPECT_EQ(h.engine().scenes().active().name(), SceneNames::kMenu)
@@ -147,7 +153,7 @@ TEST_F(UiRootTest, TipsShowOnTheRealLineOneAfterAnotherEvenWhilePaused) {
 TEST_F(UiRootTest, ATipSlidesUpIntoPlaceHoldsAndFades) {
     h.RunFor(1.0f);
     auto* tip =
-        dynamic_cast<engine::ui::RectTransform*>(h.Find("GameRoot/Canvas/UITips")->transform());
+        dynamic_cast<engine::ui::RectTransform*>(h.Find(content::panels::kTips)->transform());
     const float rest = tip->anchoredPosition().y;
     UIManager::Instance->ShowTips("购买成功！");
     h.RunFrames(3);

@@ -32,7 +32,7 @@ struct Board {
         h.RunFor(0.5f);
         h.LoadScene(SceneNames::kGame);
         h.RunFrames(2);
-        engine::GameObject* managers = h.Find("Board/Managers");
+        engine::GameObject* managers = h.Find(content::board::kManagersPath);
         balls = managers->GetComponent<BallManager>();
         managers->GetComponent<GameOverManager>()->SetEnabled(false);
     }

@@ -18,6 +18,7 @@
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameOverManager.h"
+#include "content/game/GameScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -61,7 +62,7 @@ class GlBoard {
             h_.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn) &&
             h_.RunUntil([&] { return h_.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f);
         if (!ready_) return;
-        engine::GameObject* managers = h_.Find("Board/Managers");
+        engine::GameObject* managers = h_.Find(content::board::kManagersPath);
         managers->GetComponent<GameOverManager>()->SetEnabled(false);  // a full pile stays a pile
         FillLatePile(*managers->GetComponent<BallManager>());
         h_.input().Press({540.0f, 1500.0f});  // a held bead and its aim line

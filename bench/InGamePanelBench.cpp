@@ -13,6 +13,7 @@
 #include "Scripts/ProjectConst.h"
 #include "Scripts/SceneNames.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "content/game/GameScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -31,7 +32,7 @@ void BM_InGamePanelFrame(benchmark::State& state) {
         UI_LogicalManager::Instance->GetMainPanel());  // as a game start does
     h.LoadScene(SceneNames::kGame);
     h.RunFrames(2);
-    engine::GameObject* managers = h.Find("Board/Managers");
+    engine::GameObject* managers = h.Find(content::board::kManagersPath);
     auto* balls = managers->GetComponent<BallManager>();
     managers->GetComponent<GameOverManager>()->SetEnabled(false);
     if (state.range(0) == 1)

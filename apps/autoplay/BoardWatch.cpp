@@ -44,8 +44,8 @@ engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) 
 
 BallManager* FindBallManager(engine::Engine& engine) {
     for (const auto& root : engine.scenes().active().rootObjects())
-        if (root->name == "Board")
-            if (engine::GameObject* managers = root->Find("Managers"))
+        if (root->name == content::board::kBoard)
+            if (engine::GameObject* managers = root->Find(content::board::kManagers))
                 return managers->GetComponent<BallManager>();
     return nullptr;
 }

@@ -130,12 +130,12 @@ void BuildContainer(GameObject* board) {
     floorPlane->SetNormal({0.0f, 1.0f, 0.0f});
     floorPlane->SetMaterial(BeadMaterial());
 
-    GameObject* walls = GameObject::Create("Walls", board->transform());
+    GameObject* walls = GameObject::Create(board::kWalls, board->transform());
     auto* fixer = walls->AddComponent<WallFixer>();
     fixer->wallThickness = L::kWallThickness;
     fixer->maxInnerHalfWidth = L::kJarHalfWidth;
-    for (const char* side : {"LeftWall", "RightWall"}) {
-        const bool left = std::string(side) == "LeftWall";
+    for (const char* side : {board::kLeftWall, board::kRightWall}) {
+        const bool left = std::string(side) == board::kLeftWall;
         const float inward = left ? 1.0f : -1.0f;
         GameObject* wall = GameObject::Create(side, walls->transform());
         // The wall's object sits at its middle; the plane is its inner face.
@@ -195,8 +195,8 @@ void BuildCat(GameObject* board) {
 }
 
 void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
-    GameObject* ballsParent = GameObject::Create("Balls", board->transform());
-    GameObject* managers = GameObject::Create("Managers", board->transform());
+    GameObject* ballsParent = GameObject::Create(board::kBalls, board->transform());
+    GameObject* managers = GameObject::Create(board::kManagers, board->transform());
 
     auto* balls = managers->AddComponent<BallManager>();
     balls->ballPrefabs = BallTemplates();
@@ -206,11 +206,11 @@ void BuildManagers(GameObject* board, engine::LineRenderer* dropLine) {
     balls->ballParent = ballsParent->transform();
     balls->ballMergeParticle = &MergeVfxPrefab();
     balls->whatisBallLayer = 1u << L::kBallLayer;
-    balls->wallFixer = board->Find("Walls")->GetComponent<WallFixer>();
+    balls->wallFixer = board->Find(board::kWalls)->GetComponent<WallFixer>();
 
     managers->AddComponent<MergeManager>();
 
-    GameObject* ghost = Sprite("NextBallGhost", GameArt().disc, {0.0f, L::kSpawnY, 0.0f},
+    GameObject* ghost = Sprite(board::kNextBallGhost, GameArt().disc, {0.0f, L::kSpawnY, 0.0f},
                                glm::vec3(1.0f), 1, board->transform());
     auto* waiting = ghost->AddComponent<NextBallGhost>();
     waiting->ballManager = balls;
@@ -245,7 +245,7 @@ void BuildGameScene(engine::Scene&) {
     BuildBackdropCamera();
     BuildCamera();
     BuildBackdrop();
-    GameObject* board = GameObject::Create("Board");
+    GameObject* board = GameObject::Create(board::kBoard);
     BuildContainer(board);
     engine::LineRenderer* dropLine = BuildDropLine(board);
     BuildGameOverLine(board);

@@ -2,6 +2,8 @@
 // "02Game": the board. Camera, container, the twelve bead templates, the spawner and
 // every gameplay manager, the game-over line, the cat, the reward item and the score board.
 
+#include <string>
+
 namespace engine {
 class Scene;
 }
@@ -32,5 +34,19 @@ struct BoardLayout {
 };
 
 void BuildGameScene(engine::Scene& scene);
+
+/// The board's objects, as the scene names them; tests and the bot find them by these.
+namespace board {
+inline constexpr const char* kBoard = "Board";          ///< a root of the scene
+inline constexpr const char* kBalls = "Balls";          ///< in kBoard: the beads in play
+inline constexpr const char* kManagers = "Managers";    ///< in kBoard: the gameplay managers
+inline constexpr const char* kWalls = "Walls";          ///< in kBoard
+inline constexpr const char* kLeftWall = "LeftWall";    ///< in kWalls
+inline constexpr const char* kRightWall = "RightWall";  ///< in kWalls
+inline constexpr const char* kNextBallGhost = "NextBallGhost";  ///< in kBoard
+inline const std::string kBallsPath = std::string(kBoard) + "/" + kBalls;
+inline const std::string kManagersPath = std::string(kBoard) + "/" + kManagers;
+inline const std::string kWallsPath = std::string(kBoard) + "/" + kWalls;
+}  // namespace board
 
 }  // namespace content

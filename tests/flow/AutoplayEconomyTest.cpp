@@ -54,7 +54,7 @@ TEST_P(AutoplayEconomyTest, TheBotShopsAndClaimsBetweenGames) {
     options.screenshot = [&h](const std::string& moment) {
         // A short game: the first bead that lands ends it three seconds later.
         if (moment != "board-early") return;
-        if (engine::GameObject* managers = h.Find("Board/Managers"))
+        if (engine::GameObject* managers = h.Find(content::board::kManagersPath))
             managers->GetComponent<GameOverManager>()->gameoverYPosition =
                 content::BoardLayout::kFloorTop - 1.0f;
     };

@@ -58,7 +58,7 @@ PlayerData& Record() {
 }
 
 GameOverManager* Rule(engine::testing::Harness& h) {
-    engine::GameObject* managers = h.Find("Board/Managers");
+    engine::GameObject* managers = h.Find(content::board::kManagersPath);
     return managers ? managers->GetComponent<GameOverManager>() : nullptr;
 }
 
@@ -182,7 +182,9 @@ TEST(AutoplayMenuTest, TheBoardsFramesAreTimedAsAReplayTimesThem) {
     Boot(h);
     uint64_t boardFrames = 0;
     autoplay::AutoplayOptions options = QuickGame(h);
-    options.afterFrame = [&](int64_t) { boardFrames += h.Find("Board/Managers") != nullptr; };
+    options.afterFrame = [&](int64_t) {
+        boardFrames += h.Find(content::board::kManagersPath) != nullptr;
+    };
     autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
     ExpectOneGameBackAtTheMenu(h, run);
     ASSERT_GT(run.frames.frames(), 100u);
@@ -327,7 +329,7 @@ TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
          "the menu"},
         {"a spawner that takes no more beads", nothing,
          [](engine::testing::Harness& h) {
-             h.Find("Board/Managers")->GetComponent<BallManager>()->SetEnabled(false);
+             h.Find(content::board::kManagersPath)->GetComponent<BallManager>()->SetEnabled(false);
          },
          [](autoplay::AutoplayOptions& o) { o.stuckSeconds = 10.0; },
          "game 1 can never end: no bead could be dropped for 10 s \\(6 drops, the last 10\\.. s "

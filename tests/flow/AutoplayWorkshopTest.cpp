@@ -33,7 +33,7 @@ TEST(AutoplayWorkshopTest, AfterAGameTheBotMakesABraceletFromItsStockAndShortens
     options.doubleEvery = 0;
     options.economy = false;  // coins stay where the workshop alone leaves them
     options.screenshot = [&h](const std::string& moment) {
-        engine::GameObject* managers = h.Find("Board/Managers");
+        engine::GameObject* managers = h.Find(content::board::kManagersPath);
         if (moment == "board-early" && managers)
             managers->GetComponent<GameOverManager>()->gameoverYPosition =
                 content::BoardLayout::kFloorTop - 1.0f;

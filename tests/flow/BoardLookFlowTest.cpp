@@ -58,7 +58,9 @@ struct BoardLookTest : testing::Test {
         h.RunFrames(2);
     }
     UI_InGamePanel* Panel() { return h.Find(kPanel)->GetComponent<UI_InGamePanel>(); }
-    BallManager& Balls() { return *h.Find("Board/Managers")->GetComponent<BallManager>(); }
+    BallManager& Balls() {
+        return *h.Find(content::board::kManagersPath)->GetComponent<BallManager>();
+    }
     engine::Sprite* NextSprite() {
         return Balls().ballPrefabs[static_cast<size_t>(Balls().nextBallIndex)].ballSprite;
     }
@@ -114,7 +116,7 @@ TEST_F(BoardLookTest, EightyMergesOpenTheRewardAndTheBoardStandsStillUnderIt) {
     StartGame();
     ASSERT_EQ(Panel()->maxFillNumber, 80) << "the authored value";
     Ball* bead = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::YU));
-    bead->transform()->SetParent(h.Find("Board/Balls")->transform());
+    bead->transform()->SetParent(h.Find(content::board::kBallsPath)->transform());
     bead->MoveTo({0.0f, 3.0f, 0.0f});
     bead->EnablePhysics();
     for (int i = 0; i < 79; ++i) Merge();
@@ -177,7 +179,7 @@ struct RewardAcrossGamesTest : BoardLookTest, testing::WithParamInterface<GameEn
 TEST_P(RewardAcrossGamesTest, ThePopUpClosesWithTheGameAndTheNextEightiethMergeOpensAFreshOne) {
     StartGame();
     Ball* bead = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::YU));
-    bead->transform()->SetParent(h.Find("Board/Balls")->transform());
+    bead->transform()->SetParent(h.Find(content::board::kBallsPath)->transform());
     bead->MoveTo({0.0f, 0.0f, 0.0f});
     bead->EnablePhysics();
     h.RunFor(1.0f);  // landed
@@ -188,7 +190,8 @@ TEST_P(RewardAcrossGamesTest, ThePopUpClosesWithTheGameAndTheNextEightiethMergeO
         EXPECT_EQ(h.Find(kReward), nullptr) << "closed with the game";
     } else {
         // Every bead now counts as over the line: the rule waits while the pop-up is up.
-        h.Find("Board/Managers")->GetComponent<GameOverManager>()->gameoverYPosition = -50.0f;
+        h.Find(content::board::kManagersPath)->GetComponent<GameOverManager>()->gameoverYPosition =
+            -50.0f;
         h.RunFor(5.0f);
         EXPECT_FALSE(OnMenu()) << "the line cannot end the game under the pop-up";
         ASSERT_TRUE(h.Tap(panels::bar_reward::kCloseBtn));

@@ -98,7 +98,7 @@ class InGameFlowTest : public testing::Test {
     UI_InGamePanel* Panel() { return h.Find(kPanel)->GetComponent<UI_InGamePanel>(); }
     Ball* PlaceBead(BallType kind, float x) {
         Ball* ball = PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(kind));
-        ball->transform()->SetParent(h.Find("Board/Balls")->transform());
+        ball->transform()->SetParent(h.Find(content::board::kBallsPath)->transform());
         ball->MoveTo({x, content::BoardLayout::kFloorTop + 1.0f, 0.0f});
         ball->EnablePhysics();
         ball->rb->SetVelocity(glm::vec3(0.0f));
@@ -244,7 +244,7 @@ TEST_F(InGameFlowTest, QuittingAsksFirstThenGoesToTheMenuAndRecordsNothing) {
 
     // Acc002 armed when the player quits: its picking mode is called off first.
     ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[1].buttonName)));
-    ASSERT_TRUE(h.Find("Board/Managers")->GetComponent<BallManager>()->isUseAcc002);
+    ASSERT_TRUE(h.Find(content::board::kManagersPath)->GetComponent<BallManager>()->isUseAcc002);
     bool mainOpenAtUnuse = true;
     engine::Delegate<void()> onUnuse = [&] {
         mainOpenAtUnuse = h.Find(content::panels::kMainPanel) != nullptr;

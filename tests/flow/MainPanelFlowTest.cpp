@@ -124,10 +124,10 @@ TEST_F(MenuPanelsTest, ASideButtonWhosePanelIsMissingAnswersWithATipAndNothingEl
 }
 
 TEST_F(MenuPanelsTest, ASideButtonOpensItsPanelOnceTheTemplateExists) {
-    const engine::Prefab shop{"UI_ShopPanel", [](engine::GameObject& go) {
+    const engine::Prefab shop{panels::kShopPanelName, [](engine::GameObject& go) {
                                   go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
                               }};
-    const engine::Prefab collection{"UI_PCPanel", [](engine::GameObject& go) {
+    const engine::Prefab collection{panels::kPCPanelName, [](engine::GameObject& go) {
                                         go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
                                     }};
     Registry().UI_ShopPanel = &shop;
@@ -145,7 +145,7 @@ TEST_F(MenuPanelsTest, ASideButtonOpensItsPanelOnceTheTemplateExists) {
 }
 
 TEST_F(MenuPanelsTest, ALoggedInNewPlayerGetsTheGiftPanelHalfASecondAfterTheMenuOpens) {
-    const engine::Prefab gift{"UI_NewUserGiftPanel", [](engine::GameObject& go) {
+    const engine::Prefab gift{panels::kNewUserGiftPanelName, [](engine::GameObject& go) {
                                   go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
                               }};
     Registry().UI_NewUserGiftPanel = &gift;
@@ -175,10 +175,10 @@ TEST_F(MenuPanelsTest, TheNewUserGiftWaitsUntilTheGameOverResultHasClosed) {
 
 // The start button's way into a game, with stand-ins for the loading and in-game panels.
 struct StartGameTest : MenuPanelsTest {
-    const engine::Prefab loading{"UI_LoadingPanel", [](engine::GameObject& go) {
+    const engine::Prefab loading{panels::kLoadingPanelName, [](engine::GameObject& go) {
                                      go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
                                  }};
-    const engine::Prefab inGame{"UI_InGamePanel", [](engine::GameObject& go) {
+    const engine::Prefab inGame{panels::kInGamePanelName, [](engine::GameObject& go) {
                                     go.ReplaceTransform<engine::ui::RectTransform>()->Stretch();
                                 }};
     const engine::Prefab* shippedLoading = nullptr;

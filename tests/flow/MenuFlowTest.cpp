@@ -12,6 +12,7 @@
 #include "Scripts/Ball.h"
 #include "Scripts/Managers/InGameRewardManager.h"
 #include "Scripts/SceneNames.h"
+#include "content/game/GameScene.h"
 
 #include <gmock/gmock.h>
 
@@ -43,7 +44,7 @@ struct GameLoopTest : MenuPanelsTest {
         InGameRewardManager::Instance->InGameScore = score;
         Ball* bead =
             PoolManager::Instance->GetGameObject<Ball>(content::BallPrefab(BallType::ZISHIYING));
-        bead->transform()->SetParent(h.Find("Board/Balls")->transform());
+        bead->transform()->SetParent(h.Find(content::board::kBallsPath)->transform());
         bead->MoveTo({0.0f, 6.0f, 0.0f});
         bead->hasCollided = true;
     }

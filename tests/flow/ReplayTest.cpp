@@ -10,6 +10,7 @@
 #include "Scripts/VFX/BeadPop.h"
 #include "Scripts/VFX/CameraShake.h"
 #include "apps/autoplay/BoardWatch.h"
+#include "content/game/GameScene.h"
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +36,7 @@ std::string TwentyDrops() {
 uint64_t BoardHash(engine::testing::Harness& h) {
     uint64_t hash = 1469598103934665603ull;
     auto mix = [&](int64_t v) { hash = (hash ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
-    engine::GameObject* parent = h.Find("Board/Balls");
+    engine::GameObject* parent = h.Find(content::board::kBallsPath);
     for (const auto& child : parent->children()) {
         const Ball* b = child->GetComponent<Ball>();
         glm::vec3 p = child->transform()->position();

@@ -86,9 +86,11 @@ struct ResumeTest : testing::Test {
     void Resume() { EnterBoard(kResumeBtn); }
 
     BoardSnapshotter* Snapshotter() { return BoardSnapshotter::Instance.Get(); }
-    BallManager& Balls() { return *h->Find("Board/Managers")->GetComponent<BallManager>(); }
+    BallManager& Balls() {
+        return *h->Find(content::board::kManagersPath)->GetComponent<BallManager>();
+    }
     GameOverManager& GameOver() {
-        return *h->Find("Board/Managers")->GetComponent<GameOverManager>();
+        return *h->Find(content::board::kManagersPath)->GetComponent<GameOverManager>();
     }
 
     /// A finger put down and lifted at world x: the bead drops straight down there.

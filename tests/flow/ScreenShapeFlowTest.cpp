@@ -43,8 +43,8 @@ class ScreenShapeTest : public testing::TestWithParam<Shape> {
         ASSERT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
-        balls = h.Find("Board/Managers")->GetComponent<BallManager>();
-        walls = h.Find("Board/Walls")->GetComponent<WallFixer>();
+        balls = h.Find(content::board::kManagersPath)->GetComponent<BallManager>();
+        walls = h.Find(content::board::kWallsPath)->GetComponent<WallFixer>();
         camera = engine::Camera::Main();
         ASSERT_TRUE(balls && walls && camera);
     }

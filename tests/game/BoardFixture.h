@@ -20,6 +20,7 @@
 #include "Scripts/ProjectConst.h"
 #include "Scripts/So/InGameRewardSo.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "content/game/GameScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
@@ -58,7 +59,7 @@ class BoardTest : public testing::Test {
         ASSERT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
-        engine::GameObject* managers = h.Find("Board/Managers");
+        engine::GameObject* managers = h.Find(content::board::kManagersPath);
         ASSERT_NE(managers, nullptr);
         balls = managers->GetComponent<BallManager>();
         gameOver = managers->GetComponent<GameOverManager>();

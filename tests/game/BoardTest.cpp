@@ -240,8 +240,16 @@ TEST_F(BoardTest, AKindWithoutARewardScoresOnePointAndSendsNothing) {
 }
 
 TEST_F(BoardTest, WallsSitJustOutsideTheScreenEdges) {
-    EXPECT_NEAR(h.Find("Board/Walls/RightWall")->transform()->position().x, 6.325f, 1e-3f);
-    EXPECT_NEAR(h.Find("Board/Walls/LeftWall")->transform()->position().x, -6.325f, 1e-3f);
+    EXPECT_NEAR(h.Find(content::board::kWallsPath + "/" + content::board::kRightWall)
+                    ->transform()
+                    ->position()
+                    .x,
+                6.325f, 1e-3f);
+    EXPECT_NEAR(h.Find(content::board::kWallsPath + "/" + content::board::kLeftWall)
+                    ->transform()
+                    ->position()
+                    .x,
+                -6.325f, 1e-3f);
 }
 
 TEST_F(BoardTest, TheWeightedDrawFollowsTheRunningSum) {

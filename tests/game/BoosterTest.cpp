@@ -44,7 +44,7 @@ class BoosterTest : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         record = GameDataManager::Instance->GetPlayerData();
-        boosters = h.Find("Board/Managers")->GetComponent<AcceleratorManager>();
+        boosters = h.Find(content::board::kManagersPath)->GetComponent<AcceleratorManager>();
         ASSERT_NE(boosters, nullptr);
         EventManager::Instance->AddListener(ProjectConst::OnAccBlasterFinish, onFinish);
     }
@@ -133,7 +133,9 @@ TEST_F(BoosterTest, AListedBeadThatMergedAwayIsNotParkedTwice) {
     ASSERT_TRUE(h.Tap(panels::Path(kStrip, BoosterIds::Rows()[0].buttonName)));
     ASSERT_TRUE(Parked(beads[0]));
     // The two kind-1 beads merge before their turn, as touching beads do.
-    h.Find("Board/Managers")->GetComponent<MergeManager>()->ProcessMerge(beads[1], beads[2]);
+    h.Find(content::board::kManagersPath)
+        ->GetComponent<MergeManager>()
+        ->ProcessMerge(beads[1], beads[2]);
     ASSERT_TRUE(Parked(beads[1]) && Parked(beads[2]));
     h.RunFor(1.5f);
     const auto& queue =

@@ -126,7 +126,8 @@ TEST_F(InGamePanelTest, TheBarFillsPerMergeAndEmptiesAtOnceOnTheEightieth) {
 
 TEST_F(InGamePanelTest, AFullBarOpensTheRewardPanelOnceWhileItStaysOpen) {
     int built = 0;
-    engine::Prefab reward{"UI_ProgressBarRewardPanel", [&built](engine::GameObject&) { ++built; }};
+    engine::Prefab reward{panels::kProgressBarRewardPanelName,
+                          [&built](engine::GameObject&) { ++built; }};
     const engine::Prefab* real = UI_LogicalManager::Instance->UI_ProgressBarRewardPanel;
     UI_LogicalManager::Instance->UI_ProgressBarRewardPanel = &reward;
     for (int i = 0; i < 80; ++i) Merge();

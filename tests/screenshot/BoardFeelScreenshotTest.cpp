@@ -15,6 +15,7 @@
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/PlayerData.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "content/game/GameScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -59,7 +60,7 @@ struct Board {
         EXPECT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
         h.RunFrames(2);
-        balls = h.Find("Board/Managers")->GetComponent<BallManager>();
+        balls = h.Find(content::board::kManagersPath)->GetComponent<BallManager>();
     }
     ~Board() { engine::Screen::SetSize(1080, 1920); }
 
@@ -138,7 +139,9 @@ TEST(BoardFeelScreenshot, AMergePopsWithAVisibleBurstAndAChainShowsItsCombo) {
 TEST(BoardFeelScreenshot, TheJarShowsItsSidesAndTheNextBeadWaitingAtTheDropLine) {
     Board b;
     b.Pile();
-    auto* ghost = b.h.Find("Board/NextBallGhost")->GetComponent<engine::SpriteRenderer>();
+    auto* ghost =
+        b.h.Find(std::string(content::board::kBoard) + "/" + content::board::kNextBallGhost)
+            ->GetComponent<engine::SpriteRenderer>();
     ASSERT_TRUE(ghost->enabled()) << "no bead held: the next one waits";
     ASSERT_TRUE(b.h.Screenshot(Output("jar-waiting-bead.png")));
     screenshot::PngPixels px = screenshot::LoadPng(Output("jar-waiting-bead.png"));

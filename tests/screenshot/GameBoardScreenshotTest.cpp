@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "PngPixels.h"
+#include "content/game/GameScene.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
 
@@ -45,7 +46,7 @@ TEST(GameBoardScreenshot, ALateBoardShowsBeadsInTheContainerUnderTheInGameHud) {
     // Into the game as a player gets there: the start button, the loading cover, the board.
     ASSERT_TRUE(h.Tap(kMainPanel + "/" + content::panels::main::kStartGameBtn));
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kInGamePanel) != nullptr; }, 3.0f));
-    auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
+    auto* balls = h.Find(content::board::kManagersPath)->GetComponent<BallManager>();
     // A pile late in a game: rows of mixed kinds, bigger ones lower down, left to settle.
     const int kinds[] = {9, 7, 8, 6, 10, 5, 7, 6, 4, 5, 3, 6, 4, 2,
                          5, 3, 1, 4, 2,  3, 1, 2, 5, 1, 3, 2, 4, 1};

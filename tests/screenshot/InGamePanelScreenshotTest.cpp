@@ -23,6 +23,7 @@
 #include "Scripts/So/BoosterConfigSo.h"
 #include "Scripts/UI/UI_Booster.h"
 #include "Scripts/UI/UI_LogicalManager.h"
+#include "content/game/GameScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -74,7 +75,7 @@ class InGamePanelScreenshot : public testing::Test {
             h.Tap(content::panels::kMainPanel + "/" + content::panels::main::kStartGameBtn));
         ASSERT_TRUE(
             h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 2.0f));
-        auto* balls = h.Find("Board/Managers")->GetComponent<BallManager>();
+        auto* balls = h.Find(content::board::kManagersPath)->GetComponent<BallManager>();
         const int kinds[] = {8, 6, 7, 5, 4, 6, 3, 5, 2, 4, 1, 3, 2, 1, 4, 2, 3, 1};
         float x = -5.0f, y = -6.2f;
         for (int k : kinds) {

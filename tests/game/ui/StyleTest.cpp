@@ -39,7 +39,7 @@ TEST_F(StyleTest, ButtonsCarryTheirLabelAndCallTheirHandlerWhenTapped) {
     ok->onClick.Add(engine::Delegate<void()>([&] { ++oks; }));
     later->onClick.Add(engine::Delegate<void()>([&] { ++laters; }));
     h.RunFrames(1);
-    EXPECT_EQ(h.TextOf("Canvas/card/okBtn/Label"), "确定");
+    EXPECT_EQ(h.TextOf(std::string("Canvas/card/okBtn/") + style::kButtonLabel), "确定");
     EXPECT_EQ(h.TextOf("Canvas/card/laterBtn"), "稍后");
     ASSERT_TRUE(h.Tap("Canvas/card/laterBtn"));
     EXPECT_EQ(oks, 0);

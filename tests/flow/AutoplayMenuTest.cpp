@@ -379,14 +379,14 @@ TEST(AutoplayMenuTest, PickingArmedWithNoBeadInTheWayStillPicksOneAndPlaysOn) {
     options.stuckSeconds = 20.0;
     options.screenshot = [&](const std::string& moment) {
         if (moment != "board-early") return;
-        engine::GameObject* managers = h.Find("Board/Managers");
+        engine::GameObject* managers = h.Find(content::board::kManagersPath);
         ASSERT_NE(managers, nullptr);
         Record().*BoosterIds::Rows()[1].count = 1;
         managers->GetComponent<AcceleratorManager>()->DealWithAcc002(nullptr);
         armed = managers->GetComponent<BallManager>()->isUseAcc002;
     };
     options.afterFrame = [&](int64_t) {
-        engine::GameObject* managers = h.Find("Board/Managers");
+        engine::GameObject* managers = h.Find(content::board::kManagersPath);
         if (!armed || picked || !managers) return;
         if (managers->GetComponent<BallManager>()->isUseAcc002) return;
         picked = true;

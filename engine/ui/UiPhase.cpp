@@ -2,7 +2,9 @@
 #include "engine/ui/RaycastFilter.h"
 
 #include "engine/input/InputBackend.h"
+#include "engine/platform/HostQueries.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TextEntry.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenDescription.h"
 
 #include <algorithm>
 #include <cstring>
@@ -267,6 +270,8 @@ bool UiPhase::DeliverText() {
             field->Backspace();
         } else if (text == "\n" || text == "\r") {
             field->Submit();
+        } else if (text == "\x1b") {
+            field->Deactivate();
         } else {
             field->InsertText(text);
         }
@@ -279,10 +284,22 @@ void UiPhase::Focus(InputField* field) {
     if (previous == field) return;
     focused_ = Ref<InputField>(field);
     if (previous) previous->Deactivate();
+    // The platform may stand its own entry in over the field (a phone's keyboard).
+    TextEntry::Field entry;
+    if (const auto* rect = field->gameObject()->transform()->As<RectTransform>()) {
+        const Rect area = rect->ScreenRect();
+        entry.min = area.min;
+        entry.max = area.max;
+    }
+    entry.text = field->text();
+    entry.characterLimit = field->characterLimit;
+    TextEntry::Begin(entry);
 }
 
 void UiPhase::Unfocus(InputField* field) {
-    if (focused_.Get() == field) focused_.Reset();
+    if (focused_.Get() != field) return;
+    focused_.Reset();
+    TextEntry::End();
 }
 
 bool UiPhase::CanvasDrawsAsBefore(Canvas& canvas, const std::vector<DrawItem>& items) {
@@ -408,6 +425,18 @@ PointerSample::Phase PhaseOf(TouchPhase phase) {
 }  // namespace
 
 void UiPhase::ConnectInput() {
+    static bool answering = false;
+    if (!answering) {
+        answering = true;
+        HostQueries::Answer("buttons", [] {
+            UiPhase* phase = UiPhase::Current();
+            return phase ? DescribeButtons(*phase) : std::string("null");
+        });
+        HostQueries::Answer("texts", [] {
+            UiPhase* phase = UiPhase::Current();
+            return phase ? DescribeTexts(*phase) : std::string("null");
+        });
+    }
     InputBackend* backend = InstalledBackend();
     if (!backend || backend == connectedBackend_) return;
     connectedBackend_ = backend;

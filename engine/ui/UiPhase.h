@@ -54,7 +54,8 @@ class UiPhase final : public UiSystem {
 
     /// A pointer sample for this frame's event pass, besides the input module's touches.
     void QueuePointer(PointerSample sample) { queued_.push_back(sample); }
-    /// Text for the focused field: "\b" deletes a character, "\n" submits.
+    /// Text for the focused field: "\b" deletes a character, "\n" submits, "\x1b" ends
+    /// editing without submitting.
     void QueueText(std::string utf8) { queuedText_.push_back(std::move(utf8)); }
 
     void Focus(InputField* field);

@@ -200,7 +200,7 @@ await check('after the tab is killed mid-board and reloaded, the same profile ke
   const coins = await waitForText(page, 'ballCoinText', (t) => t !== freshCoins, 20000);
   const bracelet = await textNamed(page, 'scNameText');
   await settle(page, 1000);
-  await shot(page, 'menu');
+  await shot(page, 'gift');
   // A game with a few beads dropped, left on the board.
   await tapButton(page, '开始游戏');
   await tapButton(page, '跳过引导');  // the first game's guide
@@ -250,7 +250,8 @@ await check('after the tab is killed mid-board and reloaded, the same profile ke
   // (The record itself is written anew as the game starts, so its bytes are not compared.)
   const braceletAfter = await textNamed(again, 'scNameText');
   expect(braceletAfter === bracelet, `bracelet ${braceletAfter} after the reload, ${bracelet} before`);
-  await shot(again, 'resume-offer');
+  await settle(again, 1000);
+  await shot(again, 'menu');
   // The shop, from the menu the returning player sees.
   await tapButton(again, '商店');
   await settle(again, 1500);

@@ -9,6 +9,7 @@
 
 #include "engine/core/WorkerPool.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationHost.h"
 #include "engine/platform/HostQueries.h"
 #include "engine/platform/HostStorage.h"
 
@@ -42,7 +43,7 @@ void DeliverNow() {
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     const bool hidden = event->hidden != 0;
-    if (hidden == gHidden) return EM_FALSE;
+    if (hidden == gHidden || !ApplicationHost::HasCurrent()) return EM_FALSE;
     gHidden = hidden;
     Application::NotifyPause(hidden);
     if (hidden) DeliverNow();
@@ -102,6 +103,8 @@ void FrameDone() {
 }  // namespace engine::HostLoop
 
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_closed() {
+    // A program that has ended (the bot's games, a replay) has no engine left to quit.
+    if (!engine::ApplicationHost::HasCurrent()) return;
     // The quit hooks run now; their files are written on this frame's thread at once.
     engine::Application::Quit();
     engine::HostStorage::Changed();

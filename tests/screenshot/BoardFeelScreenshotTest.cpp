@@ -239,6 +239,32 @@ TEST_P(BoardShapeScreenshot, TheJarStandsWholeOnTheScreen) {
     }
 }
 
+// On a screen wider than the backdrop picture the picture is stretched across: no band of
+// another tone down either side, on the menu or behind the jar.
+TEST(BoardFeelScreenshot, TheBackdropReachesTheSidesOfASquareScreen) {
+    engine::testing::HarnessOptions options;
+    options.renderWithGl = true;
+    engine::testing::Harness h(options);
+    engine::Screen::SetSize(1920, 1920);
+    first_start::BootReturningPlayer(h);
+    h.RunFor(0.5f);
+    auto expectEvenSides = [&](const std::string& file) {
+        ASSERT_TRUE(h.Screenshot(Output(file)));
+        screenshot::PngPixels px = screenshot::LoadPng(Output(file));
+        ASSERT_EQ(px.w, 1920);
+        for (int y : {1100, 1500}) {
+            EXPECT_LT(Difference(px.At(8, y), px.At(360, y)), 8) << file << " left, row " << y;
+            EXPECT_LT(Difference(px.At(1911, y), px.At(1560, y)), 8) << file << " right, row " << y;
+        }
+    };
+    expectEvenSides("menu-1x1.png");
+    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + panels::main::kStartGameBtn));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
+    h.RunFrames(2);
+    expectEvenSides("board-empty-1x1.png");
+    engine::Screen::SetSize(1080, 1920);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardShapeScreenshot,
                          testing::Values(ShapeCase{"board-3x4.png", 1440, 1920},
                                          ShapeCase{"board-1x1.png", 1920, 1920}),

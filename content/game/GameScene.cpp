@@ -85,7 +85,8 @@ void BuildBackdropCamera() {
 
 void BuildBackdrop() {
     const GameArtSet& art = GameArt();
-    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100)
+    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f},
+           {BackgroundWidening(VisibleHalfWidth()), 1.0f, 1.0f}, -100)
         ->SetLayer(L::kBackdropLayer);
     // The container's bottom; its lit top edge is the floor beads rest on.
     // As wide as the screen shows (the picture spans the jar), and down past its bottom.

@@ -67,7 +67,16 @@ void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contac
     }
 }
 
-namespace {}  // namespace
+// Most Stays in a moving pile land between a listener's checks: asking first spares
+// building the contact. When no live listener wants it, none would act on it, so skipping
+// them all changes nothing.
+bool ContactTracker::WantsStay(Collider& receiver, bool settling) {
+    for (const Ref<Behaviour>& ref : receiver.ContactListeners(step_)) {
+        const Behaviour* b = ref.Get();
+        if (b && b->isActiveAndEnabled() && Lifecycle::WantsContactStay(*b, settling)) return true;
+    }
+    return false;
+}
 
 namespace {
 // ---- collecting touches -----------------------------------------------------------------
@@ -227,6 +236,7 @@ void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, const Event& e
     if (!CanReceive(receiver) || !CanReceive(other)) return;
     if (phase == ContactPhase::Enter) (toA ? pair.toldA : pair.toldB) = true;
     if (!(toA ? touch.aListens : touch.bListens)) return;
+    if (phase == ContactPhase::Stay && !WantsStay(*receiver, event.settling)) return;
     Contact contact = ContactWith(other);
     const float sign = toA ? 1.0f : -1.0f;
     contact.relativeVelocity = touch.relativeVelocity * sign;

@@ -224,8 +224,19 @@ void ContactTracker::Deliver(const Event& event) {
         return;
     }
     // pairs_ keeps its indices while delivering: removals only mark pairs dead.
-    DeliverTouch(pairs_[event.pair], touches_[event.touch], event, true);
-    DeliverTouch(pairs_[event.pair], touches_[event.touch], event, false);
+    const Touch& touch = touches_[event.touch];
+    // A Stay between both sides' checks is the common case in a moving pile: settled with
+    // the colliders looked up once.
+    if (event.phase == ContactPhase::Stay && !pairs_[event.pair].dead) {
+        Collider* a = pairs_[event.pair].a.Get();
+        Collider* b = pairs_[event.pair].b.Get();
+        if (!CanReceive(a) || !CanReceive(b)) return;
+        if (!(touch.aListens && WantsStay(*a, event.settling)) &&
+            !(touch.bListens && WantsStay(*b, event.settling)))
+            return;
+    }
+    DeliverTouch(pairs_[event.pair], touch, event, true);
+    DeliverTouch(pairs_[event.pair], touch, event, false);
 }
 
 void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, const Event& event, bool toA) {

@@ -53,7 +53,8 @@ class Behaviour : public Component {
     /// Asked just before a continuing contact is built for this behaviour: false only when
     /// its OnContactStay would do nothing with one now (a throttled check between its
     /// intervals). When every listener of a collider says so, the Stay is neither built nor
-    /// delivered; `settling` is the Stay's Contact::settling.
+    /// delivered; `settling` is the Stay's Contact::settling. A question only: it may be
+    /// asked more than once for one Stay and must change nothing.
     virtual bool WantsContactStay(bool /*settling*/) const { return true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -83,15 +83,16 @@ TEST(PhysicsContact, OnlyBehavioursWithoutAnyContactHookAreLeftOut) {
 // collider says so, none hears that Stay. One that wants it is told as before, and so is
 // every other listener of that collider.
 struct EveryOtherStay : Behaviour {
-    mutable int asked = 0;
     int stays = 0;
-    bool settlingSeen = false;
+    bool onlyEvenFrames = true;
 
   protected:
-    bool WantsContactStay(bool settling) const override { return settling || ++asked % 2 == 0; }
+    bool WantsContactStay(bool settling) const override {
+        return settling || Time::frameCount() % 2 == 0;
+    }
     void OnContactStay(const Contact& c) override {
         ++stays;
-        settlingSeen = settlingSeen || c.settling;
+        onlyEvenFrames = onlyEvenFrames && (c.settling || Time::frameCount() % 2 == 0);
     }
 };
 struct NeverAStay : Behaviour {
@@ -118,9 +119,9 @@ TEST(PhysicsContact, StaysNoListenerWantsAreNotDelivered) {
     ASSERT_FALSE(enters->entries.empty());
     EXPECT_EQ(static_cast<size_t>(never->stays), enters->entries.size() - 1);
 
-    ASSERT_GT(everyOther->asked, 20);
-    EXPECT_GT(everyOther->stays, 0);
-    EXPECT_LT(everyOther->stays, everyOther->asked) << "the declined ones were not delivered";
+    EXPECT_GT(everyOther->stays, 10);
+    EXPECT_LT(everyOther->stays, 25);
+    EXPECT_TRUE(everyOther->onlyEvenFrames) << "the declined ones were not delivered";
     EXPECT_EQ(deaf->stays, everyOther->stays) << "one listener's want tells every listener";
 
     enters->SetEnabled(false);

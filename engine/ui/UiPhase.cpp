@@ -246,17 +246,23 @@ bool UiPhase::DeliverPointers() {
     samples.insert(samples.end(), queued_.begin(), queued_.end());
     queued_.clear();
     if (samples.empty()) return false;
+    const uint64_t callsBefore = events_.handlerCalls();
     events_.Process(samples, [this](glm::vec2 p) { return Raycast(p); });
+    // Only a handler can have changed the tree: a touch on the board calls none.
+    bool changed = events_.handlerCalls() != callsBefore;
     // A press that lands outside the focused field ends its editing.
     InputField* field = focused_.Get();
-    if (!field) return true;
+    if (!field) return changed;
     for (const PointerSample& s : samples) {
         if (s.phase != PointerSample::Phase::Began) continue;
         GameObject* pressed = events_.pressedObject(s.pointerId);
-        if (!pressed || pressed != field->gameObject()) field->Deactivate();
+        if (!pressed || pressed != field->gameObject()) {
+            field->Deactivate();
+            changed = true;
+        }
         break;
     }
-    return true;
+    return changed;
 }
 
 bool UiPhase::DeliverText() {

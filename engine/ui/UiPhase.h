@@ -102,7 +102,8 @@ class UiPhase final : public UiSystem {
     bool CanvasOrderHolds() const;
     void SortCanvases() const;
     static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
-    /// Each says whether anything was delivered.
+    /// Each says whether game code ran that may have changed the tree: a pointer handler or
+    /// a focus change, typed text.
     bool DeliverPointers();
     bool DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);

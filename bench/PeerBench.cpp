@@ -8,6 +8,13 @@
 // one process, interleaved:
 //   beadmerge_bench --benchmark_filter=Peer --benchmark_repetitions=5
 //       --benchmark_enable_random_interleaving=true
+// Our frame's `beyond_physics_ms_median` is what it spends outside the physics library's
+// step. Its instructions (no hardware counters here, so through callgrind), board frames
+// only, over the whole drop replay:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedFrame*'
+//       beadmerge --headless --replay-drops content/replays/drops-160.txt --seed 1 --data DIR
+// then the total Ir less btDiscreteDynamicsWorld::stepSimulation's inclusive Ir
+// (callgrind_annotate --inclusive=yes), over the replay's frames.
 
 #include "content/art/BeadKinds.h"
 #include "content/game/GameScene.h"
@@ -78,6 +85,7 @@ void BM_PeerGameFrame(benchmark::State& state) {
         state.SetIterationTime(r.frameMsMedian / 1000.0);
         state.counters["frame_ms_median"] = r.frameMsMedian;
         state.counters["physics_ms_median"] = r.physicsMsMedian;
+        state.counters["beyond_physics_ms_median"] = r.beyondPhysicsMsMedian;
         state.counters["frames"] = static_cast<double>(r.frames);
         state.counters["escaped"] = r.escaped;
         state.counters["merges"] = r.merges;

@@ -22,6 +22,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EntryPoint.h"
+#include "engine/platform/GlWindow.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Multisampling.h"
@@ -276,10 +277,12 @@ int main(int argc, char** argv) {
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine(std::move(clock), settings);
     // The layout follows the window's shape: a tall phone or a square window is filled,
-    // with no bars; headless runs draw the shape --window names.
+    // with no bars; headless runs draw the shape --window names. A host that sizes the
+    // window itself (a page's canvas) gives the shape.
+    glm::ivec2 window{options->windowWidth, options->windowHeight};
+    if (!options->headless) window = engine::GlWindow::HostSize().value_or(window);
     const glm::ivec2 screen =
-        engine::Letterbox::ShapedLike({options->windowWidth, options->windowHeight},
-                                      {engine::Screen::width(), engine::Screen::height()});
+        engine::Letterbox::ShapedLike(window, {engine::Screen::width(), engine::Screen::height()});
     engine::Screen::SetSize(screen.x, screen.y);
     InstallBackends(engine, *options);
     // Headless runs keep the null device: their virtual clock runs faster than real time.

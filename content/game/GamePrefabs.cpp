@@ -27,11 +27,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 
+#include <algorithm>
 #include <string>
 
 namespace content {
 
 namespace {
+
+/// The background picture's width in pixels, drawn at one pixel per unit.
+constexpr int kBackgroundWidth = 16;
 
 /// The bead sphere with stand-ins for beads small on screen: each level keeps the outline
 /// (the two meridians facing the camera) within half a pixel of a circle up to a tenth
@@ -69,7 +73,7 @@ const PictureTasks& PicturesBeingPainted() {
                                                     Iridescence(kind.type));
                 });
         t.background = cache.Picture("background", [] {
-            return PaintGradient(style::Rgb(0xFFF3EC), style::Rgb(0xF3D9DE), 16, 256);
+            return PaintGradient(style::Rgb(0xFFF3EC), style::Rgb(0xF3D9DE), kBackgroundWidth, 256);
         });
         t.roundedBox =
             cache.Picture("rounded-box", [] { return PaintRoundedRect(256, 128, 60.0f); });
@@ -153,6 +157,11 @@ const std::vector<engine::Prefab>& BallPrefabs() {
 
 void StartGameArt() {
     PicturesBeingPainted();
+}
+
+float BackgroundWidening(float halfWidth) {
+    // A little past the edge, so no rounding leaves a seam of the clear colour.
+    return std::max(1.0f, (2.0f * halfWidth + 0.5f) / static_cast<float>(kBackgroundWidth));
 }
 
 const GameArtSet& GameArt() {

@@ -40,6 +40,10 @@ struct GameArtSet {
 };
 
 const GameArtSet& GameArt();
+/// How much wider the background picture is drawn so it covers a view `halfWidth` units
+/// either side of the middle (1 where its own width does): its gradient runs top to bottom,
+/// so widening it changes nothing but how far it reaches.
+float BackgroundWidening(float halfWidth);
 /// Starts painting GameArt's pictures on the worker pool (once; GameArt waits for them).
 void StartGameArt();
 /// Friction 0.4, restitution 0.05: beads settle without bouncing.

@@ -85,7 +85,8 @@ void BuildBackdropCamera() {
 
 void BuildBackdrop() {
     const GameArtSet& art = GameArt();
-    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}, -100)
+    Sprite("Background", art.background, {0.0f, 0.0f, 30.0f},
+           {BackgroundWidening(VisibleHalfWidth()), 1.0f, 1.0f}, -100)
         ->SetLayer(L::kBackdropLayer);
     // The container's bottom; its lit top edge is the floor beads rest on.
     // As wide as the screen shows (the picture spans the jar), and down past its bottom.
@@ -177,8 +178,8 @@ void BuildGameOverLine(GameObject* board) {
 
 void BuildCat(GameObject* board) {
     const GameArtSet& art = GameArt();
-    GameObject* cat =
-        Sprite("Cat", art.cat, {-4.1f, 8.45f, 2.0f}, {1.0f, 1.0f, 1.0f}, 2, board->transform());
+    GameObject* cat = Sprite(board::kCat, art.cat, {-4.1f, 8.45f, 2.0f}, {1.0f, 1.0f, 1.0f}, 2,
+                             board->transform());
     auto* behaviour = cat->AddComponent<Cat>();
     behaviour->eyeMoveDistance = 0.07f;
     behaviour->lerpSpeed = 8.0f;

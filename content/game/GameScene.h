@@ -44,6 +44,7 @@ inline constexpr const char* kWalls = "Walls";          ///< in kBoard
 inline constexpr const char* kLeftWall = "LeftWall";    ///< in kWalls
 inline constexpr const char* kRightWall = "RightWall";  ///< in kWalls
 inline constexpr const char* kNextBallGhost = "NextBallGhost";  ///< in kBoard
+inline constexpr const char* kCat = "Cat";                      ///< in kBoard
 inline const std::string kBallsPath = std::string(kBoard) + "/" + kBalls;
 inline const std::string kManagersPath = std::string(kBoard) + "/" + kManagers;
 inline const std::string kWallsPath = std::string(kBoard) + "/" + kWalls;

@@ -7,10 +7,13 @@
 
 #include "Scripts/Managers/BallSwitchManager.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+
+#include <algorithm>
 
 namespace content {
 
@@ -60,6 +63,11 @@ void BuildBackdrop() {
     const GameArtSet& art = GameArt();
     engine::GameObject* bg = engine::GameObject::Create("Background");
     bg->transform()->SetPosition({0.0f, 0.0f, 30.0f});
+    // As wide as a square or wider screen shows around the camera's fixed height.
+    const float width = static_cast<float>(std::max(engine::Screen::width(), 1));
+    const float height = static_cast<float>(std::max(engine::Screen::height(), 1));
+    bg->transform()->SetLocalScale(
+        {BackgroundWidening(BoardLayout::kCameraSize * width / height), 1.0f, 1.0f});
     bg->AddComponent<engine::SpriteRenderer>(art.background)->sortingOrder = -100;
     // A soft light behind the bracelet.
     engine::GameObject* halo = engine::GameObject::Create("Halo");

@@ -68,23 +68,35 @@ ui::Image* Fill(engine::Transform* parent, const char* name, const style::Box& b
     return image;
 }
 
-/// Opaque everywhere but the desk's window, in four bands.
+/// Opaque everywhere but the desk's window, in four bands that reach the screen's edges
+/// however wide or tall it is (a lower panel showing past them would be drawn over the desk).
 void BuildBackdrop(engine::Transform* root) {
     const float top = kWindowCentre.y - kWindowSize.y * 0.5f;
     const float bottom = kWindowCentre.y + kWindowSize.y * 0.5f;
-    const float side = (1080.0f - kWindowSize.x) * 0.5f;
+    const float halfWindow = kWindowSize.x * 0.5f;
     const glm::vec4 c = style::kBackdropTop;
-    Fill(root, "bandTop", {{0.5f, 1.0f}, {0, 0}, {1080, top}}, c);
-    Fill(root, "bandBottom", {{0.5f, 1.0f}, {0, -bottom}, {1080, 1920.0f - bottom}}, c);
-    Fill(root, "bandLeft", {{0.0f, 1.0f}, {0, -top}, {side, kWindowSize.y}}, c);
-    Fill(root, "bandRight", {{1.0f, 1.0f}, {0, -top}, {side, kWindowSize.y}}, c);
+    auto band = [&](const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                    glm::vec2 position, glm::vec2 sizeDelta) {
+        auto* rect = dynamic_cast<ui::RectTransform*>(Fill(root, name, {}, c)->transform());
+        rect->SetAnchors(anchorMin, anchorMax);
+        rect->SetPivot(pivot);
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(sizeDelta);
+    };
+    band("bandTop", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {0, top});
+    band("bandBottom", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, -bottom}, {0, -bottom});
+    band("bandLeft", {0.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}, {0, -top},
+         {-halfWindow, kWindowSize.y});
+    band("bandRight", {0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0, -top},
+         {-halfWindow, kWindowSize.y});
     // A thin frame round the window.
     const glm::vec4 edge = style::kTrack;
     const float t = 6.0f;
+    const float besideWindow = halfWindow + t * 0.5f;
     Fill(root, "frameTop", {{0.5f, 1.0f}, {0, -top + t}, {kWindowSize.x + 2 * t, t}}, edge);
     Fill(root, "frameBottom", {{0.5f, 1.0f}, {0, -bottom}, {kWindowSize.x + 2 * t, t}}, edge);
-    Fill(root, "frameLeft", {{0.0f, 1.0f}, {side - t, -top}, {t, kWindowSize.y}}, edge);
-    Fill(root, "frameRight", {{1.0f, 1.0f}, {-side + t, -top}, {t, kWindowSize.y}}, edge);
+    Fill(root, "frameLeft", {{0.5f, 1.0f}, {-besideWindow, -top}, {t, kWindowSize.y}}, edge);
+    Fill(root, "frameRight", {{0.5f, 1.0f}, {besideWindow, -top}, {t, kWindowSize.y}}, edge);
 }
 
 void BuildTopBar(engine::Transform* root, UI_GFPanel& panel) {

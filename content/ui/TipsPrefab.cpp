@@ -5,12 +5,14 @@
 #include "Frame/02_Manager/07_UI/UITips.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace content {
@@ -27,6 +29,16 @@ const glm::vec2 kRestPosition{0.0f, -1480.0f};
 const glm::vec2 kHighRestPosition{0.0f, -330.0f};
 const glm::vec2 kPillSize{840.0f, 124.0f};
 constexpr float kSlide = 56.0f;
+
+/// A screen taller than the reference shows the board with air above it, half the extra
+/// height: the high rest moves down with the board, so it stays clear of the cat on its rim.
+glm::vec2 HighRestPosition() {
+    const float width = static_cast<float>(std::max(engine::Screen::width(), 1));
+    const glm::vec2 reference = style::kReferenceResolution;
+    const float canvasHeight = reference.x * static_cast<float>(engine::Screen::height()) / width;
+    const float air = std::max(0.0f, canvasHeight - reference.y) * 0.5f;
+    return kHighRestPosition - glm::vec2(0.0f, air);
+}
 
 std::shared_ptr<engine::AnimationClip> ShowClip(const char* name, glm::vec2 restPosition) {
     auto clip = std::make_shared<engine::AnimationClip>();
@@ -73,7 +85,8 @@ void BuildTips(engine::GameObject& go) {
     auto* animator = go.AddComponent<engine::Animator>();
     using VeskStudio::Frame::_02_Manager::UITips;
     animator->AddState(UITips::kShowState, ShowClip(UITips::kShowState, kRestPosition));
-    animator->AddState(UITips::kShowHighState, ShowClip(UITips::kShowHighState, kHighRestPosition));
+    animator->AddState(UITips::kShowHighState,
+                       ShowClip(UITips::kShowHighState, HighRestPosition()));
     auto* tips = go.AddComponent<UITips>();
     tips->infoText = info;
     tips->animator = animator;

@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kKnee = 0.8f;
-
 struct Frame {
     float left;
     float right;
@@ -32,24 +30,45 @@ Frame Read(const MixVoice& v, double pos) {
     return {l0 + (l1 - l0) * t, r0 + (r1 - r0) * t};
 }
 
+// The factor that moves a one-pole follower 63 % of the way in `seconds`.
+float PerFrame(float seconds, int rate) {
+    return static_cast<float>(std::exp(-1.0 / (static_cast<double>(seconds) * rate)));
+}
+
+float SmoothStep(float from, float to, float x) {
+    const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
 }  // namespace
 
-float Mixer::SoftClip(float x) {
-    float a = std::fabs(x);
-    if (a <= kKnee) return x;
-    float shaped = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
-    return std::copysign(shaped, x);
+void Mixer::SetSampleRate(int framesPerSecond) {
+    sampleRate_ = std::max(1, framesPerSecond);
+    cueAttack_ = PerFrame(kCueAttack, sampleRate_);
+    cueRelease_ = PerFrame(kCueRelease, sampleRate_);
+    limiterRelease_ = PerFrame(kLimiterRelease, sampleRate_);
+    layerFrames_ = static_cast<uint64_t>(kLayerSeconds * static_cast<float>(sampleRate_));
 }
 
 void Mixer::Render(const MixSnapshot& snapshot, float* out, int frames) {
+    while (frames > 0) {
+        const int block = std::min(frames, kBlockFrames);
+        RenderBlock(snapshot, out, block);
+        out += 2 * block;
+        frames -= block;
+    }
+}
+
+void Mixer::RenderBlock(const MixSnapshot& snapshot, float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
+    std::fill(bed_.begin(), bed_.begin() + 2 * frames, 0.0f);
     for (int i = 0; i < kMaxVoices; ++i) {
         const MixVoice& next = snapshot.voices[i];
         VoiceState& state = states_[i];
         const bool playable = next.token != 0 && next.samples && next.frames > 0;
         if (!playable || next.token != state.voice.token) {
-            if (state.voice.token != 0 && !state.finished)
-                FadeOut(state, out, std::min(kEdgeFrames, frames));
+            if (Active(state))
+                FadeOut(state, state.voice.loop ? bed_.data() : out, std::min(kEdgeFrames, frames));
             if (!playable) {
                 state = {};
                 continue;
@@ -58,9 +77,45 @@ void Mixer::Render(const MixSnapshot& snapshot, float* out, int frames) {
         } else {
             state.voice = next;  // same playback: new gains, loop flag or pitch
         }
-        if (!state.finished) Mix(state, out, frames);
     }
-    for (int k = 0; k < 2 * frames; ++k) out[k] = SoftClip(out[k]);
+    // Every start is known before any duck is worked out, so two cues of one call agree.
+    std::array<float, kMaxVoices> ducks{};
+    for (int i = 0; i < kMaxVoices; ++i) ducks[i] = CueDuck(states_[i]);
+    for (int i = 0; i < kMaxVoices; ++i) {
+        VoiceState& state = states_[i];
+        if (Active(state)) Mix(state, ducks[i], state.voice.loop ? bed_.data() : out, frames);
+    }
+    Finish(out, frames);
+    clock_ += static_cast<uint64_t>(frames);
+}
+
+float Mixer::CueDuck(const VoiceState& state) const {
+    if (!Active(state) || state.voice.loop) return 1.0f;
+    float duck = 1.0f;
+    for (const VoiceState& other : states_)
+        if (Active(other) && !other.voice.loop && other.startedAt > state.startedAt + layerFrames_)
+            duck *= kOlderCueGain;
+    return std::max(duck, kQuietestOlderCue);
+}
+
+void Mixer::Finish(float* out, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        float& left = out[2 * i];
+        float& right = out[2 * i + 1];
+        const float cue = std::max(std::fabs(left), std::fabs(right));
+        const float follow = cue > cueLevel_ ? cueAttack_ : cueRelease_;
+        cueLevel_ = cue + (cueLevel_ - cue) * follow;
+        const float bed = 1.0f - kBedDuckDepth * SmoothStep(kBedDuckFrom, kBedDuckFull, cueLevel_);
+        left += bed_[2 * i] * bed;
+        right += bed_[2 * i + 1] * bed;
+        // Down at once to what keeps this frame under the ceiling; back up slowly.
+        const float peak = std::max(std::fabs(left), std::fabs(right));
+        const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        limiterGain_ =
+            allowed < limiterGain_ ? allowed : allowed + (limiterGain_ - allowed) * limiterRelease_;
+        left = std::clamp(left * limiterGain_, -kCeiling, kCeiling);
+        right = std::clamp(right * limiterGain_, -kCeiling, kCeiling);
+    }
 }
 
 void Mixer::WriteFeedback(uint64_t sequence, MixFeedback& feedback) const {
@@ -69,9 +124,10 @@ void Mixer::WriteFeedback(uint64_t sequence, MixFeedback& feedback) const {
         feedback.voices[i] = {states_[i].voice.token, states_[i].frame, states_[i].finished};
 }
 
-void Mixer::Restart(const MixVoice& voice, VoiceState& state) {
-    state = {voice, std::max(0.0, voice.startFrame), voice.gainLeft, voice.gainRight, kEdgeFrames,
-             false};
+void Mixer::Restart(const MixVoice& voice, VoiceState& state) const {
+    state = {
+        voice, std::max(0.0, voice.startFrame), voice.gainLeft, voice.gainRight, kEdgeFrames, false,
+        clock_};
     const double length = static_cast<double>(voice.frames);
     if (state.frame < length) return;
     if (voice.loop)
@@ -93,11 +149,12 @@ bool Mixer::Step(VoiceState& state) {
     return true;
 }
 
-void Mixer::Mix(VoiceState& state, float* out, int frames) {
+void Mixer::Mix(VoiceState& state, float duck, float* out, int frames) {
     const MixVoice& v = state.voice;
+    const float targetLeft = v.gainLeft * duck, targetRight = v.gainRight * duck;
     Ramp ramp{state.gainLeft, state.gainRight,
-              (v.gainLeft - state.gainLeft) / static_cast<float>(frames),
-              (v.gainRight - state.gainRight) / static_cast<float>(frames)};
+              (targetLeft - state.gainLeft) / static_cast<float>(frames),
+              (targetRight - state.gainRight) / static_cast<float>(frames)};
     int i = 0;
     while (i < frames) {
         // Frames whose both neighbours lie inside the clip take the branch-free path.
@@ -123,8 +180,8 @@ void Mixer::Mix(VoiceState& state, float* out, int frames) {
         ++i;
         if (!Step(state)) break;
     }
-    state.gainLeft = v.gainLeft;
-    state.gainRight = v.gainRight;
+    state.gainLeft = targetLeft;
+    state.gainRight = targetRight;
 }
 
 int Mixer::SafeRun(const VoiceState& state) {

@@ -7,8 +7,14 @@
 // reads across its seam, so a clip whose end meets its start loops without a gap.
 // Nothing clicks: a voice that starts fades in over kEdgeFrames, a voice that stops or is
 // replaced fades out over kEdgeFrames (within the same call, so the clip it reads is still
-// held by the main thread), and gain changes ramp over one buffer. The sum goes through a
-// soft clipper: unchanged below 0.8, then a smooth knee that never passes 1.
+// held by the main thread), and gain changes ramp over one buffer.
+//
+// Overlapping cues duck rather than add: a one-shot lowers every one-shot that started
+// before it (kOlderCueGain each, down to kQuietestOlderCue), while one-shots started within
+// kLayerSeconds of each other are layers of one cue and keep their level. Looping voices
+// (music, ambience) are the bed: they dip by up to kBedDuckDepth while the one-shots are
+// loud. The sum then goes through a limiter: untouched at or below kCeiling, it takes the
+// gain down at once where a frame would pass it and lets it back over kLimiterRelease.
 
 #include "engine/audio/MixSnapshot.h"
 
@@ -20,30 +26,58 @@ class Mixer {
   public:
     /// About 1.3 ms at 48 kHz: too short to soften an attack, long enough to hide an edge.
     static constexpr int kEdgeFrames = 64;
+    /// -1 dBFS: the loudest any frame comes out.
+    static constexpr float kCeiling = 0.8912509f;
+    static constexpr float kLimiterRelease = 0.12f;  ///< seconds
+    static constexpr float kLayerSeconds = 0.03f;
+    static constexpr float kOlderCueGain = 0.5f;
+    static constexpr float kQuietestOlderCue = 0.125f;
+    /// The bed's dip under loud one-shots, and the one-shot level where it starts and is full.
+    static constexpr float kBedDuckDepth = 0.5f;
+    static constexpr float kBedDuckFrom = 0.3f;
+    static constexpr float kBedDuckFull = 0.5f;
+    static constexpr float kCueAttack = 0.003f;  ///< seconds for the cue level to rise
+    static constexpr float kCueRelease = 0.2f;   ///< and to fall, so the bed comes back gently
+    /// Longer calls are mixed in blocks of this many frames.
+    static constexpr int kBlockFrames = 1024;
 
+    Mixer() { SetSampleRate(48000); }
+
+    /// The device's frame rate; the limiter and the bed's dip keep their times by it.
+    void SetSampleRate(int framesPerSecond);
     /// Overwrites `out` with `frames` stereo frames (2 * frames floats).
     void Render(const MixSnapshot& snapshot, float* out, int frames);
     /// Where every voice is now, for the main thread.
     void WriteFeedback(uint64_t sequence, MixFeedback& feedback) const;
 
-    static float SoftClip(float x);
+    /// The limiter's gain now: 1 when nothing has come near the ceiling lately.
+    float limiterGain() const { return limiterGain_; }
 
   private:
     struct VoiceState {
         MixVoice voice;  ///< what this slot plays; token 0 when idle
         double frame = 0.0;
-        float gainLeft = 0.0f;
+        float gainLeft = 0.0f;  ///< applied last, the cue's duck included
         float gainRight = 0.0f;
         int fadeInLeft = 0;  ///< frames of the start fade still to go
         bool finished = false;
+        uint64_t startedAt = 0;  ///< the mixer's frame count when this playback began
     };
 
     struct Ramp {
         float left, right, stepLeft, stepRight;
     };
 
-    static void Restart(const MixVoice& voice, VoiceState& state);
-    static void Mix(VoiceState& state, float* out, int frames);
+    void RenderBlock(const MixSnapshot& snapshot, float* out, int frames);
+    void Restart(const MixVoice& voice, VoiceState& state) const;
+    /// How far the newer cues lower this one-shot: 1 when none started after it.
+    float CueDuck(const VoiceState& state) const;
+    /// Adds the bed under the cues, dipped by how loud they are, then limits the sum.
+    void Finish(float* cues, int frames);
+    static bool Active(const VoiceState& state) {
+        return state.voice.token != 0 && !state.finished;
+    }
+    static void Mix(VoiceState& state, float duck, float* out, int frames);
     /// Frames from here on that read no sample past the clip's last.
     static int SafeRun(const VoiceState& state);
     template <int Channels>
@@ -53,6 +87,13 @@ class Mixer {
     static bool Step(VoiceState& state);
 
     std::array<VoiceState, kMaxVoices> states_{};
+    std::array<float, 2 * kBlockFrames> bed_{};
+    int sampleRate_ = 48000;
+    uint64_t clock_ = 0;  ///< frames mixed so far
+    float cueLevel_ = 0.0f;
+    float limiterGain_ = 1.0f;
+    float cueAttack_ = 0.0f, cueRelease_ = 0.0f, limiterRelease_ = 0.0f;  ///< per-frame factors
+    uint64_t layerFrames_ = 0;
 };
 
 }  // namespace engine

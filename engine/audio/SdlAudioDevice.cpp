@@ -32,6 +32,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         return nullptr;
     }
     device->sampleRate_ = have.freq;
+    device->mixer_.SetSampleRate(have.freq);
     SDL_PauseAudioDevice(device->deviceId_, 0);
     return device;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <numbers>
-#include <sstream>
+#include <random>
 
 namespace engine {
 
@@ -32,23 +32,13 @@ glm::vec2 Random::InsideUnitCircle() {
 }
 
 std::string Random::SaveState() const {
-    // One stream for every save: making a stream looks its locale's facets up each time.
-    thread_local std::ostringstream out;
-    out.str(std::string());
-    out.clear();
-    out << gen_;
-    return out.str();
+    std::string text;
+    gen_.AppendState(text);
+    return text;
 }
 
 bool Random::LoadState(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::mt19937 parsed;
-    in >> parsed;
-    if (in.fail()) return false;
-    in >> std::ws;
-    if (!in.eof()) return false;  // trailing bytes: not one of ours
-    gen_ = parsed;
-    return true;
+    return gen_.ReadState(text);
 }
 
 }  // namespace engine

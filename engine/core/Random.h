@@ -1,10 +1,11 @@
 #pragma once
 // Seedable random numbers with the ranges the game draws from.
 
+#include "engine/core/Mt19937.h"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ class Random {
   public:
     explicit Random(uint32_t seed = 5489u) : gen_(seed) {}
 
-    void Seed(uint32_t seed) { gen_.seed(seed); }
+    void Seed(uint32_t seed) { gen_.Seed(seed); }
 
     /// A float in [0, 1]; both ends can come up.
     float Value();
@@ -31,7 +32,7 @@ class Random {
     bool LoadState(std::string_view text);
 
   private:
-    std::mt19937 gen_;
+    Mt19937 gen_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TextEntry.h"
 
 namespace engine {
 
@@ -24,7 +25,29 @@ void SdlInput::Poll(PlatformEvents& events) {
     BeginPoll();
     SDL_Event event;
     while (ownsEvents_ && SDL_PollEvent(&event)) Handle(event, events);
+    TakeTextEntry();
     EndPoll();
+}
+
+void SdlInput::TakeTextEntry() {
+    // The focused field's stand-in (a browser's input element) types as the keyboard does;
+    // the control characters are the UI's own for erase, submit and end of editing.
+    for (TextEntry::Event& e : TextEntry::TakeEvents()) {
+        switch (e.kind) {
+            case TextEntry::Event::Kind::Text:
+                FeedText({TextInputEvent::Kind::Commit, std::move(e.text), 0, 0});
+                break;
+            case TextEntry::Event::Kind::Backspace:
+                FeedText({TextInputEvent::Kind::Commit, "\b", 0, 0});
+                break;
+            case TextEntry::Event::Kind::Enter:
+                FeedText({TextInputEvent::Kind::Commit, "\n", 0, 0});
+                break;
+            case TextEntry::Event::Kind::Dismissed:
+                FeedText({TextInputEvent::Kind::Commit, "\x1b", 0, 0});
+                break;
+        }
+    }
 }
 
 void SdlInput::Handle(const SDL_Event& event, PlatformEvents& events) {

@@ -33,6 +33,8 @@ class SdlInput final : public InputBackend {
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event, PlatformEvents& events);
+    /// What the platform's stand-in for a focused text field typed (TextEntry).
+    void TakeTextEntry();
     glm::vec2 WindowSize(uint32_t windowId) const;
     glm::vec2 ToScreen(glm::vec2 windowPixel, uint32_t windowId) const;
     /// Small ids for SDL's finger ids: the lowest free one, so the first finger is 0.

@@ -18,15 +18,23 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 void BackgroundFileWriter::Post(std::filesystem::path path, std::string bytes) {
-    std::string replaced;  // freed after the lock
+    Enqueue({std::move(path), std::move(bytes), nullptr});
+}
+
+void BackgroundFileWriter::Post(std::filesystem::path path, Producer produce) {
+    Enqueue({std::move(path), std::string(), std::move(produce)});
+}
+
+void BackgroundFileWriter::Enqueue(Job job) {
+    Job replaced;  // freed after the lock
     {
         std::lock_guard lock(mutex_);
         auto same = std::find_if(pending_.begin(), pending_.end(),
-                                 [&](const Job& j) { return j.path == path; });
+                                 [&](const Job& j) { return j.path == job.path; });
         if (same != pending_.end()) {
-            replaced = std::exchange(same->bytes, std::move(bytes));
+            replaced = std::exchange(*same, std::move(job));
         } else {
-            pending_.push_back({std::move(path), std::move(bytes)});
+            pending_.push_back(std::move(job));
         }
 #ifndef ENGINE_NO_THREADS
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -100,6 +108,7 @@ void BackgroundFileWriter::Run() {
         pending_.erase(pending_.begin());
         writing_ = job.path;
         lock.unlock();
+        if (job.produce) job.bytes = job.produce();
         IoStatus status = WriteFileAtomically(job.path, job.bytes);
         lock.lock();
         writing_.clear();

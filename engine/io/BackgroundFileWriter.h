@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,8 +32,15 @@ class BackgroundFileWriter {
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
+    /// Makes a file's bytes on the writer's thread, just before they are written.
+    using Producer = std::function<std::string()>;
+
     /// Hands `bytes` over to be written to `path`; returns at once.
     void Post(std::filesystem::path path, std::string bytes);
+    /// As Post, with bytes that `produce` makes when their turn comes, on the writer's
+    /// thread (in Post without threads): a frame then pays for the hand-over only. It must
+    /// own what it reads. One replaced before its turn never runs.
+    void Post(std::filesystem::path path, Producer produce);
     /// Waits until what was posted for `path` is on the disk; the last failed write of it
     /// not yet reported, if any.
     IoStatus Flush(const std::filesystem::path& path);
@@ -52,12 +60,14 @@ class BackgroundFileWriter {
     struct Job {
         std::filesystem::path path;
         std::string bytes;
+        Producer produce;  ///< makes the bytes when set
     };
     struct Failure {
         std::filesystem::path path;
         std::string message;
     };
 
+    void Enqueue(Job job);
     void Run();
     /// Pending or being written; the caller holds the lock.
     bool Busy(const std::filesystem::path& path) const;

@@ -161,8 +161,7 @@ void Collider::SaveVelocities() {
     }
 }
 
-const std::vector<Ref<Behaviour>>& Collider::ContactListeners(uint64_t step) {
-    if (step == listenerCheckStep_) return listeners_;
+const std::vector<Ref<Behaviour>>& Collider::RefreshContactListeners(uint64_t step) {
     listenerCheckStep_ = step;
     const auto& components = gameObject()->components();
     const uint32_t lastId = components.empty() ? 0 : components.back()->Id();

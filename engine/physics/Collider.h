@@ -79,7 +79,10 @@ class Collider : public Behaviour {
     void SaveVelocities();
     /// Behaviours other than physics components, which are the ones told about contacts.
     /// Looked at once per step: one added during a step hears from the next one.
-    const std::vector<Ref<Behaviour>>& ContactListeners(uint64_t step);
+    const std::vector<Ref<Behaviour>>& ContactListeners(uint64_t step) {
+        return step == listenerCheckStep_ ? listeners_ : RefreshContactListeners(step);
+    }
+    const std::vector<Ref<Behaviour>>& RefreshContactListeners(uint64_t step);
     bool HasContactListeners(uint64_t step) { return !ContactListeners(step).empty(); }
 
     PhysicsMaterial material_;

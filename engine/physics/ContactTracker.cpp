@@ -67,7 +67,16 @@ void ContactTracker::Notify(Collider& receiver, ContactPhase phase, const Contac
     }
 }
 
-namespace {}  // namespace
+// Most Stays in a moving pile land between a listener's checks: asking first spares
+// building the contact. When no live listener wants it, none would act on it, so skipping
+// them all changes nothing.
+bool ContactTracker::WantsStay(Collider& receiver, bool settling) {
+    for (const Ref<Behaviour>& ref : receiver.ContactListeners(step_)) {
+        const Behaviour* b = ref.Get();
+        if (b && b->isActiveAndEnabled() && Lifecycle::WantsContactStay(*b, settling)) return true;
+    }
+    return false;
+}
 
 namespace {
 // ---- collecting touches -----------------------------------------------------------------
@@ -215,8 +224,19 @@ void ContactTracker::Deliver(const Event& event) {
         return;
     }
     // pairs_ keeps its indices while delivering: removals only mark pairs dead.
-    DeliverTouch(pairs_[event.pair], touches_[event.touch], event, true);
-    DeliverTouch(pairs_[event.pair], touches_[event.touch], event, false);
+    const Touch& touch = touches_[event.touch];
+    // A Stay between both sides' checks is the common case in a moving pile: settled with
+    // the colliders looked up once.
+    if (event.phase == ContactPhase::Stay && !pairs_[event.pair].dead) {
+        Collider* a = pairs_[event.pair].a.Get();
+        Collider* b = pairs_[event.pair].b.Get();
+        if (!CanReceive(a) || !CanReceive(b)) return;
+        if (!(touch.aListens && WantsStay(*a, event.settling)) &&
+            !(touch.bListens && WantsStay(*b, event.settling)))
+            return;
+    }
+    DeliverTouch(pairs_[event.pair], touch, event, true);
+    DeliverTouch(pairs_[event.pair], touch, event, false);
 }
 
 void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, const Event& event, bool toA) {
@@ -227,6 +247,7 @@ void ContactTracker::DeliverTouch(Pair& pair, const Touch& touch, const Event& e
     if (!CanReceive(receiver) || !CanReceive(other)) return;
     if (phase == ContactPhase::Enter) (toA ? pair.toldA : pair.toldB) = true;
     if (!(toA ? touch.aListens : touch.bListens)) return;
+    if (phase == ContactPhase::Stay && !WantsStay(*receiver, event.settling)) return;
     Contact contact = ContactWith(other);
     const float sign = toA ? 1.0f : -1.0f;
     contact.relativeVelocity = touch.relativeVelocity * sign;

@@ -85,6 +85,8 @@ class ContactTracker {
     void Deliver(const Event& event);
     void DeliverTouch(Pair& pair, const Touch& touch, const Event& event, bool toA);
     void DeliverEnded(const Pair& pair, bool toA);
+    /// Whether any of the receiver's live behaviours would act on a Stay now.
+    bool WantsStay(Collider& receiver, bool settling);
     /// Calls the hook on the receiver's behaviours that are live now.
     void Notify(Collider& receiver, ContactPhase phase, const Contact& contact);
 

@@ -42,9 +42,11 @@ void DeviceServices::InitVibration() {
 }
 
 void DeviceServices::Vibrate(int milliseconds) {
+    // Browsers refuse (and complain in the console) before the player's first gesture.
     EM_ASM(
         {
-            if (navigator.vibrate) navigator.vibrate($0);
+            const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+            if (navigator.vibrate && touched) navigator.vibrate($0);
         },
         milliseconds);
 }

@@ -98,6 +98,21 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings) {
     return window;
 }
 
+std::optional<glm::ivec2> GlWindow::HostSize() {
+#ifdef __EMSCRIPTEN__
+    const int width = EM_ASM_INT({
+        const box = Module.canvas.getBoundingClientRect();
+        return Math.round(box.width * (window.devicePixelRatio || 1));
+    });
+    const int height = EM_ASM_INT({
+        const box = Module.canvas.getBoundingClientRect();
+        return Math.round(box.height * (window.devicePixelRatio || 1));
+    });
+    if (width > 0 && height > 0) return glm::ivec2{width, height};
+#endif
+    return std::nullopt;
+}
+
 GlWindow::~GlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

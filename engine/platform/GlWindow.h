@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -25,6 +26,10 @@ class GlWindow {
   public:
     /// Null (with one log line saying why) when SDL video or an ES 3.0 context is missing.
     static std::unique_ptr<GlWindow> Open(const WindowSettings& settings);
+    /// The size in pixels that the host gives every window, where the app cannot choose
+    /// one (a browser page's canvas: its CSS size at the device's pixel ratio); none where
+    /// the window takes the size asked for.
+    static std::optional<glm::ivec2> HostSize();
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;

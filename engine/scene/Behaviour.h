@@ -50,6 +50,12 @@ class Behaviour : public Component {
     virtual void OnContactEnter(const Contact&) { NoteQuietContact(ContactPhase::Enter); }
     virtual void OnContactStay(const Contact&) { NoteQuietContact(ContactPhase::Stay); }
     virtual void OnContactExit(const Contact&) { NoteQuietContact(ContactPhase::Exit); }
+    /// Asked just before a continuing contact is built for this behaviour: false only when
+    /// its OnContactStay would do nothing with one now (a throttled check between its
+    /// intervals). When every listener of a collider says so, the Stay is neither built nor
+    /// delivered; `settling` is the Stay's Contact::settling. A question only: it may be
+    /// asked more than once for one Stay and must change nothing.
+    virtual bool WantsContactStay(bool /*settling*/) const { return true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -209,6 +209,10 @@ bool Lifecycle::HearsContacts(const Behaviour& b) {
     return !b.DeafToContacts();
 }
 
+bool Lifecycle::WantsContactStay(const Behaviour& b, bool settling) {
+    return b.WantsContactStay(settling);
+}
+
 void Lifecycle::CallContactHook(Behaviour& b, ContactPhase phase, const Contact& contact) {
     switch (phase) {
         case ContactPhase::Enter:

@@ -47,6 +47,8 @@ class Lifecycle {
     static void CallContactHook(Behaviour& behaviour, ContactPhase phase, const Contact& contact);
     /// False once the behaviour's class has shown it has no contact hook of its own.
     static bool HearsContacts(const Behaviour& behaviour);
+    /// Whether a live behaviour would act on a Stay now (Behaviour::WantsContactStay).
+    static bool WantsContactStay(const Behaviour& behaviour, bool settling);
 
     void RequestDestroy(Object* object);
     void DestroyNow(Object* object);

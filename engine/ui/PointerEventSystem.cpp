@@ -33,9 +33,12 @@ GameObject* FindReceiver(GameObject* go) {
 }
 
 template <class I, class Call>
-void Send(const Ref<GameObject>& target, Call&& call) {
-    for (const Ref<Behaviour>& b : HandlersOn<I>(target.Get()))
-        if (b && b->isActiveAndEnabled()) call(*b->template As<I>());
+void Send(uint64_t& calls, const Ref<GameObject>& target, Call&& call) {
+    for (const Ref<Behaviour>& b : HandlersOn<I>(target.Get())) {
+        if (!b || !b->isActiveAndEnabled()) continue;
+        ++calls;
+        call(*b->template As<I>());
+    }
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ void PointerEventSystem::Began(const PointerSample& s, const Raycaster& raycast)
     state.eligibleForClick = true;
     pointers_[s.pointerId] = state;
     const PointerEvent e = MakeEvent(s, state);
-    Send<PointerDownHandler>(state.press, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+    Send<PointerDownHandler>(handlerCalls_, state.press,
+                             [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void PointerEventSystem::Moved(const PointerSample& s) {
@@ -99,16 +103,17 @@ void PointerEventSystem::Moved(const PointerSample& s) {
         state.dragging = true;
         if (state.press != state.drag) {
             const PointerEvent up = MakeEvent(s, state);
-            Send<PointerUpHandler>(state.press, [&](PointerUpHandler& h) { h.OnPointerUp(up); });
+            Send<PointerUpHandler>(handlerCalls_, state.press,
+                                   [&](PointerUpHandler& h) { h.OnPointerUp(up); });
             state.press.Reset();
             state.eligibleForClick = false;
         }
         const PointerEvent begin = MakeEvent(s, state);
-        Send<DragHandler>(state.drag, [&](DragHandler& h) { h.OnBeginDrag(begin); });
+        Send<DragHandler>(handlerCalls_, state.drag, [&](DragHandler& h) { h.OnBeginDrag(begin); });
     }
     if (state.dragging) {
         const PointerEvent e = MakeEvent(s, state);
-        Send<DragHandler>(state.drag, [&](DragHandler& h) { h.OnDrag(e); });
+        Send<DragHandler>(handlerCalls_, state.drag, [&](DragHandler& h) { h.OnDrag(e); });
     }
     state.lastPosition = s.position;
 }
@@ -120,14 +125,16 @@ void PointerEventSystem::Ended(const PointerSample& s, const Raycaster& raycast,
     PointerState state = it->second;
     pointers_.erase(s.pointerId);
     const PointerEvent e = MakeEvent(s, state);
-    Send<PointerUpHandler>(state.press, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+    Send<PointerUpHandler>(handlerCalls_, state.press,
+                           [&](PointerUpHandler& h) { h.OnPointerUp(e); });
     if (!canceled && state.eligibleForClick && state.click) {
         GameObject* over = FindReceiver<PointerClickHandler>(raycast(s.position));
         if (over == state.click.Get())
-            Send<PointerClickHandler>(state.click,
+            Send<PointerClickHandler>(handlerCalls_, state.click,
                                       [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     }
-    if (state.dragging) Send<DragHandler>(state.drag, [&](DragHandler& h) { h.OnEndDrag(e); });
+    if (state.dragging)
+        Send<DragHandler>(handlerCalls_, state.drag, [&](DragHandler& h) { h.OnEndDrag(e); });
 }
 
 void PointerEventSystem::Reset() {
@@ -136,7 +143,8 @@ void PointerEventSystem::Reset() {
     for (auto& [id, state] : all) {
         PointerSample s{id, state.lastPosition, PointerSample::Phase::Canceled};
         const PointerEvent e = MakeEvent(s, state);
-        if (state.dragging) Send<DragHandler>(state.drag, [&](DragHandler& h) { h.OnEndDrag(e); });
+        if (state.dragging)
+            Send<DragHandler>(handlerCalls_, state.drag, [&](DragHandler& h) { h.OnEndDrag(e); });
     }
 }
 

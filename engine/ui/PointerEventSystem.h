@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/PointerSample.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -34,6 +35,8 @@ class PointerEventSystem {
     void Reset();
     /// The object pressed by `pointerId`, or null.
     GameObject* pressedObject(int pointerId) const;
+    /// Handler calls made so far: unchanged over a Process, no game code ran in it.
+    uint64_t handlerCalls() const { return handlerCalls_; }
 
   private:
     struct PointerState {
@@ -52,6 +55,7 @@ class PointerEventSystem {
     PointerEvent MakeEvent(const PointerSample& s, const PointerState& state) const;
 
     std::map<int, PointerState> pointers_;
+    uint64_t handlerCalls_ = 0;
 };
 
 }  // namespace engine::ui

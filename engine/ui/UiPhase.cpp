@@ -2,7 +2,9 @@
 #include "engine/ui/RaycastFilter.h"
 
 #include "engine/input/InputBackend.h"
+#include "engine/platform/HostQueries.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TextEntry.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenDescription.h"
 
 #include <algorithm>
 #include <cstring>
@@ -243,17 +246,23 @@ bool UiPhase::DeliverPointers() {
     samples.insert(samples.end(), queued_.begin(), queued_.end());
     queued_.clear();
     if (samples.empty()) return false;
+    const uint64_t callsBefore = events_.handlerCalls();
     events_.Process(samples, [this](glm::vec2 p) { return Raycast(p); });
+    // Only a handler can have changed the tree: a touch on the board calls none.
+    bool changed = events_.handlerCalls() != callsBefore;
     // A press that lands outside the focused field ends its editing.
     InputField* field = focused_.Get();
-    if (!field) return true;
+    if (!field) return changed;
     for (const PointerSample& s : samples) {
         if (s.phase != PointerSample::Phase::Began) continue;
         GameObject* pressed = events_.pressedObject(s.pointerId);
-        if (!pressed || pressed != field->gameObject()) field->Deactivate();
+        if (!pressed || pressed != field->gameObject()) {
+            field->Deactivate();
+            changed = true;
+        }
         break;
     }
-    return true;
+    return changed;
 }
 
 bool UiPhase::DeliverText() {
@@ -267,6 +276,8 @@ bool UiPhase::DeliverText() {
             field->Backspace();
         } else if (text == "\n" || text == "\r") {
             field->Submit();
+        } else if (text == "\x1b") {
+            field->Deactivate();
         } else {
             field->InsertText(text);
         }
@@ -279,10 +290,22 @@ void UiPhase::Focus(InputField* field) {
     if (previous == field) return;
     focused_ = Ref<InputField>(field);
     if (previous) previous->Deactivate();
+    // The platform may stand its own entry in over the field (a phone's keyboard).
+    TextEntry::Field entry;
+    if (const auto* rect = field->gameObject()->transform()->As<RectTransform>()) {
+        const Rect area = rect->ScreenRect();
+        entry.min = area.min;
+        entry.max = area.max;
+    }
+    entry.text = field->text();
+    entry.characterLimit = field->characterLimit;
+    TextEntry::Begin(entry);
 }
 
 void UiPhase::Unfocus(InputField* field) {
-    if (focused_.Get() == field) focused_.Reset();
+    if (focused_.Get() != field) return;
+    focused_.Reset();
+    TextEntry::End();
 }
 
 bool UiPhase::CanvasDrawsAsBefore(Canvas& canvas, const std::vector<DrawItem>& items) {
@@ -408,6 +431,18 @@ PointerSample::Phase PhaseOf(TouchPhase phase) {
 }  // namespace
 
 void UiPhase::ConnectInput() {
+    static bool answering = false;
+    if (!answering) {
+        answering = true;
+        HostQueries::Answer("buttons", [] {
+            UiPhase* phase = UiPhase::Current();
+            return phase ? DescribeButtons(*phase) : std::string("null");
+        });
+        HostQueries::Answer("texts", [] {
+            UiPhase* phase = UiPhase::Current();
+            return phase ? DescribeTexts(*phase) : std::string("null");
+        });
+    }
     InputBackend* backend = InstalledBackend();
     if (!backend || backend == connectedBackend_) return;
     connectedBackend_ = backend;

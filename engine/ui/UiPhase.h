@@ -54,7 +54,8 @@ class UiPhase final : public UiSystem {
 
     /// A pointer sample for this frame's event pass, besides the input module's touches.
     void QueuePointer(PointerSample sample) { queued_.push_back(sample); }
-    /// Text for the focused field: "\b" deletes a character, "\n" submits.
+    /// Text for the focused field: "\b" deletes a character, "\n" submits, "\x1b" ends
+    /// editing without submitting.
     void QueueText(std::string utf8) { queuedText_.push_back(std::move(utf8)); }
 
     void Focus(InputField* field);
@@ -101,7 +102,8 @@ class UiPhase final : public UiSystem {
     bool CanvasOrderHolds() const;
     void SortCanvases() const;
     static bool Hits(const DrawItem& item, glm::vec2 screen, const Canvas& canvas);
-    /// Each says whether anything was delivered.
+    /// Each says whether game code ran that may have changed the tree: a pointer handler or
+    /// a focus change, typed text.
     bool DeliverPointers();
     bool DeliverText();
     void Emit(Canvas& canvas, const std::vector<DrawItem>& items);

@@ -40,13 +40,16 @@ void Ball::OnContactEnter(const engine::Contact& contact) {
     DealWithCollision(contact);
 }
 
-void Ball::OnContactStay(const engine::Contact& contact) {
-    float now = engine::Time::time();
+bool Ball::WantsContactStay(bool settling) const {
     // A pair coming to rest is heard for the last time until it moves again: always looked at.
-    if (now - lastCollisionCheckTime > collisionCheckInterval || !hasCollided || contact.settling) {
-        lastCollisionCheckTime = now;
-        DealWithCollision(contact);
-    }
+    return engine::Time::time() - lastCollisionCheckTime > collisionCheckInterval || !hasCollided ||
+           settling;
+}
+
+void Ball::OnContactStay(const engine::Contact& contact) {
+    if (!WantsContactStay(contact.settling)) return;
+    lastCollisionCheckTime = engine::Time::time();
+    DealWithCollision(contact);
 }
 
 void Ball::DealWithCollision(const engine::Contact& contact) {

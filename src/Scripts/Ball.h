@@ -43,6 +43,8 @@ class Ball final : public engine::Behaviour {
     void OnDisable() override;
     void OnContactEnter(const engine::Contact& contact) override;
     void OnContactStay(const engine::Contact& contact) override;
+    /// Between two checks (collisionCheckInterval) a continuing contact is not looked at.
+    bool WantsContactStay(bool settling) const override;
 
   private:
     void DealWithCollision(const engine::Contact& contact);

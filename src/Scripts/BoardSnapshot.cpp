@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <type_traits>
 #include <variant>
@@ -21,26 +23,6 @@ constexpr float kMaxCoordinate = 1000.0f;
 /// One bead: kind, position 3, rotation 4 (w x y z), velocity 3, spin 3, collided,
 /// seconds since the contact check, seconds of immunity left.
 constexpr size_t kBeadFields = 17;
-
-// Floats are stored as the doubles they widen to: exact, and no shortest-text search per
-// number on the frame that writes.
-double Num(float v) {
-    return static_cast<double>(v);
-}
-
-Json BeadJson(const BeadSnapshot& b) {
-    Json a = Json::array();
-    a.get_ref<Json::array_t&>().reserve(kBeadFields);
-    a.push_back(static_cast<int32_t>(b.kind));
-    for (float v :
-         {b.position.x, b.position.y, b.position.z, b.rotation.w, b.rotation.x, b.rotation.y,
-          b.rotation.z, b.velocity.x, b.velocity.y, b.velocity.z, b.spin.x, b.spin.y, b.spin.z})
-        a.push_back(Num(v));
-    a.push_back(b.hasCollided ? 1 : 0);
-    a.push_back(Num(b.sinceCollisionCheck));
-    a.push_back(Num(b.acc003SecondsLeft));
-    return a;
-}
 
 // The board's plain values, in the file's order: each key with its member and its range.
 struct IntValue {
@@ -151,17 +133,103 @@ struct Reader {
     bool Board(const Json& o, BoardSnapshot& s);
 };
 
+/// The snapshot's text written straight into one string: no document is built on the
+/// frame that writes. Floats go as the doubles they widen to (exact), each as the shortest
+/// text that reads back as that double.
+class Writer {
+  public:
+    explicit Writer(size_t beads) { out_.reserve(kFixedBytes + beads * kBeadBytes); }
+
+    void Key(const char* key) {
+        out_ += first_ ? '{' : ',';
+        first_ = false;
+        String(key);
+        out_ += ':';
+    }
+    void Int(int32_t v) { Append(v); }
+    void Bool(bool v) { out_ += v ? "true" : "false"; }
+    void Float(float v) {
+        const double d = static_cast<double>(v);
+        if (!std::isfinite(d)) {
+            out_ += "null";  // never a board's value: the reader refuses it
+            return;
+        }
+        char digits[32];
+        char* const end = std::to_chars(digits, digits + sizeof digits, d).ptr;
+        out_.append(digits, end);
+        // A whole number gets its ".0": read back as an integer, -0 would lose its sign.
+        if (std::find_if(digits, end, [](char c) { return c == '.' || c == 'e'; }) == end)
+            out_ += ".0";
+    }
+    void String(std::string_view text) {
+        // Our strings are plain ASCII; anything else goes through the library's escaping.
+        // No early exit: the random state's few kilobytes are checked a vector at a time.
+        bool special = false;
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            special |= (u < 0x20) | (u >= 0x7F) | (u == '"') | (u == '\\');
+        }
+        if (!special) {
+            out_ += '"';
+            out_ += text;
+            out_ += '"';
+        } else {
+            out_ += engine::json::Dump(Json(std::string(text)));
+        }
+    }
+    void Null() { out_ += "null"; }
+    void Raw(char c) { out_ += c; }
+    void Bead(const BeadSnapshot& b) {
+        out_ += '[';
+        Int(static_cast<int32_t>(b.kind));
+        for (float v : {b.position.x, b.position.y, b.position.z, b.rotation.w, b.rotation.x,
+                        b.rotation.y, b.rotation.z, b.velocity.x, b.velocity.y, b.velocity.z,
+                        b.spin.x, b.spin.y, b.spin.z}) {
+            out_ += ',';
+            Float(v);
+        }
+        out_ += b.hasCollided ? ",1," : ",0,";
+        Float(b.sinceCollisionCheck);
+        out_ += ',';
+        Float(b.acc003SecondsLeft);
+        out_ += ']';
+    }
+    std::string Take() {
+        out_ += '}';
+        return std::move(out_);
+    }
+
+  private:
+    static constexpr size_t kFixedBytes = 7200;  // the members and the random state
+    static constexpr size_t kBeadBytes = 17 * 20;
+
+    template <class T>
+    void Append(T v) {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        out_.append(digits, end);
+    }
+
+    std::string out_;
+    bool first_ = true;
+};
+
 template <size_t N>
-void WriteScalars(Json& o, const BoardSnapshot& s, const std::array<ScalarKey, N>& list) {
-    for (const ScalarKey& k : list)
+void WriteScalars(Writer& w, const BoardSnapshot& s, const std::array<ScalarKey, N>& list) {
+    for (const ScalarKey& k : list) {
+        w.Key(k.key);
         std::visit(
             [&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, FloatValue>)
-                    o[k.key] = Num(s.*v.member);
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, FloatValue>)
+                    w.Float(s.*v.member);
+                else if constexpr (std::is_same_v<T, BoolValue>)
+                    w.Bool(s.*v.member);
                 else
-                    o[k.key] = s.*v.member;
+                    w.Int(s.*v.member);
             },
             k.value);
+    }
 }
 
 bool Reader::Scalar(const Json& o, const ScalarKey& key, BoardSnapshot& s) {
@@ -203,21 +271,35 @@ bool Reader::Board(const Json& o, BoardSnapshot& s) {
 }  // namespace
 
 std::string EncodeBoardSnapshot(const BoardSnapshot& s, std::string_view appVersion) {
-    Json beads = Json::array();
-    beads.get_ref<Json::array_t&>().reserve(s.beads.size());
-    for (const BeadSnapshot& b : s.beads) beads.push_back(BeadJson(b));
-    Json o = Json::object();
-    o[keys::kFormat] = BoardSnapshot::kFormat;
-    o[keys::kVersion] = BoardSnapshot::kVersion;
-    o[keys::kApp] = std::string(appVersion);
-    WriteScalars(o, s, kBeforeHeld);
-    o[keys::kHeld] = s.heldKind == BallType::None
-                         ? Json(nullptr)
-                         : Json::array({static_cast<int32_t>(s.heldKind), Num(s.heldX)});
-    WriteScalars(o, s, kAfterHeld);
-    o[keys::kRandom] = s.randomState;
-    o[keys::kBeads] = std::move(beads);
-    return engine::json::Dump(o);
+    Writer w(s.beads.size());
+    w.Key(keys::kFormat);
+    w.String(BoardSnapshot::kFormat);
+    w.Key(keys::kVersion);
+    w.Int(BoardSnapshot::kVersion);
+    w.Key(keys::kApp);
+    w.String(appVersion);
+    WriteScalars(w, s, kBeforeHeld);
+    w.Key(keys::kHeld);
+    if (s.heldKind == BallType::None) {
+        w.Null();
+    } else {
+        w.Raw('[');
+        w.Int(static_cast<int32_t>(s.heldKind));
+        w.Raw(',');
+        w.Float(s.heldX);
+        w.Raw(']');
+    }
+    WriteScalars(w, s, kAfterHeld);
+    w.Key(keys::kRandom);
+    w.String(s.randomState);
+    w.Key(keys::kBeads);
+    w.Raw('[');
+    for (size_t i = 0; i < s.beads.size(); ++i) {
+        if (i) w.Raw(',');
+        w.Bead(s.beads[i]);
+    }
+    w.Raw(']');
+    return w.Take();
 }
 
 std::optional<BoardSnapshot> DecodeBoardSnapshot(std::string_view text, std::string_view appVersion,

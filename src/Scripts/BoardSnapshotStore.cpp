@@ -96,10 +96,13 @@ std::string BoardSnapshotStore::AppVersion() {
     return engine::Application::version();
 }
 
-void BoardSnapshotStore::Post(const BoardSnapshot& snapshot) {
+void BoardSnapshotStore::Post(BoardSnapshot snapshot) {
     NoteWriteOutcome(Writer().TakeFailure(Path()));
     if (Held()) return;
-    Writer().Post(Path(), EncodeBoardSnapshot(snapshot, AppVersion()));
+    // The text is made on the writer's thread: the frame hands over plain values.
+    Writer().Post(Path(), [snapshot = std::move(snapshot), version = AppVersion()] {
+        return EncodeBoardSnapshot(snapshot, version);
+    });
 }
 
 bool BoardSnapshotStore::Flush() {

@@ -9,7 +9,8 @@
 // a write works again.
 //
 // Every write goes through the engine's background file writer, so a frame pays for the
-// text and the hand-over only (Post); a newer snapshot replaces one not yet written. Read,
+// hand-over of the values only (Post): their text is made on the writer's thread. A newer
+// snapshot replaces one not yet written, whose text is then never made. Read,
 // Exists and Remove are ordered after what was posted before them: a read sees the last
 // snapshot posted, and a removal is never undone by an earlier write finishing late.
 
@@ -30,7 +31,7 @@ class BoardSnapshotStore {
     static std::string AppVersion();
 
     /// Hands the snapshot to the background writer and returns at once.
-    static void Post(const BoardSnapshot& snapshot);
+    static void Post(BoardSnapshot snapshot);
     /// Waits until what was posted is on the disk; false when its write failed (the old
     /// file then stays) or nothing could be written.
     static bool Flush();

@@ -5,11 +5,11 @@
 // It writes a snapshot (BoardSnapshotStore) when the app is paused or quits, waiting for the
 // disk, and hands one to the background writer after each released bead has landed and
 // every `periodSeconds` otherwise, never twice within `minGapSeconds` for a landing. A frame
-// pays only for taking the values and their text. On its first frame, which comes before
-// the board's first physics step, it either restores the snapshot the player chose to
-// resume or, for a new game, removes the old one. It stops writing when the game ends; the
-// quit popup discards the snapshot (DiscardGame), and a game over removes it once its score
-// is recorded.
+// pays only for taking the values (their text is made on the file writer's thread). On its first
+// frame, which comes before the board's first physics step, it either restores the snapshot the
+// player chose to resume or, for a new game, removes the old one. It stops writing when the game
+// ends; the quit popup discards the snapshot (DiscardGame), and a game over removes it once its
+// score is recorded.
 
 #include "Frame/01_Base/01_SingleTon/SingletonMono.h"
 #include "Frame/02_Manager/02_Event/EventSubscriptions.h"

@@ -93,6 +93,34 @@ TEST_F(BackgroundFileWriterTest, QuickPostsLeaveTheLatestWrittenOnceTheDiskIsFre
     EXPECT_TRUE(OnlyTheFileIsLeft()) << "no temporary file stays behind";
 }
 
+TEST_F(BackgroundFileWriterTest, BytesMadeOnTheWritersThreadAndOnlyForTheLatestPost) {
+    WriteGate gate;
+    engine::ScopedFileFaults faults(Gated(gate));
+    engine::BackgroundFileWriter writer;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> made{0};
+    std::atomic<bool> madeElsewhere{true};
+    auto maker = [&](std::string text) {
+        return [&, text] {
+            ++made;
+            if (std::this_thread::get_id() == caller) madeElsewhere = false;
+            return text;
+        };
+    };
+    writer.Post(file, maker("v0"));
+    gate.WaitUntilEntered();  // v0 was made and is being written
+    for (int i = 1; i <= 50; ++i) writer.Post(file, maker(fmt::format("v{}", i)));
+    writer.Post(file, std::string("plain bytes replace a maker"));
+    writer.Post(file, maker("v51"));
+    gate.Open();
+    EXPECT_TRUE(writer.Flush(file));
+    EXPECT_EQ(Text(file), "v51");
+#ifndef ENGINE_NO_THREADS
+    EXPECT_EQ(made.load(), 2) << "v0 and v51: the replaced ones were never made";
+    EXPECT_TRUE(madeElsewhere.load()) << "the bytes are made off the caller's thread";
+#endif
+}
+
 TEST_F(BackgroundFileWriterTest, ARemovalIsNeverUndoneByAWritePostedBeforeIt) {
     const struct {
         const char* when;

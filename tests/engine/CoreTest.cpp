@@ -3,6 +3,7 @@
 #include "Recorder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Mt19937.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Lifecycle.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <random>
 #include <set>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -191,6 +195,50 @@ TEST(RandomTest, ASavedStateContinuesTheSameSequenceAndJunkIsRefused) {
         EXPECT_FALSE(c.LoadState(junk)) << junk.size();
     EXPECT_FALSE(c.LoadState(state + " 7")) << "trailing numbers";
     EXPECT_EQ(c.Value(), first) << "a refused state leaves the generator as it was";
+}
+
+TEST(Mt19937Test, DrawsAndWritesItsStateAsTheStandardGenerator) {
+    // Around each twist of the state too: 623, 624 and 625 draws.
+    for (uint32_t seed : {0u, 1u, 5489u, 0xFFFFFFFFu}) {
+        std::mt19937 standard(seed);
+        engine::Mt19937 ours(seed);
+        size_t drawn = 0;
+        for (size_t until :
+             {size_t{0}, size_t{1}, size_t{623}, size_t{624}, size_t{625}, size_t{5000}}) {
+            for (; drawn < until; ++drawn) ASSERT_EQ(ours(), standard()) << seed << " " << drawn;
+            std::ostringstream text;
+            text << standard;
+            std::string state;
+            ours.AppendState(state);
+            ASSERT_EQ(state, text.str()) << seed << " after " << drawn;
+        }
+        std::uniform_int_distribution<int> d(3, 17);
+        for (int i = 0; i < 100; ++i) ASSERT_EQ(d(ours), d(standard));
+    }
+}
+
+TEST(Mt19937Test, ReadsTheStandardTextAndRefusesAnythingElse) {
+    std::mt19937 standard(11);
+    for (int i = 0; i < 700; ++i) standard();
+    std::ostringstream text;
+    text << standard;
+    engine::Mt19937 ours;
+    ASSERT_TRUE(ours.ReadState("\n " + text.str() + " \n"));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(ours(), standard());
+
+    std::string good;
+    ours.AppendState(good);
+    const std::string lastWordGone = good.substr(0, good.rfind(' '));
+    const engine::Mt19937 before = ours;
+    for (const std::string& bad :
+         {std::string{}, lastWordGone, good + " 1", "x" + good,
+          good.substr(0, good.rfind(' ')) + " 625", "4294967296" + good.substr(good.find(' ')),
+          "-1" + good.substr(good.find(' ')), good.substr(0, good.rfind(' ')) + " 6x"}) {
+        EXPECT_FALSE(ours.ReadState(bad))
+            << bad.substr(0, 20) << "..."
+            << bad.substr(bad.size() - std::min<size_t>(bad.size(), 12));
+        EXPECT_TRUE(ours == before) << "a refused text leaves the state as it was";
+    }
 }
 
 TEST(LogTest, CapturesSeeEveryLevelAndNest) {

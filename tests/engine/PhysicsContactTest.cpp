@@ -79,6 +79,57 @@ TEST(PhysicsContact, OnlyBehavioursWithoutAnyContactHookAreLeftOut) {
     }
 }
 
+// A behaviour may say a Stay would find it between its checks; when every listener of the
+// collider says so, none hears that Stay. One that wants it is told as before, and so is
+// every other listener of that collider.
+struct EveryOtherStay : Behaviour {
+    int stays = 0;
+    bool onlyEvenFrames = true;
+
+  protected:
+    bool WantsContactStay(bool settling) const override {
+        return settling || Time::frameCount() % 2 == 0;
+    }
+    void OnContactStay(const Contact& c) override {
+        ++stays;
+        onlyEvenFrames = onlyEvenFrames && (c.settling || Time::frameCount() % 2 == 0);
+    }
+};
+struct NeverAStay : Behaviour {
+    int stays = 0;
+
+  protected:
+    bool WantsContactStay(bool) const override { return false; }
+    void OnContactStay(const Contact&) override { ++stays; }
+};
+
+TEST(PhysicsContact, StaysNoListenerWantsAreNotDelivered) {
+    Harness h(OneStepPerFrame());
+    Physics::SetGravity({0, -30, 0});
+    MakeBox("floor", {0, -1, 0}, {10, 2, 4});
+    GameObject* alone = MakeBead({-3, 0.6f, 0});
+    auto* never = alone->AddComponent<NeverAStay>();
+    auto* enters = alone->AddComponent<ContactLog>();
+    GameObject* shared = MakeBead({3, 0.6f, 0});
+    auto* everyOther = shared->AddComponent<EveryOtherStay>();
+    auto* deaf = shared->AddComponent<NeverAStay>();
+    h.RunFrames(40);
+    // A ContactLog wants every Stay: the bead with it hears them all, its neighbour too.
+    EXPECT_GT(never->stays, 30);
+    ASSERT_FALSE(enters->entries.empty());
+    EXPECT_EQ(static_cast<size_t>(never->stays), enters->entries.size() - 1);
+
+    EXPECT_GT(everyOther->stays, 10);
+    EXPECT_LT(everyOther->stays, 25);
+    EXPECT_TRUE(everyOther->onlyEvenFrames) << "the declined ones were not delivered";
+    EXPECT_EQ(deaf->stays, everyOther->stays) << "one listener's want tells every listener";
+
+    enters->SetEnabled(false);
+    const int before = never->stays;
+    h.RunFrames(10);
+    EXPECT_EQ(never->stays, before) << "no listener left that wants a Stay";
+}
+
 TEST(PhysicsContact, CarriesTheOtherSideNormalsAndVelocity) {
     Harness h(OneStepPerFrame());
     Physics::SetGravity({0, -30, 0});

@@ -228,3 +228,23 @@ TEST_F(UiEvents, AnInputFieldTakesTypedTextUpToItsLimitAndReportsTheEnd) {
     EXPECT_FALSE(field->isFocused()) << "a tap elsewhere ends editing";
     EXPECT_EQ(ended.size(), 2u);
 }
+
+TEST_F(UiEvents, EscapeFromThePlatformsEntryEndsEditingWithoutSubmitting) {
+    RectTransform* box = Box("field", {0.5f, 0.5f}, {0, 0}, {400, 80});
+    box->gameObject()->AddComponent<Image>();
+    auto* field = box->gameObject()->AddComponent<InputField>();
+    std::vector<std::string> ended;
+    std::vector<std::string> submitted;
+    field->onEndEdit.Add([&](const std::string& s) { ended.push_back(s); });
+    field->onSubmit.Add([&](const std::string& s) { submitted.push_back(s); });
+    h.RunFrames(1);
+    TapAt(kCentre);
+    ui().QueueText("玛瑙");
+    ui().QueueText("\x1b");
+    ui().QueueText("lost: no field has focus");
+    h.RunFrames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->text(), "玛瑙");
+    EXPECT_EQ(ended, std::vector<std::string>{"玛瑙"});
+    EXPECT_TRUE(submitted.empty());
+}

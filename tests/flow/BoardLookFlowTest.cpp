@@ -19,6 +19,7 @@
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_InGamePanel.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -53,7 +54,7 @@ struct BoardLookTest : testing::Test {
         h.RunFor(0.5f);
     }
     void StartGame() {
-        ASSERT_TRUE(h.Tap(panels::kMainPanel + "/" + panels::main::kStartGameBtn));
+        ASSERT_TRUE(h.Tap(panels::Path(panels::kMainPanel, panels::main::kStartGameBtn)));
         ASSERT_TRUE(h.RunUntil([&] { return h.Find(kPanel) != nullptr; }, 2.0f));
         h.RunFrames(2);
     }
@@ -138,7 +139,29 @@ TEST_F(BoardLookTest, EightyMergesOpenTheRewardAndTheBoardStandsStillUnderIt) {
     EXPECT_LT(bead->transform()->position().y, y - 0.1f) << "the board runs again";
 }
 
-TEST_F(BoardLookTest, TheRewardsToastRestsBetweenTheHudAndTheGameOverLine) {
+struct ToastShape {
+    int width, height;
+};
+
+struct RewardsToastTest : BoardLookTest, testing::WithParamInterface<ToastShape> {
+    void SetUp() override {
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        BoardLookTest::SetUp();
+    }
+    void TearDown() override { engine::Screen::SetSize(1080, 1920); }
+    /// The cat on the jar's rim, as the board camera draws it (its picture is two units square).
+    engine::ui::Rect CatOnScreen() {
+        const glm::vec3 at = h.Find(panels::Path(content::board::kBoard, content::board::kCat))
+                                 ->transform()
+                                 ->position();
+        const engine::Camera* camera = engine::Camera::Main();
+        const glm::vec3 low = camera->WorldToScreenPoint(at - glm::vec3(1.0f, 1.0f, 0.0f));
+        const glm::vec3 high = camera->WorldToScreenPoint(at + glm::vec3(1.0f, 1.0f, 0.0f));
+        return {{low.x, low.y}, {high.x, high.y}};
+    }
+};
+
+TEST_P(RewardsToastTest, TheRewardsToastRestsBetweenTheHudAndTheGameOverLineClearOfTheCat) {
     StartGame();
     for (int i = 0; i < 80; ++i) Merge();
     ASSERT_NE(h.Find(kReward), nullptr);
@@ -151,7 +174,17 @@ TEST_F(BoardLookTest, TheRewardsToastRestsBetweenTheHudAndTheGameOverLine) {
     EXPECT_GT(tip.min.y, ScreenY(content::BoardLayout::kGameOverLineY))
         << "above the line, clear of the pile: " << Describe(tip);
     EXPECT_LT(tip.max.y, RectOf(h, kScorePanel).min.y) << "under the HUD";
+    EXPECT_FALSE(Overlap(tip, CatOnScreen()))
+        << "the tip " << Describe(tip) << " over the cat " << Describe(CatOnScreen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RewardsToastTest,
+                         testing::Values(ToastShape{1080, 1920}, ToastShape{1080, 2340},
+                                         ToastShape{1440, 1920}),
+                         [](const testing::TestParamInfo<ToastShape>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 struct GameEndCase {
     const char* name;

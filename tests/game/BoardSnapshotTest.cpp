@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,27 @@ TEST(BoardSnapshotTest, WhatIsWrittenReadsBackAsTheSameBoard) {
     empty.heldX = 0.0f;  // no bead in the hand: no place for it either
     ASSERT_TRUE(DecodeBoardSnapshot(EncodeBoardSnapshot(empty, "1.2.3"), "1.2.3"));
     EXPECT_EQ(*DecodeBoardSnapshot(EncodeBoardSnapshot(empty, "1.2.3"), "1.2.3"), empty);
+}
+
+TEST(BoardSnapshotTest, FloatsOfEveryMagnitudeAndAnyVersionTextReadBackExactly) {
+    BoardSnapshot s = ABoard();
+    BeadSnapshot& b = s.beads[0];
+    b.position = {-0.0f, 1e-30f, 999.99994f};
+    b.velocity = {std::numeric_limits<float>::denorm_min(), -1e-7f, 654.321f};
+    b.spin = {1.0f, -2.0f, 0.1f};
+    b.sinceCollisionCheck = 3.0e8f;
+    s.gameOverSeconds = 1e-5f;
+    s.heldX = -5.0f;
+    for (const std::string version :
+         {"1.2.3", "2.0 \"beta\"", "3.0\\nightly", "4.0-\u00e9t\u00e9"}) {
+        std::string error;
+        const std::string text = EncodeBoardSnapshot(s, version);
+        ASSERT_TRUE(engine::json::Parse(text)) << text.substr(0, 200);
+        std::optional<BoardSnapshot> back = DecodeBoardSnapshot(text, version, &error);
+        ASSERT_TRUE(back) << version << ": " << error;
+        EXPECT_EQ(*back, s) << version;
+        EXPECT_TRUE(std::signbit(back->beads[0].position.x)) << "negative zero stays negative";
+    }
 }
 
 TEST(BoardSnapshotTest, TextThatIsNoBoardOfThisBuildIsRefusedWithItsReason) {

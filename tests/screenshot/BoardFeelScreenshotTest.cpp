@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -161,6 +162,63 @@ TEST(BoardFeelScreenshot, TheJarShowsItsSidesAndTheNextBeadWaitingAtTheDropLine)
     b.h.RunFrames(1);
 }
 
+// Glass as the player sees it over the pale pink backdrop: clearly apart from it, and
+// blue where the backdrop is warm. A side faded back to a faint line is neither.
+bool Glass(glm::ivec4 p, glm::ivec4 backdrop) {
+    return Difference(p, backdrop) >= 100 && p.b - p.r >= 30;
+}
+
+struct JarShape {
+    int width, height;
+};
+
+class JarLookScreenshot : public testing::TestWithParam<JarShape> {};
+
+// The jar's sides and floor read at a glance: each a band of solid glass about a third of a
+// unit thick (some 30 pixels on a phone), counted across the columns where the walls stand
+// and down the rows where the floor lies.
+TEST_P(JarLookScreenshot, TheSidesAndFloorAreThickSolidGlass) {
+    const JarShape& shape = GetParam();
+    Board b(shape.width, shape.height);
+    const std::string file =
+        "jar-look-" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + ".png";
+    ASSERT_TRUE(b.h.Screenshot(Output(file)));
+    screenshot::PngPixels px = screenshot::LoadPng(Output(file));
+    ASSERT_EQ(px.w, shape.width);
+    const float unit = static_cast<float>(b.PixelOf({1.0f, 0.0f}).x - b.PixelOf({0.0f, 0.0f}).x);
+    const int thick = static_cast<int>(0.25f * unit);
+    for (float y : {-4.0f, 0.0f, 3.0f}) {
+        const glm::ivec2 middle = b.PixelOf({0.0f, y});
+        const glm::ivec4 backdrop = px.At(b.PixelOf({2.0f, y}).x, middle.y);
+        for (float side : {-1.0f, 1.0f}) {
+            const int from = std::clamp(b.PixelOf({side * 4.5f, y}).x, 0, px.w - 1);
+            const int to = std::clamp(b.PixelOf({side * 6.5f, y}).x, 0, px.w - 1);
+            int glass = 0;
+            for (int x = std::min(from, to); x <= std::max(from, to); ++x)
+                if (Glass(px.At(x, middle.y), backdrop)) ++glass;
+            EXPECT_GE(glass, thick) << "the " << (side < 0 ? "left" : "right") << " side at height "
+                                    << y << " on " << file;
+        }
+    }
+    for (float x : {-3.0f, 0.5f, 3.0f}) {
+        const glm::ivec2 column = b.PixelOf({x, 0.0f});
+        const glm::ivec4 backdrop = px.At(column.x, b.PixelOf({x, -5.0f}).y);
+        const int top = b.PixelOf({x, -6.5f}).y, bottom = b.PixelOf({x, -8.5f}).y;
+        int glass = 0;
+        for (int y = top; y <= std::min(bottom, px.h - 1); ++y)
+            if (Glass(px.At(column.x, y), backdrop)) ++glass;
+        EXPECT_GE(glass, thick) << "the floor at " << x << " on " << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, JarLookScreenshot,
+                         testing::Values(JarShape{1080, 1920}, JarShape{1080, 2340},
+                                         JarShape{1440, 1920}, JarShape{1920, 1920}),
+                         [](const testing::TestParamInfo<JarShape>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 struct ShapeCase {
     const char* file;
     int width, height;
@@ -182,6 +240,32 @@ TEST_P(BoardShapeScreenshot, TheJarStandsWholeOnTheScreen) {
         EXPECT_GE(glass.x, 0);
         EXPECT_LT(glass.x, c.width);
     }
+}
+
+// On a screen wider than the backdrop picture the picture is stretched across: no band of
+// another tone down either side, on the menu or behind the jar.
+TEST(BoardFeelScreenshot, TheBackdropReachesTheSidesOfASquareScreen) {
+    engine::testing::HarnessOptions options;
+    options.renderWithGl = true;
+    engine::testing::Harness h(options);
+    engine::Screen::SetSize(1920, 1920);
+    first_start::BootReturningPlayer(h);
+    h.RunFor(0.5f);
+    auto expectEvenSides = [&](const std::string& file) {
+        ASSERT_TRUE(h.Screenshot(Output(file)));
+        screenshot::PngPixels px = screenshot::LoadPng(Output(file));
+        ASSERT_EQ(px.w, 1920);
+        for (int y : {1100, 1500}) {
+            EXPECT_LT(Difference(px.At(8, y), px.At(360, y)), 8) << file << " left, row " << y;
+            EXPECT_LT(Difference(px.At(1911, y), px.At(1560, y)), 8) << file << " right, row " << y;
+        }
+    };
+    expectEvenSides("menu-1x1.png");
+    ASSERT_TRUE(h.Tap(content::panels::kMainPanel + "/" + panels::main::kStartGameBtn));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(content::panels::kInGamePanel) != nullptr; }, 3.0f));
+    h.RunFrames(2);
+    expectEvenSides("board-empty-1x1.png");
+    engine::Screen::SetSize(1080, 1920);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardShapeScreenshot,

@@ -13,6 +13,7 @@
 #include "Scripts/PlayerData.h"
 #include "Scripts/ProjectConst.h"
 #include "Scripts/UI/UI_GFPanel.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "tests/FirstStart.h"
@@ -114,6 +115,43 @@ TEST_F(WorkshopScreenshot, TheFinishedBraceletsPopup) {
     if (px.w == 0) GTEST_SKIP() << "no GL on this machine";
     // The top bead picture of the popup's ring.
     EXPECT_GT(MostSaturated(px, 540, 720, 30), 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen wider than the reference layout the workshop still covers the menu under
+// it: nothing of the main panel (its coin card, its arrows) shows beside the desk.
+TEST(WorkshopShapeScreenshot, OnASquareScreenTheMenuDoesNotShowBesideTheDesk) {
+    engine::testing::HarnessOptions options;
+    options.renderWithGl = true;
+    engine::testing::Harness h(options);
+    engine::Screen::SetSize(1920, 1920);
+    ASSERT_TRUE(first_start::BootReturningPlayer(h));
+    h.RunFor(0.5f);
+    ASSERT_TRUE(h.Tap(panels::Path(content::panels::kMainPanel, panels::main::kGfBtn)));
+    h.RunFor(0.5f);
+    ASSERT_NE(h.Find(kGF), nullptr);
+    const std::filesystem::path file =
+        std::filesystem::path(BEADMERGE_TEST_OUTPUT) / "workshop-1x1.png";
+    ASSERT_TRUE(h.Screenshot(file));
+    PngPixels px = LoadPng(file);
+    ASSERT_EQ(px.w, 1920);
+    const glm::ivec4 band = px.At(150, 250);
+    struct Spot {
+        int x, y;
+        const char* under;
+    };
+    for (Spot s : {Spot{320, 110, "the main panel's coin card"},
+                   Spot{520, 838, "the main panel's left arrow"},
+                   Spot{1400, 838, "the main panel's right arrow"},
+                   Spot{1880, 1000, "the menu's right edge"}}) {
+        const glm::ivec4 p = px.At(s.x, s.y);
+        EXPECT_LT(std::abs(p.r - band.r) + std::abs(p.g - band.g) + std::abs(p.b - band.b), 8)
+            << s.under << " shows at " << s.x << "," << s.y;
+    }
+    engine::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace

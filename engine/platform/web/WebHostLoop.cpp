@@ -9,12 +9,15 @@
 
 #include "engine/core/WorkerPool.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationHost.h"
+#include "engine/platform/HostQueries.h"
 #include "engine/platform/HostStorage.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <string>
 
 namespace engine::HostLoop {
 
@@ -40,7 +43,7 @@ void DeliverNow() {
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     const bool hidden = event->hidden != 0;
-    if (hidden == gHidden) return EM_FALSE;
+    if (hidden == gHidden || !ApplicationHost::HasCurrent()) return EM_FALSE;
     gHidden = hidden;
     Application::NotifyPause(hidden);
     if (hidden) DeliverNow();
@@ -75,7 +78,11 @@ void HostFrame(void*) {
 void Run(Callbacks callbacks) {
     gLoop = std::make_unique<Callbacks>(std::move(callbacks));
     Listen();
-    // Never returns: the page calls HostFrame from now on (main's locals stay alive).
+    // Setting the loop throws 'unwind' to leave main with its locals alive. Main may have
+    // been resumed from an IndexedDB callback (a file sync sleeps until the store answers),
+    // where that throw would surface as an uncaught error: resumed from the runtime's own
+    // timer first, the runtime catches it as it expects.
+    emscripten_sleep(0);
     emscripten_set_main_loop_arg(HostFrame, nullptr, 0, 1);
 }
 
@@ -96,7 +103,16 @@ void FrameDone() {
 }  // namespace engine::HostLoop
 
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_closed() {
+    // A program that has ended (the bot's games, a replay) has no engine left to quit.
+    if (!engine::ApplicationHost::HasCurrent()) return;
     // The quit hooks run now; their files are written on this frame's thread at once.
     engine::Application::Quit();
     engine::HostStorage::Changed();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_host_answers() {
+    // The page reads it at once (UTF8ToString), before the next call replaces it.
+    static std::string answers;
+    answers = engine::HostQueries::AllAnswers();
+    return answers.c_str();
 }

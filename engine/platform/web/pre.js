@@ -1,11 +1,10 @@
 // Runs before the program: the data directory on IndexedDB (loaded before boot reads
-// anything), the packed content and font named for the engine, and the copy back to
-// IndexedDB that the engine asks for after each completed write (many asks, one copy).
+// anything) and the copy back to IndexedDB that the engine asks for after each completed
+// write (many asks, one copy). What the app itself needs (where its packed files are) is
+// the app's own part, passed to the link beside this one.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/save';
-  ENV.BEADMERGE_CONTENT = '/content';
-  ENV.BEADMERGE_FONT = '/fonts/wqy-microhei.ttc';
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('engine-store');
@@ -40,6 +39,12 @@ Module.engineStore = {
   idle: function () {
     return !Module.engineStore.running && !Module.engineStore.again;
   },
+};
+
+// The program's answers to the page's questions (engine/platform/HostQueries.h), such as
+// where the buttons are: {"buttons": {...}}.
+Module.engineAnswers = function () {
+  return JSON.parse(UTF8ToString(Module._engine_host_answers()));
 };
 
 // SDL's audio asks for this helper, which this emscripten's library lacks: browsers start

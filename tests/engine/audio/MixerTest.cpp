@@ -172,21 +172,96 @@ TEST(Mixer, GainChangeRampsInsteadOfJumping) {
     EXPECT_NEAR(out[2 * 255], 0.0f, 1e-6f);
 }
 
-TEST(Mixer, LoudSumIsSoftClippedToAtMostOne) {
+TEST(Mixer, LoudSumIsLimitedToTheCeiling) {
     auto clip = audiotest::Level(0.1f, 0.9f, 48000);
     MixSnapshot snap;
     for (uint32_t i = 0; i < 8; ++i) snap.voices[i] = VoiceOf(*clip, i + 1);
     Mixer mixer;
-    std::vector<float> out = Render(mixer, snap, 128);
-    for (size_t i = 2 * Mixer::kEdgeFrames; i < out.size(); ++i) {
-        float v = out[i];
-        EXPECT_LE(v, 1.0f);
-        EXPECT_GT(v, 0.95f);
+    std::vector<float> out = Render(mixer, snap, 512);
+    for (float v : out) ASSERT_LE(std::fabs(v), Mixer::kCeiling);
+    // Held at the ceiling rather than squashed below it.
+    for (size_t i = 2 * Mixer::kEdgeFrames; i < out.size(); ++i)
+        ASSERT_NEAR(out[i], Mixer::kCeiling, 1e-4f) << i;
+}
+
+// After a loud moment the limiter lets go within its release, and a quiet sound comes out
+// exactly as mixed again.
+TEST(Mixer, LimiterLetsGoAfterTheLoudMoment) {
+    auto loud = audiotest::Level(0.05f, 0.9f, 48000);
+    auto quiet = audiotest::Level(2.0f, 0.2f, 48000);
+    MixSnapshot snap;
+    snap.voices[0] = VoiceOf(*loud, 1);
+    snap.voices[1] = VoiceOf(*loud, 2);
+    Mixer mixer;
+    Render(mixer, snap, 2400);
+    EXPECT_LT(mixer.limiterGain(), 0.6f);
+    snap.voices[0] = {};
+    snap.voices[1] = {};
+    snap.voices[2] = VoiceOf(*quiet, 3);
+    for (int i = 0; i < 40; ++i) Render(mixer, snap, 1200);  // a second
+    EXPECT_GT(mixer.limiterGain(), 0.999f);
+    std::vector<float> out = Render(mixer, snap, 256);
+    EXPECT_NEAR(out[100], 0.2f, 1e-3f);
+}
+
+// A cue played again while the last one still sounds: the newer one at its level, the
+// older one lowered, so the two do not add up.
+TEST(Mixer, NewerCueLowersTheOlderOne) {
+    auto clip = audiotest::Level(2.0f, 0.3f, 48000);
+    MixSnapshot snap;
+    Mixer mixer;
+    // Five plays 100 ms apart; after each, the newest is at its level and every older one
+    // is lowered once more per newer play, never below the floor.
+    const float expected[] = {0.3f, 0.3f * 1.5f, 0.3f * 1.75f, 0.3f * 1.875f, 0.3f * 2.0f};
+    for (uint32_t play = 0; play < 5; ++play) {
+        snap.voices[play] = VoiceOf(*clip, play + 1);
+        for (int i = 0; i < 9; ++i) Render(mixer, snap, 480);
+        std::vector<float> out = Render(mixer, snap, 480);
+        EXPECT_NEAR(out[200], expected[play], 1e-4f) << play;
     }
-    EXPECT_FLOAT_EQ(Mixer::SoftClip(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(Mixer::SoftClip(-0.8f), -0.8f);
-    EXPECT_GT(Mixer::SoftClip(1.2f), Mixer::SoftClip(1.0f));
-    EXPECT_FLOAT_EQ(Mixer::SoftClip(-3.0f), -Mixer::SoftClip(3.0f));
+    EXPECT_FLOAT_EQ(Mixer::kOlderCueGain, 0.5f);
+    EXPECT_FLOAT_EQ(Mixer::kQuietestOlderCue, 0.125f);
+}
+
+// Sounds started together are one cue in layers (a pop with a thud under it): none
+// lowers another.
+TEST(Mixer, CuesStartedTogetherKeepTheirLevels) {
+    auto clip = audiotest::Level(1.0f, 0.3f, 48000);
+    MixSnapshot snap;
+    snap.voices[0] = VoiceOf(*clip, 1);
+    Mixer mixer;
+    Render(mixer, snap, 480);  // 10 ms: within one cue's layers
+    snap.voices[1] = VoiceOf(*clip, 2);
+    for (int i = 0; i < 4; ++i) Render(mixer, snap, 480);
+    std::vector<float> out = Render(mixer, snap, 480);
+    EXPECT_NEAR(out[200], 0.6f, 1e-4f);
+}
+
+// The music (a looping voice) dips under a loud cue and comes back once it is over; a
+// quiet cue leaves it alone.
+TEST(Mixer, BedDipsUnderALoudCueAndComesBack) {
+    auto bed = audiotest::Level(1.0f, 0.3f, 48000);
+    auto loudCue = audiotest::Level(0.2f, 0.55f, 48000);
+    auto quietCue = audiotest::Level(0.2f, 0.1f, 48000);
+    struct Case {
+        const AudioClip* cue;
+        float bedDuring;
+    };
+    for (Case c :
+         {Case{loudCue.get(), 0.3f * (1.0f - Mixer::kBedDuckDepth)}, Case{quietCue.get(), 0.3f}}) {
+        MixSnapshot snap;
+        snap.voices[0] = VoiceOf(*bed, 1, 1.0f, true);
+        Mixer mixer;
+        Render(mixer, snap, 480);
+        snap.voices[1] = VoiceOf(*c.cue, 2);
+        Render(mixer, snap, 2400);
+        std::vector<float> out = Render(mixer, snap, 480);
+        const float cueLevel = c.cue->data()[0];
+        EXPECT_NEAR(out[200], cueLevel + c.bedDuring, 2e-3f) << cueLevel;
+        for (int i = 0; i < 100; ++i) Render(mixer, snap, 480);  // the cue ended a second ago
+        out = Render(mixer, snap, 480);
+        EXPECT_NEAR(out[200], 0.3f, 2e-3f) << cueLevel;
+    }
 }
 
 TEST(Mixer, StereoClipKeepsItsChannels) {

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/FloatTrig.h"
+
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -46,7 +48,7 @@ float Random::Range(float min, float max) {
 glm::vec2 Random::InsideUnitCircle() {
     float r = std::sqrt(Value());
     float a = Value() * 2.0f * std::numbers::pi_v<float>;
-    return {r * std::cos(a), r * std::sin(a)};
+    return {r * trig::Cos(a), r * trig::Sin(a)};
 }
 
 std::string Random::SaveState() const {

@@ -74,4 +74,12 @@ Ball* MostBlockingBead(const BallManager& balls) {
     return best;
 }
 
+Ball* BeadToPick(const BallManager& balls) {
+    if (Ball* blocking = MostBlockingBead(balls)) return blocking;
+    Ball* smallest = nullptr;
+    for (const Resting& r : RestingBeads(balls))
+        if (!smallest || r.ball->ballType < smallest->ballType) smallest = r.ball;
+    return smallest;
+}
+
 }  // namespace autoplay

@@ -231,8 +231,25 @@ bool EconomyBot::OnBoard(engine::InputSimulator& input, BallManager& balls, bool
         input.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
         return true;
     }
+    if (balls.isUseAcc002) {
+        Pick(input, balls);
+        return true;
+    }
     if (take) UseBooster(input, balls);
     return false;
+}
+
+// 精准摘珠 armed (by the bot, or on a resumed board): no bead drops until one is picked, so
+// the finger picks the bead it was armed for, or, gone meanwhile or missed, the one now most
+// in the way, or any, as a player taps it.
+void EconomyBot::Pick(engine::InputSimulator& input, BallManager& balls) {
+    Ball* target = pickTarget_ ? pickTarget_.Get() : nullptr;
+    if (!target) target = BeadToPick(balls);
+    pickTarget_ = nullptr;
+    if (engine::Camera* camera = engine::Camera::Main(); target && camera) {
+        const glm::vec3 at = camera->WorldToScreenPoint(target->transform()->position());
+        input.Tap({at.x, at.y});
+    }
 }
 
 bool EconomyBot::TakeBarReward(engine::InputSimulator& input, engine::GameObject& reward,
@@ -254,18 +271,6 @@ void EconomyBot::UseBooster(engine::InputSimulator& input, BallManager& balls) {
     const double now = engine::Time::timeAsDouble();
     auto data = Record();
     if (!data) return;
-    // 精准摘珠 armed: the finger picks the bead it was armed for (or, gone meanwhile, the
-    // one now most in the way), as a player taps it.
-    if (balls.isUseAcc002) {
-        Ball* target = pickTarget_ ? pickTarget_.Get() : nullptr;
-        if (!target) target = MostBlockingBead(balls);
-        pickTarget_ = nullptr;
-        if (engine::Camera* camera = engine::Camera::Main(); target && camera) {
-            const glm::vec3 at = camera->WorldToScreenPoint(target->transform()->position());
-            input.Tap({at.x, at.y});
-        }
-        return;
-    }
     if (now - lastBoosterAt_ < kBoosterEvery) return;
     if (PileTop(balls) < content::BoardLayout::kGameOverLineY - kHighPile) return;
     engine::GameObject* board = ShownPanel(&UI_LogicalManager::GetInGamePanel);

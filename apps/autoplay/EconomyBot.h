@@ -31,8 +31,9 @@ class EconomyBot {
     bool Shop(engine::InputSimulator& input, engine::GameObject& mainPanel);
     /// A new visit to the menu comes after the next game.
     void StartGame() { step_ = Step::Boosters; }
-    /// On the board: the bar reward (closed unless `take`) and the boosters (only when
-    /// `take`). True while the bot should not drop.
+    /// On the board: the bar reward (closed unless `take`), an armed pick (always: no bead
+    /// drops until it is spent) and the boosters (only when `take`). True while the bot
+    /// should not drop.
     bool OnBoard(engine::InputSimulator& input, BallManager& balls, bool take);
 
   private:
@@ -49,6 +50,7 @@ class EconomyBot {
                            const std::optional<std::string>& placementId,
                            engine::ui::Button* close);
     void UseBooster(engine::InputSimulator& input, BallManager& balls);
+    void Pick(engine::InputSimulator& input, BallManager& balls);
 
     Step step_ = Step::Boosters;
     double lastActionAt_ = -1.0e9;  ///< unscaled seconds

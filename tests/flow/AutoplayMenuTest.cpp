@@ -13,6 +13,8 @@
 #include "Frame/02_Manager/10_SDK/Core/SDKConst.h"
 #include "Frame/02_Manager/12_Config/ConfigManager.h"
 #include "Frame/03_System/01_Save/SaveManager.h"
+#include "Scripts/BoosterIds.h"
+#include "Scripts/Managers/AcceleratorManager.h"
 #include "Scripts/Managers/BallManager.h"
 #include "Scripts/Managers/GameDataManager.h"
 #include "Scripts/Managers/GameOverManager.h"
@@ -362,6 +364,36 @@ TEST(AutoplayMenuTest, WhenTheBotCannotGoOnItSaysWhy) {
         EXPECT_THAT(run.stopped, testing::MatchesRegex(stop.says));
         EXPECT_TRUE(h.log().Contains("autoplay: " + run.stopped + "; stopping"));
     }
+}
+
+// 精准摘珠 armed on a board where no bead stands between two of a kind (here: armed from
+// outside the bot, as a resumed board arms it): no bead drops until one is picked, so the bot
+// picks one and plays on instead of waiting forever.
+TEST(AutoplayMenuTest, PickingArmedWithNoBeadInTheWayStillPicksOneAndPlaysOn) {
+    engine::testing::Harness h;
+    Boot(h);
+    bool armed = false, picked = false;
+    autoplay::AutoplayOptions options = QuickGame(h);
+    options.stuckSeconds = 20.0;
+    options.screenshot = [&](const std::string& moment) {
+        if (moment != "board-early") return;
+        engine::GameObject* managers = h.Find("Board/Managers");
+        ASSERT_NE(managers, nullptr);
+        Record().*BoosterIds::Rows()[1].count = 1;
+        managers->GetComponent<AcceleratorManager>()->DealWithAcc002(nullptr);
+        armed = managers->GetComponent<BallManager>()->isUseAcc002;
+    };
+    options.afterFrame = [&](int64_t) {
+        engine::GameObject* managers = h.Find("Board/Managers");
+        if (!armed || picked || !managers) return;
+        if (managers->GetComponent<BallManager>()->isUseAcc002) return;
+        picked = true;
+        EndSoon(h);
+    };
+    autoplay::AutoplayRun run = autoplay::RunAutoplay(h.engine(), h.input(), options);
+    EXPECT_TRUE(armed);
+    EXPECT_TRUE(picked);
+    ExpectOneGameBackAtTheMenu(h, run);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ class Random {
     bool LoadState(std::string_view text);
 
   private:
+    /// One of the span + 1 numbers in [0, span], from the generator's next 32-bit words.
+    uint32_t Uniform(uint32_t span);
+
     Mt19937 gen_;
 };
 

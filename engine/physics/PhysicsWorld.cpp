@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/FloatTrig.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -338,3 +339,17 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
 }
 
 }  // namespace engine
+
+// Bullet turns each rotating body through sinf and cosf (its integration step), and the C
+// libraries round those differently in rare cases: the desktop and the browser played the
+// same drops to different boards. Defined here, in the program (which every build that steps
+// the world links), they replace the library's for Bullet's calls, a shared Bullet's too.
+extern "C" float sinf(float x) {
+    return engine::trig::Sin(x);
+}
+extern "C" float cosf(float x) {
+    return engine::trig::Cos(x);
+}
+extern "C" void sincosf(float x, float* sine, float* cosine) {
+    engine::trig::SinCos(x, *sine, *cosine);
+}

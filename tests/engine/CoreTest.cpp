@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -240,6 +242,82 @@ TEST(Mt19937Test, ReadsTheStandardTextAndRefusesAnythingElse) {
         EXPECT_TRUE(ours == before) << "a refused text leaves the state as it was";
     }
 }
+
+// Drawn by the desktop build before the mapping from the generator's words to a range became
+// the engine's own: every library and processor must draw these same numbers.
+TEST(RandomTest, RangesDrawTheSameNumbersOnEveryPlatform) {
+    struct Case {
+        uint32_t seed;
+        int min, maxExclusive;
+        std::vector<int> drawn;
+    };
+    const std::vector<Case> cases = {
+        {1u, 0, 2, {0, 1, 1, 1, 0, 0}},
+        {1u, 0, 12, {5, 11, 8, 11, 0, 1}},
+        {7u, -5, 6, {-5, -3, 3, -2, -1, 5}},
+        {42u, 0, 1000, {374, 796, 950, 183, 731, 779}},
+        {5489u, 0, 16777216, {13668795, 2272926, 15196666, 14009119, 2130485, 16254903}},
+        {2024u, 1, 4, {2, 3, 3, 3, 1, 2}},
+        {99u, -1000000, 1000000, {344557, 445079, -23844, 663896, 650990, 468125}},
+        {3u, 0, 3, {1, 0, 2, 2, 0, 0}},
+        // The widest span an int range has.
+        {123456789u,
+         INT_MIN,
+         INT_MAX,
+         {141016759, 2107322011, 146615601, -2090985512, 41029977, 961495836}},
+        // 2^31 + 1 numbers: about half of the generator's words are thrown away.
+        {4294967295u,
+         INT_MIN,
+         1,
+         {-1937820463, -188156410, -453043238, -1017217248, -472438677, -492601091}},
+        {77u, 0, INT_MAX, {1973771626, 69505327, 1379104553, 758871017, 1618584692, 86037138}},
+    };
+    for (const Case& c : cases) {
+        engine::Random r(c.seed);
+        std::vector<int> drawn;
+        for (size_t i = 0; i < c.drawn.size(); ++i) drawn.push_back(r.Range(c.min, c.maxExclusive));
+        EXPECT_EQ(drawn, c.drawn) << "seed " << c.seed << " range [" << c.min << ", "
+                                  << c.maxExclusive << ")";
+    }
+}
+
+TEST(RandomTest, ValuesDrawTheSameStepsOnEveryPlatform) {
+    // Value() is a whole number of 1/2^24 steps: the steps, as the desktop build drew them.
+    const std::vector<std::pair<uint32_t, std::vector<int64_t>>> cases = {
+        {1u, {6996468, 16729985, 12085040, 15645717, 1918, 2149571}},
+        {7u, {1280240, 3814116, 13084866, 5351466, 7355286, 16411857}},
+        {2027u, {13448067, 4429358, 15165772, 6810527, 13097412, 8904824}},
+    };
+    for (const auto& [seed, steps] : cases) {
+        engine::Random r(seed);
+        std::vector<int64_t> drawn;
+        for (size_t i = 0; i < steps.size(); ++i)
+            drawn.push_back(static_cast<int64_t>(r.Value() * 16777216.0f));
+        EXPECT_EQ(drawn, steps) << "seed " << seed;
+    }
+}
+
+#if defined(__GLIBCXX__)
+// Where the standard library is the desktop's, its distribution is the reference over many
+// spans, small, odd, near powers of two and near the whole 32 bits.
+TEST(RandomTest, RangesMatchTheDesktopLibrarysDistribution) {
+    std::mt19937 spans(20270104u);
+    for (int round = 0; round < 2000; ++round) {
+        const uint32_t seed = static_cast<uint32_t>(spans());
+        const int shift = round % 32;
+        const int64_t width = std::max<int64_t>(1, int64_t{1} << shift) + round % 3 - 1;
+        const int min = round % 2 ? -static_cast<int>(width / 2) : 0;
+        const int64_t maxExclusive =
+            std::min<int64_t>(INT_MAX, int64_t{min} + std::max<int64_t>(width, 1));
+        engine::Random ours(seed);
+        std::mt19937 theirs(seed);
+        std::uniform_int_distribution<int> d(min, static_cast<int>(maxExclusive) - 1);
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(ours.Range(min, static_cast<int>(maxExclusive)), d(theirs))
+                << "seed " << seed << " range [" << min << ", " << maxExclusive << ") draw " << i;
+    }
+}
+#endif
 
 TEST(LogTest, CapturesSeeEveryLevelAndNest) {
     engine::LogCapture outer;

@@ -2,7 +2,11 @@
 
 #include "PhysicsFixture.h"
 
+#include "engine/core/FloatTrig.h"
+
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <cmath>
 
@@ -56,9 +60,10 @@ uint64_t RunSeededPile() {
 }
 
 TEST(PhysicsDeterminism, SeededPileOf200ReachesTheSameStateAfter600Steps) {
-    // Changed when the solver went back to Bullet's 10 iterations and the swept test to
-    // steps that move a body further than its radius.
-    constexpr uint64_t kExpected = 13318619792195445412ull;
+    // Changed when Bullet's sinf and cosf became the engine's own: the C library's sinf is
+    // now and then a step off the nearest float, and a pile this chaotic amplifies a last
+    // bit of a turning bead's rotation.
+    constexpr uint64_t kExpected = 11780838520660185950ull;
     const uint64_t first = RunSeededPile();
 #if defined(__x86_64__)
     EXPECT_EQ(first, kExpected);
@@ -68,6 +73,21 @@ TEST(PhysicsDeterminism, SeededPileOf200ReachesTheSameStateAfter600Steps) {
     (void)kExpected;
     EXPECT_EQ(RunSeededPile(), first);
 #endif
+}
+
+// Bullet, a shared library on the desktop, finds its sinf and cosf by name at load time: the
+// ones it gets must be the engine's, which give the nearest float where the C library's
+// sinf is a step off (as it is at this argument).
+TEST(PhysicsDeterminism, BulletGetsTheEnginesSineAndCosine) {
+    using FloatFunction = float (*)(float);
+    auto sine = reinterpret_cast<FloatFunction>(dlsym(RTLD_DEFAULT, "sinf"));
+    auto cosine = reinterpret_cast<FloatFunction>(dlsym(RTLD_DEFAULT, "cosf"));
+    ASSERT_NE(sine, nullptr);
+    ASSERT_NE(cosine, nullptr);
+    volatile float x = 0x1.6cc768p-6f;  // not folded at compile time
+    EXPECT_EQ(sine(x), 0x1.6cbfbp-6f);
+    EXPECT_EQ(sine(x), engine::trig::Sin(x));
+    EXPECT_EQ(cosine(x), engine::trig::Cos(x));
 }
 
 }  // namespace

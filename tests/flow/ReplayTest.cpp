@@ -136,12 +136,12 @@ TEST(ReplayTest, AReplayIsDeterministicAndKeepsEveryBeadInside) {
 #if defined(__x86_64__)
     // The same drops give the same board on every run and build; a change here means the
     // simulation changed, so look at why before updating the number.
-    // Last changed with mass in proportion to the radius, 10 solver iterations and the
-    // container's floor and walls as planes: big beads land softer on small ones, so the
-    // same drops roll elsewhere and two fewer pairs meet.
-    EXPECT_EQ(first.hash, 13724513123775538434ull);
+    // Last changed when Bullet's sinf and cosf became the engine's own (the nearest float,
+    // where the C library's is now and then a step off): a turning bead's rotation differs
+    // in its last bit now and then, and the pile settles a little sooner.
+    EXPECT_EQ(first.hash, 15405213736056106447ull);
     EXPECT_EQ(first.result.merges, 7);
-    EXPECT_EQ(first.result.frames, 915u);
+    EXPECT_EQ(first.result.frames, 893u);
     // (Bullet's builds for other processors fuse multiply-adds: another end state there,
     // and the runs above must still agree with each other.)
 #endif

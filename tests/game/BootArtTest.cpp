@@ -95,7 +95,9 @@ TEST(BootArt, PaintsAndSynthesisesTheSameBytesAsTheOneThreadPainter) {
 #endif
     EXPECT_EQ(pictures, 0x369758c6f4131086ull);
     EXPECT_EQ(menu, 0x438182c460c6a8dcull);
-    EXPECT_EQ(sound, 0x48ee7eacb1c9eeecull);
+    // Changed when sinf and cosf became the engine's own (the synthesiser's cosf with them):
+    // the C library's were a step off the nearest float now and then.
+    EXPECT_EQ(sound, 0x1f831dbd923ec0fdull);
 }
 
 }  // namespace

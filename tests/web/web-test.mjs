@@ -28,8 +28,14 @@ const server = http.createServer((req, res) => {
   const file = path.join(site, path.basename(name));
   if (!fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
   const bytes = fs.readFileSync(file);
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                       'Content-Length': bytes.length, 'Cache-Control': 'no-store' });
+  const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                    'Content-Length': bytes.length, 'Cache-Control': 'no-store' };
+  // The replay's page is cross-origin isolated: its clock then ticks in 5 us, not 100 us,
+  // and a frame of the board takes well under 100 us.
+  if (new URL(req.url, 'http://x').searchParams.has('replay'))
+    Object.assign(headers, { 'Cross-Origin-Opener-Policy': 'same-origin',
+                             'Cross-Origin-Embedder-Policy': 'require-corp' });
+  res.writeHead(200, headers);
   res.end(bytes);
 });
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
@@ -272,12 +278,20 @@ await check('the bot plays one whole game in the page and its line ends with esc
 });
 
 await check('the drop replay prints the same frames, drops, merges and beads_end as the native build', async () => {
-  const replay = await context.newPage();
+  // On a profile of its own, as the native replay plays on a fresh data directory: the
+  // bot's coins and bracelet progress in the shared profile would change the board.
+  const fresh = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(out, 'profile-replay-')), {
+    executablePath: args.chromium, headless: true, args: flags, ...phone });
+  const replay = fresh.pages()[0] || await fresh.newPage();
   const replayLines = [];
   watch(replay, replayLines);
-  await replay.goto(base + '?replay=drops-160&seed=1');
-  const line = await waitForLine(replayLines, /^replay:/, 10 * 60000);
-  await replay.close();
+  let line;
+  try {
+    await replay.goto(base + '?replay=drops-160&seed=1');
+    line = await waitForLine(replayLines, /^replay:/, 10 * 60000);
+  } finally {
+    await fresh.close();
+  }
   const native = args['native-replay'] || '';
   console.log('  browser ' + line);
   console.log('  native  ' + native);
@@ -288,6 +302,22 @@ await check('the drop replay prints the same frames, drops, merges and beads_end
   expect(pick(line) === pick(native), `browser "${pick(line)}" vs native "${pick(native)}"`);
 });
 
+// Not a check: how long a returning player (this profile has passed the notice and logged
+// in) waits from navigation to a menu that takes a tap, the download included.
+try {
+  const again = await context.newPage();
+  const againLines = [];
+  watch(again, againLines);
+  const navigated = Date.now();
+  await again.goto(base + '?timeboot=1');
+  const line = await waitForLine(againLines, /^boot:/, 120000);
+  results.returningMs = Date.now() - navigated;
+  results.returningLine = line;
+  await again.close();
+} catch (e) {
+  results.returningLine = 'not measured: ' + (e && e.message || e);
+}
+
 await check('no error or unhandled exception in the console', async () => {
   expect(consoleErrors.length === 0, consoleErrors.slice(0, 3).join(' | '));
 });
@@ -295,7 +325,10 @@ await check('no error or unhandled exception in the console', async () => {
 console.log(`timing: privacy notice interactive after ${results.noticeMs} ms`);
 if (results.returningMs) console.log(`timing: a returning player's menu (继续上局) interactive after ${results.returningMs} ms`);
 if (results.botSeconds) console.log(`timing: bot game 1 took ${results.botSeconds.toFixed(1)} s in the page`);
-if (results.replay) console.log(`replay frame_ms_median: browser ${results.replay.browser} native ${results.replay.native}`);
+if (results.replay) console.log(`replay frame_ms_median: browser ${results.replay.browser} native ${results.replay.native}` +
+  (results.replay.native > 0 ? ` (browser/native ${(results.replay.browser / results.replay.native).toFixed(2)})` : ''));
+console.log(`timing: menu interactive for a returning player after ${results.returningMs} ms from navigation` +
+  ` (${results.returningLine})`);
 await context.close();
 server.close();
 console.log(`${passed} passed, ${failed} failed`);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -64,6 +65,16 @@ std::string ShortestText(float value) {
     return std::string(buffer, result.ptr);
 #else
     return fmt::format("{}", value);
+#endif
+}
+
+void AppendShortestText(std::string& out, double value) {
+#if defined(__cpp_lib_to_chars)
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+#else
+    fmt::format_to(std::back_inserter(out), "{}", value);
 #endif
 }
 

@@ -39,5 +39,7 @@ size_t NestingDepth(std::string_view text, size_t limit = SIZE_MAX);
 double FloatNumber(float value);
 /// Shortest text that reads back as the same float ("0.1", "1e+20", "3").
 std::string ShortestText(float value);
+/// Appends the shortest text that reads back as the same double.
+void AppendShortestText(std::string& out, double value);
 
 }  // namespace engine::json

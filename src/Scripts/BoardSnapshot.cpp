@@ -154,12 +154,10 @@ class Writer {
             out_ += "null";  // never a board's value: the reader refuses it
             return;
         }
-        char digits[32];
-        char* const end = std::to_chars(digits, digits + sizeof digits, d).ptr;
-        out_.append(digits, end);
+        const size_t start = out_.size();
+        engine::json::AppendShortestText(out_, d);
         // A whole number gets its ".0": read back as an integer, -0 would lose its sign.
-        if (std::find_if(digits, end, [](char c) { return c == '.' || c == 'e'; }) == end)
-            out_ += ".0";
+        if (out_.find_first_of(".e", start) == std::string::npos) out_ += ".0";
     }
     void String(std::string_view text) {
         // Our strings are plain ASCII; anything else goes through the library's escaping.

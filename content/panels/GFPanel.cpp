@@ -50,11 +50,12 @@ constexpr const char* kSpeedUpPlacement = "gf_speed_up";
 // The desk, from the top of the screen; its window is where the bracelet is drawn.
 constexpr float kDeskTop = 270.0f;
 constexpr float kDeskHeight = 892.0f;
-// The window keeps clear of the main panel's title, arrows and name below it: whatever
-// of a lower panel lies inside it would be drawn over the beads.
-constexpr glm::vec2 kWindowCentre{540.0f, 822.5f};  // from the top left
-constexpr glm::vec2 kWindowSize{760.0f, 675.0f};
-constexpr float kRingRadius = 260.0f;
+// The window keeps clear of the main panel's title above it and its arrows and name below
+// (the name's characters start at 1115): whatever of a lower panel lies inside it would be
+// drawn over the beads. The ring and its beads (about 59 px) fit inside with a little air.
+constexpr glm::vec2 kWindowCentre{540.0f, 798.5f};  // from the top left
+constexpr glm::vec2 kWindowSize{760.0f, 627.0f};
+constexpr float kRingRadius = 240.0f;
 constexpr float kCordRadius = 7.0f;
 constexpr float kBotAreaHeight = 700.0f;
 
@@ -182,7 +183,7 @@ void BuildDesk(engine::Transform* root, UI_GFPanel& panel) {
         style::Area(root, panels::gf::kDesk, {{0.5f, 1.0f}, {0, -kDeskTop}, {1080, kDeskHeight}});
     desk->gameObject()->AddComponent<ui::RectMask>();
     ui::RectTransform* window = style::Area(
-        desk, "window",
+        desk, panels::gf::kWindow,
         {{0.5f, 1.0f}, {0, -(kWindowCentre.y - kWindowSize.y * 0.5f - kDeskTop)}, kWindowSize});
     BuildDeskCamera(root, window);
     BuildBracelet(desk, panel);

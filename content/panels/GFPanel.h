@@ -18,8 +18,9 @@ inline constexpr const char* kBackBtn = "backBtn";
 inline constexpr const char* kCoinBar = "coinBar";
 inline constexpr const char* kBallCoinText = "ballCoinText";  ///< in kCoinBar
 inline constexpr const char* kDesk = "desk";
-inline constexpr const char* kClearBtn = "clearBtn";        ///< in kDesk
-inline constexpr const char* kMakeBtn = "makeBtn";          ///< in kDesk
+inline constexpr const char* kWindow = "window";      ///< in kDesk: where the bracelet is drawn
+inline constexpr const char* kClearBtn = "clearBtn";  ///< in kDesk
+inline constexpr const char* kMakeBtn = "makeBtn";    ///< in kDesk
 inline constexpr const char* kCoverObject = "coverObject";  ///< in kDesk: over it while making
 inline constexpr const char* kMakeCountDownTimerText =
     "makeCountDownTimerText";                                       ///< in kCoverObject

@@ -56,6 +56,22 @@ struct MenuLookTest : MenuPanelsTest, testing::WithParamInterface<Shape> {
     void TearDown() override { engine::Screen::SetSize(1080, 1920); }
 };
 
+// The workshop's window is see-through to the bracelet its camera draws: nothing of the
+// menu under it (the bracelet's name, the arrows) may lie inside it.
+TEST_P(MenuLookTest, TheWorkshopsWindowShowsNothingOfTheMenuUnderIt) {
+    ASSERT_TRUE(h.Tap(panels::Path(kMain, panels::main::kGfBtn)));
+    h.RunFor(0.5f);
+    const engine::ui::Rect window =
+        RectOf(h, panels::Path(content::panels::kGFPanel, panels::gf::kDesk, panels::gf::kWindow));
+    ASSERT_GT(window.width(), 0.0f);
+    ASSERT_GT(InkOf(h, kName).width(), 0.0f);
+    EXPECT_FALSE(Overlap(window, InkOf(h, kName)))
+        << "the bracelet's name (" << Describe(InkOf(h, kName)) << ") shows in the window ("
+        << Describe(window) << ")";
+    for (const char* arrow : {panels::main::kLeftPreviewBtn, panels::main::kRightPreviewBtn})
+        EXPECT_FALSE(Overlap(window, RectOf(h, panels::Path(kMain, arrow)))) << arrow;
+}
+
 TEST_P(MenuLookTest, ResumeOfferStandsClearOfTheBraceletsBarAndTheButtons) {
     // A game left on the board, with bracelet 2 part-filled: the bar and the offer show.
     BoardSnapshot left;

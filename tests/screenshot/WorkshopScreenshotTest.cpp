@@ -35,8 +35,8 @@ using VeskStudio::Frame::_02_Manager::TimerManager;
 
 const std::string kGF = content::panels::kGFPanel;
 // From the top of the 1080 x 1920 screen: the top slot's bead and the ring's middle.
-constexpr int kTopSlotX = 540, kTopSlotY = 562;
-constexpr int kRingX = 540, kRingY = 822;
+constexpr int kTopSlotX = 540, kTopSlotY = 558;
+constexpr int kRingX = 540, kRingY = 798;
 
 float Saturation(glm::ivec4 c) {
     const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});

@@ -51,6 +51,11 @@ class Transform : public Component {
 
     glm::mat4 localMatrix() const;
     glm::mat4 localToWorldMatrix() const;
+    /// The same without a copy: for a reader each frame (the UI's draw checks).
+    const glm::mat4& localToWorldKept() const {
+        if (!worldKept_) localToWorldMatrix();
+        return world_;
+    }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;

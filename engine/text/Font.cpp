@@ -69,7 +69,7 @@ void Font::RefillFullAtlases() {
     }
 }
 
-std::shared_ptr<Font> Font::Default() {
+const std::shared_ptr<Font>& Font::Default() {
     // Looked up once, safely from any thread: the app starts the lookup on a worker at launch.
     static const std::shared_ptr<Font> font = []() -> std::shared_ptr<Font> {
         std::optional<FontFile> file = DefaultFontFile();

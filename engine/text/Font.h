@@ -45,7 +45,7 @@ class Font {
     /// Null (with a log line) when the file cannot be opened as a font.
     static std::shared_ptr<Font> Load(const FontFile& file);
     /// The shared default font; null (after one error line) when it is missing.
-    static std::shared_ptr<Font> Default();
+    static const std::shared_ptr<Font>& Default();
     /// Overrides where Default() loads from (before its first call).
     static void SetDefaultFile(const std::filesystem::path& file);
 

@@ -70,7 +70,7 @@ class Canvas final : public Behaviour {
     struct DrawnFrom {
         glm::ivec2 screen{-1};
         const Camera* camera = nullptr;
-        glm::mat4 view{0.0f};
+        glm::mat4 cameraWorld{0.0f};  ///< the camera's, which its view follows from
         glm::mat4 projection{0.0f};
         glm::vec4 pixelRect{0.0f};
         std::vector<DrawnItem> items;

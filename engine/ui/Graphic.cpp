@@ -18,15 +18,16 @@ glm::vec4 Graphic::DrawColor(float groupAlpha) const {
 bool Graphic::DrawsAsBefore(const DrawContext& context) {
     static_assert(sizeof(Placement) == sizeof(void*) + 16 + 64 + 16 + 8, "no padding");
     const RectTransform* rt = rectTransform();
-    Placement now;
-    now.canvas = context.canvas;
-    now.color = DrawColor(context.groupAlpha);
-    now.localToWorld = context.localToWorld;
-    if (rt) now.rect = rt->rect();
-    now.drawn = 1;
-    now.hasRect = rt != nullptr;
-    if (SameBytes(now, drawnPlacement_)) return true;
-    drawnPlacement_ = now;
+    const glm::vec4 color = DrawColor(context.groupAlpha);
+    const Rect rect = rt ? rt->rect() : Rect{};
+    const uint32_t hasRect = rt != nullptr;
+    // Piece by piece, so the matrix is neither copied nor compared on a colour change.
+    Placement& was = drawnPlacement_;
+    if (was.drawn && was.canvas == context.canvas && was.hasRect == hasRect &&
+        SameBytes(was.color, color) && SameBytes(was.rect, rect) &&
+        SameBytes(was.localToWorld, context.localToWorld))
+        return true;
+    was = Placement{context.canvas, color, context.localToWorld, rect, 1, hasRect};
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/TextEntry.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -132,8 +133,8 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
         return changed;
     };
     bool masks = false;
+    bool buttons = false;
     const size_t firstItem = out.size();
-    const size_t firstButton = buttons_.size();
     for (const auto& owned : go->components()) {
         Component* component = owned.get();
         const Role role = RoleOf(*component);
@@ -142,7 +143,8 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
             case Role::Graphic: {
                 auto* g = static_cast<Graphic*>(component);
                 if (g->isActiveAndEnabled())
-                    out.push_back(DrawItem{Ref<Graphic>(g), state->clip, 1.0f, true});
+                    out.push_back(DrawItem{Ref<Graphic>(g), state->clip, inherited.alpha,
+                                           inherited.blocksRaycasts});
                 break;
             }
             case Role::Group: {
@@ -155,7 +157,7 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
                 break;
             }
             case Role::Button:
-                buttons_.push_back(static_cast<Button*>(component));
+                buttons = true;
                 break;
             case Role::Mask:
                 masks = true;
@@ -164,15 +166,16 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
                 break;
         }
     }
-    for (size_t i = firstItem; i < out.size(); ++i) {
-        out[i].alpha = state->alpha;
-        out[i].blocksRaycasts = state->blocksRaycasts;
+    if (state == &changed) {
+        for (auto it = out.begin() + static_cast<std::ptrdiff_t>(firstItem); it != out.end();
+             ++it) {
+            it->alpha = changed.alpha;
+            it->blocksRaycasts = changed.blocksRaycasts;
+        }
     }
     // The walk knows the groups over each button, so buttons tint here instead of each
     // looking up its groups every frame.
-    for (size_t i = firstButton; i < buttons_.size(); ++i)
-        buttons_[i]->RefreshTint(state->interactable);
-    buttons_.resize(firstButton);
+    if (buttons) RefreshButtonTints(*go, state->interactable);
     if (masks && rect) {
         const Rect area = rect->ScreenRect();
         WalkState& s = change();
@@ -183,6 +186,14 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
     if (children.empty()) return;
     const Rect own = rect ? rect->rect() : Rect{};
     for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), &own, *state, out);
+}
+
+void UiPhase::RefreshButtonTints(GameObject& go, bool interactable) const {
+    for (const auto& owned : go.components()) {
+        Component* component = owned.get();
+        if (RoleOf(*component) == Role::Button && static_cast<Behaviour*>(component)->enabled())
+            static_cast<Button*>(component)->RefreshTint(interactable);
+    }
 }
 
 // ---- hit tests ----------------------------------------------------------------------------
@@ -321,7 +332,7 @@ bool UiPhase::CanvasDrawsAsBefore(Canvas& canvas, const std::vector<DrawItem>& i
     const Camera* camera = canvas.eventCamera();
     keep(was.camera, camera);
     if (camera) {
-        keep(was.view, camera->viewMatrix());
+        keep(was.cameraWorld, camera->transform()->localToWorldKept());
         keep(was.projection, camera->projectionMatrix());
         keep(was.pixelRect, camera->pixelRect());
     }
@@ -358,7 +369,7 @@ void UiPhase::Emit(Canvas& canvas, const std::vector<DrawItem>& items) {
         Graphic* g = item.graphic.Get();
         if (!g) continue;
         context.groupAlpha = item.alpha;
-        context.localToWorld = g->transform()->localToWorldMatrix();
+        context.localToWorld = g->transform()->localToWorldKept();
         if (g->DrawsAsBefore(context) && sameCanvas) continue;
         if (fresh_.size() <= changed_.size()) fresh_.emplace_back();
         list.RecordOnlyInto(&fresh_[changed_.size()]);

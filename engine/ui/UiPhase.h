@@ -98,6 +98,8 @@ class UiPhase final : public UiSystem {
     void CollectFrom(GameObject* go, const Rect* parentRect, const WalkState& state,
                      std::vector<DrawItem>& out) const;
     Role RoleOf(Component& component) const;
+    /// Tints go's enabled buttons for the groups above them.
+    void RefreshButtonTints(GameObject& go, bool interactable) const;
     static Role WorkOutRole(Component& component);
     bool CanvasOrderHolds() const;
     void SortCanvases() const;
@@ -140,8 +142,6 @@ class UiPhase final : public UiSystem {
     std::vector<std::string> queuedText_;
     Ref<InputField> focused_;
     const InputBackend* connectedBackend_ = nullptr;
-    /// Buttons met on the current object of the walk (reused between objects).
-    mutable std::vector<Button*> buttons_;
     /// The items of the canvas being emitted as its list remembers them (memory reused).
     std::vector<Canvas::DrawnItem> drawnItems_;
     /// The graphics of the canvas being emitted that drew afresh, and what each drew.

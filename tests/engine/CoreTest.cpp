@@ -86,6 +86,18 @@ TEST(TransformTest, KeptWorldPlacementsFollowEveryMoveAndNewParent) {
     EXPECT_TRUE(Near(glm::vec3(child->transform()->localToWorldMatrix()[3]), {11, 0, 0}));
 }
 
+TEST(TransformTest, TheWorldMatrixReadInPlaceFollowsAnAncestorsMove) {
+    engine::testing::Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* child = GameObject::Create("child", a->transform());
+    child->transform()->SetLocalPosition({1, 0, 0});
+    const glm::mat4& kept = child->transform()->localToWorldKept();  // kept from here on
+    EXPECT_TRUE(Near(glm::vec3(kept[3]), {1, 0, 0}));
+    a->transform()->SetLocalPosition({0, 5, 0});
+    EXPECT_TRUE(Near(glm::vec3(child->transform()->localToWorldKept()[3]), {1, 5, 0}));
+    EXPECT_EQ(child->transform()->localToWorldKept(), child->transform()->localToWorldMatrix());
+}
+
 TEST(TransformTest, AParentCannotBecomeItsOwnChild) {
     engine::testing::Harness h;
     GameObject* a = GameObject::Create("a");

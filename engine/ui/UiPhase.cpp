@@ -121,79 +121,71 @@ void UiPhase::CollectFrom(GameObject* go, const Rect* parentRect, const WalkStat
             rect->ApplyLayout();
         }
     }
-    // One pass over the components: groups first affect this object's own graphics. The
-    // state is copied only by an object that changes it.
-    WalkState changed;
-    const WalkState* state = &inherited;
-    auto change = [&]() -> WalkState& {
-        if (state != &changed) {
-            changed = inherited;
-            state = &changed;
-        }
-        return changed;
-    };
-    bool masks = false;
-    bool buttons = false;
+    // Graphics here; the rarer groups, buttons and masks after, as groups first affect
+    // this object's own graphics.
+    bool others = false;
     const size_t firstItem = out.size();
     for (const auto& owned : go->components()) {
         Component* component = owned.get();
         const Role role = RoleOf(*component);
         if (role == Role::None || !static_cast<Behaviour*>(component)->enabled()) continue;
-        switch (role) {
-            case Role::Graphic: {
-                auto* g = static_cast<Graphic*>(component);
-                if (g->isActiveAndEnabled())
-                    out.push_back(DrawItem{Ref<Graphic>(g), state->clip, inherited.alpha,
-                                           inherited.blocksRaycasts});
-                break;
-            }
-            case Role::Group: {
-                const auto* group = static_cast<const CanvasGroup*>(component);
-                WalkState& s = change();
-                if (group->ignoreParentGroups) s = WalkState{1.0f, true, s.clip, true};
-                s.alpha *= group->alpha;
-                s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
-                s.interactable = s.interactable && group->interactable;
-                break;
-            }
-            case Role::Button:
-                buttons = true;
-                break;
-            case Role::Mask:
-                masks = true;
-                break;
-            case Role::None:
-                break;
+        if (role != Role::Graphic) {
+            others = true;
+        } else if (auto* g = static_cast<Graphic*>(component); g->isActiveAndEnabled()) {
+            out.push_back(DrawItem{Ref<Graphic>(g), inherited.clip, inherited.alpha,
+                                   inherited.blocksRaycasts});
         }
     }
-    if (state == &changed) {
-        for (auto it = out.begin() + static_cast<std::ptrdiff_t>(firstItem); it != out.end();
-             ++it) {
-            it->alpha = changed.alpha;
-            it->blocksRaycasts = changed.blocksRaycasts;
+    if (others) {
+        CollectChildren(*go, rect, ApplyOwnState(*go, rect, inherited, firstItem, out), out);
+    } else {
+        CollectChildren(*go, rect, inherited, out);
+    }
+}
+
+UiPhase::WalkState UiPhase::ApplyOwnState(GameObject& go, const RectTransform* rect,
+                                          const WalkState& inherited, size_t firstItem,
+                                          std::vector<DrawItem>& out) const {
+    WalkState s = inherited;
+    bool masks = false;
+    for (const auto& owned : go.components()) {
+        Component* component = owned.get();
+        const Role role = RoleOf(*component);
+        if (role == Role::None || !static_cast<Behaviour*>(component)->enabled()) continue;
+        if (role == Role::Group) {
+            const auto* group = static_cast<const CanvasGroup*>(component);
+            if (group->ignoreParentGroups) s = WalkState{1.0f, true, s.clip, true};
+            s.alpha *= group->alpha;
+            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
+            s.interactable = s.interactable && group->interactable;
         }
+        masks = masks || role == Role::Mask;
+    }
+    for (size_t i = firstItem; i < out.size(); ++i) {
+        out[i].alpha = s.alpha;
+        out[i].blocksRaycasts = s.blocksRaycasts;
     }
     // The walk knows the groups over each button, so buttons tint here instead of each
     // looking up its groups every frame.
-    if (buttons) RefreshButtonTints(*go, state->interactable);
-    if (masks && rect) {
-        const Rect area = rect->ScreenRect();
-        WalkState& s = change();
-        s.clip = s.clip ? s.clip->Intersect(area) : area;
-    }
-    // Index loop: children are not added or removed during the walk, but stay safe.
-    const auto& children = go->children();
-    if (children.empty()) return;
-    const Rect own = rect ? rect->rect() : Rect{};
-    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), &own, *state, out);
-}
-
-void UiPhase::RefreshButtonTints(GameObject& go, bool interactable) const {
     for (const auto& owned : go.components()) {
         Component* component = owned.get();
         if (RoleOf(*component) == Role::Button && static_cast<Behaviour*>(component)->enabled())
-            static_cast<Button*>(component)->RefreshTint(interactable);
+            static_cast<Button*>(component)->RefreshTint(s.interactable);
     }
+    if (masks && rect) {
+        const Rect area = rect->ScreenRect();
+        s.clip = s.clip ? s.clip->Intersect(area) : area;
+    }
+    return s;
+}
+
+void UiPhase::CollectChildren(GameObject& go, const RectTransform* rect, const WalkState& state,
+                              std::vector<DrawItem>& out) const {
+    // Index loop: children are not added or removed during the walk, but stay safe.
+    const auto& children = go.children();
+    if (children.empty()) return;
+    const Rect own = rect ? rect->rect() : Rect{};
+    for (size_t i = 0; i < children.size(); ++i) CollectFrom(children[i].get(), &own, state, out);
 }
 
 // ---- hit tests ----------------------------------------------------------------------------

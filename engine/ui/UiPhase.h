@@ -31,6 +31,7 @@ namespace engine::ui {
 
 class Button;
 class Canvas;
+class RectTransform;
 
 class UiPhase final : public UiSystem {
   public:
@@ -98,8 +99,12 @@ class UiPhase final : public UiSystem {
     void CollectFrom(GameObject* go, const Rect* parentRect, const WalkState& state,
                      std::vector<DrawItem>& out) const;
     Role RoleOf(Component& component) const;
-    /// Tints go's enabled buttons for the groups above them.
-    void RefreshButtonTints(GameObject& go, bool interactable) const;
+    /// The state go's groups and masks make for its children, applied to its own graphics
+    /// (from `firstItem` on) and its buttons.
+    WalkState ApplyOwnState(GameObject& go, const RectTransform* rect, const WalkState& inherited,
+                            size_t firstItem, std::vector<DrawItem>& out) const;
+    void CollectChildren(GameObject& go, const RectTransform* rect, const WalkState& state,
+                         std::vector<DrawItem>& out) const;
     static Role WorkOutRole(Component& component);
     bool CanvasOrderHolds() const;
     void SortCanvases() const;

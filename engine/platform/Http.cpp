@@ -33,13 +33,6 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string cont
     return request;
 }
 
-HttpRequest::HttpRequest(std::string url, std::string contentType, std::string body,
-                         HttpOptions options)
-    : url_(std::move(url)),
-      contentType_(std::move(contentType)),
-      body_(std::move(body)),
-      options_(std::move(options)) {}
-
 HttpRequest::~HttpRequest() {
     cancel_.store(true);
     if (worker_.joinable()) worker_.join();

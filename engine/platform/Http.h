@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -52,7 +53,12 @@ class HttpRequest {
 
   private:
     friend struct HttpHost;  // a host that transfers by itself (the browser) reports back
-    HttpRequest(std::string url, std::string contentType, std::string body, HttpOptions options);
+    // Both backends (a worker thread here, the browser's fetch on the web) start from this.
+    HttpRequest(std::string url, std::string contentType, std::string body, HttpOptions options)
+        : url_(std::move(url)),
+          contentType_(std::move(contentType)),
+          body_(std::move(body)),
+          options_(std::move(options)) {}
     void Run();
     static size_t Write(char* data, size_t size, size_t count, void* self);
     static int Progress(void* self, long long, long long, long long, long long);

@@ -2,13 +2,12 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serialization/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPhase.h"
-
-#include <fmt/format.h>
 
 namespace engine::ui {
 
@@ -22,62 +21,38 @@ bool IsWithin(const GameObject* object, const GameObject* ancestor) {
     return false;
 }
 
-std::string DescribeButton(const UiPhase& phase, const Button& button) {
+json::Json DescribeButton(const UiPhase& phase, const Button& button) {
     const auto* rect = button.gameObject()->transform()->As<RectTransform>();
-    if (!rect) return "";
+    if (!rect) return nullptr;
     const Rect area = rect->ScreenRect();
     const Text* label = button.gameObject()->GetComponentInChildren<Text>();
-    const bool tappable = IsWithin(phase.Raycast(area.center()), button.gameObject());
-    const float top = static_cast<float>(Screen::height()) - area.max.y;
-    return fmt::format(
-        "{{\"text\":{},\"left\":{:.1f},\"top\":{:.1f},\"width\":{:.1f},\"height\":{:.1f},"
-        "\"interactable\":{},\"tappable\":{}}}",
-        JsonString(label ? label->text() : ""), area.min.x, top, area.width(), area.height(),
-        button.IsInteractable(), tappable);
+    return {{"text", label ? label->text() : ""},
+            {"left", area.min.x},
+            {"top", static_cast<float>(Screen::height()) - area.max.y},
+            {"width", area.width()},
+            {"height", area.height()},
+            {"interactable", button.IsInteractable()},
+            {"tappable", IsWithin(phase.Raycast(area.center()), button.gameObject())}};
 }
 
 }  // namespace
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            out += fmt::format("\\u{:04x}", c);
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 std::string DescribeButtons(const UiPhase& phase) {
-    std::string buttons;
-    for (Canvas* canvas : phase.CanvasesTopFirst()) {
-        for (const Button* button : canvas->gameObject()->GetComponentsInChildren<Button>()) {
-            const std::string one = DescribeButton(phase, *button);
-            if (one.empty()) continue;
-            if (!buttons.empty()) buttons += ",";
-            buttons += one;
-        }
-    }
-    return fmt::format("{{\"screen\":[{},{}],\"buttons\":[{}]}}", Screen::width(), Screen::height(),
-                       buttons);
+    json::Json buttons = json::Json::array();
+    for (Canvas* canvas : phase.CanvasesTopFirst())
+        for (const Button* button : canvas->gameObject()->GetComponentsInChildren<Button>())
+            if (json::Json one = DescribeButton(phase, *button); !one.is_null())
+                buttons.push_back(std::move(one));
+    return json::Dump({{"screen", {Screen::width(), Screen::height()}}, {"buttons", buttons}});
 }
 
 std::string DescribeTexts(const UiPhase& phase) {
-    std::string texts;
-    for (Canvas* canvas : phase.CanvasesTopFirst()) {
-        for (const Text* text : canvas->gameObject()->GetComponentsInChildren<Text>()) {
-            if (!text->isActiveAndEnabled()) continue;
-            if (!texts.empty()) texts += ",";
-            texts += fmt::format("{{\"name\":{},\"text\":{}}}",
-                                 JsonString(text->gameObject()->name), JsonString(text->text()));
-        }
-    }
-    return "[" + texts + "]";
+    json::Json texts = json::Json::array();
+    for (Canvas* canvas : phase.CanvasesTopFirst())
+        for (const Text* text : canvas->gameObject()->GetComponentsInChildren<Text>())
+            if (text->isActiveAndEnabled())
+                texts.push_back({{"name", text->gameObject()->name}, {"text", text->text()}});
+    return json::Dump(texts);
 }
 
 }  // namespace engine::ui

@@ -16,7 +16,5 @@ class UiPhase;
 std::string DescribeButtons(const UiPhase& phase);
 /// The texts on active objects, topmost canvas first: [{"name":"ballCoinText","text":"0"}, ...].
 std::string DescribeTexts(const UiPhase& phase);
-/// `text` as a JSON string, quotes included.
-std::string JsonString(const std::string& text);
 
 }  // namespace engine::ui

@@ -2,12 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/serialization/Json.h"
+#include "engine/serialization/JsonWriter.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <type_traits>
 #include <variant>
@@ -133,87 +132,32 @@ struct Reader {
     bool Board(const Json& o, BoardSnapshot& s);
 };
 
-/// The snapshot's text written straight into one string: no document is built on the
-/// frame that writes. Floats go as the doubles they widen to (exact), each as the shortest
-/// text that reads back as that double.
-class Writer {
-  public:
-    explicit Writer(size_t beads) { out_.reserve(kFixedBytes + beads * kBeadBytes); }
+using engine::json::JsonWriter;
 
-    void Key(const char* key) {
-        out_ += first_ ? '{' : ',';
-        first_ = false;
-        String(key);
-        out_ += ':';
-    }
-    void Int(int32_t v) { Append(v); }
-    void Bool(bool v) { out_ += v ? "true" : "false"; }
-    void Float(float v) {
-        const double d = static_cast<double>(v);
-        if (!std::isfinite(d)) {
-            out_ += "null";  // never a board's value: the reader refuses it
-            return;
-        }
-        const size_t start = out_.size();
-        engine::json::AppendShortestText(out_, d);
-        // A whole number gets its ".0": read back as an integer, -0 would lose its sign.
-        if (out_.find_first_of(".e", start) == std::string::npos) out_ += ".0";
-    }
-    void String(std::string_view text) {
-        // Our strings are plain ASCII; anything else goes through the library's escaping.
-        // No early exit: the random state's few kilobytes are checked a vector at a time.
-        bool special = false;
-        for (const char c : text) {
-            const auto u = static_cast<unsigned char>(c);
-            special |= (u < 0x20) | (u >= 0x7F) | (u == '"') | (u == '\\');
-        }
-        if (!special) {
-            out_ += '"';
-            out_ += text;
-            out_ += '"';
-        } else {
-            out_ += engine::json::Dump(Json(std::string(text)));
-        }
-    }
-    void Null() { out_ += "null"; }
-    void Raw(char c) { out_ += c; }
-    void Bead(const BeadSnapshot& b) {
-        out_ += '[';
-        Int(static_cast<int32_t>(b.kind));
-        for (float v : {b.position.x, b.position.y, b.position.z, b.rotation.w, b.rotation.x,
-                        b.rotation.y, b.rotation.z, b.velocity.x, b.velocity.y, b.velocity.z,
-                        b.spin.x, b.spin.y, b.spin.z}) {
-            out_ += ',';
-            Float(v);
-        }
-        out_ += b.hasCollided ? ",1," : ",0,";
-        Float(b.sinceCollisionCheck);
-        out_ += ',';
-        Float(b.acc003SecondsLeft);
-        out_ += ']';
-    }
-    std::string Take() {
-        out_ += '}';
-        return std::move(out_);
-    }
+// The members and the random state, then each bead's 17 values.
+constexpr size_t kFixedBytes = 7200;
+constexpr size_t kBeadBytes = kBeadFields * 20;
 
-  private:
-    static constexpr size_t kFixedBytes = 7200;  // the members and the random state
-    static constexpr size_t kBeadBytes = 17 * 20;
-
-    template <class T>
-    void Append(T v) {
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        out_.append(digits, end);
+void WriteBead(JsonWriter& w, const BeadSnapshot& b) {
+    w.Raw('[');
+    w.Int(static_cast<int32_t>(b.kind));
+    for (float v :
+         {b.position.x, b.position.y, b.position.z, b.rotation.w, b.rotation.x, b.rotation.y,
+          b.rotation.z, b.velocity.x, b.velocity.y, b.velocity.z, b.spin.x, b.spin.y, b.spin.z}) {
+        w.Raw(',');
+        w.Float(v);
     }
-
-    std::string out_;
-    bool first_ = true;
-};
+    w.Raw(',');
+    w.Int(b.hasCollided ? 1 : 0);
+    w.Raw(',');
+    w.Float(b.sinceCollisionCheck);
+    w.Raw(',');
+    w.Float(b.acc003SecondsLeft);
+    w.Raw(']');
+}
 
 template <size_t N>
-void WriteScalars(Writer& w, const BoardSnapshot& s, const std::array<ScalarKey, N>& list) {
+void WriteScalars(JsonWriter& w, const BoardSnapshot& s, const std::array<ScalarKey, N>& list) {
     for (const ScalarKey& k : list) {
         w.Key(k.key);
         std::visit(
@@ -269,7 +213,7 @@ bool Reader::Board(const Json& o, BoardSnapshot& s) {
 }  // namespace
 
 std::string EncodeBoardSnapshot(const BoardSnapshot& s, std::string_view appVersion) {
-    Writer w(s.beads.size());
+    JsonWriter w(kFixedBytes + s.beads.size() * kBeadBytes);
     w.Key(keys::kFormat);
     w.String(BoardSnapshot::kFormat);
     w.Key(keys::kVersion);
@@ -294,7 +238,7 @@ std::string EncodeBoardSnapshot(const BoardSnapshot& s, std::string_view appVers
     w.Raw('[');
     for (size_t i = 0; i < s.beads.size(); ++i) {
         if (i) w.Raw(',');
-        w.Bead(s.beads[i]);
+        WriteBead(w, s.beads[i]);
     }
     w.Raw(']');
     return w.Take();

@@ -1,8 +1,11 @@
 #include "engine/serialization/Json.h"
+#include "engine/serialization/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <random>
 
 namespace {
@@ -75,6 +78,44 @@ TEST(Json, TextNestedPastTheLimitIsRefusedBeforeParsing) {
     EXPECT_FALSE(engine::json::Parse(nested(1'000'000), &error));
     EXPECT_FALSE(engine::json::Parse(nested(4), &error, 3));
     EXPECT_TRUE(engine::json::Parse(nested(3), &error, 3));
+}
+
+// What the writer writes reads back as the values it was given: the floats exactly (negative
+// zero with its sign), strings that need escaping escaped, what is not finite as null.
+TEST(JsonWriter, WritesTextThatReadsBackAsItsValues) {
+    engine::json::JsonWriter w;
+    w.Key("int");
+    w.Int(-2147483648LL);
+    w.Key("floats");
+    w.Raw('[');
+    const float floats[] = {0.1f, -0.0f, 3.0f, 1e20f, -1.17549435e-38f};
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        if (i) w.Raw(',');
+        w.Float(floats[i]);
+    }
+    w.Raw(']');
+    w.Key("plain");
+    w.String("abc");
+    w.Key("quoted \"");
+    w.String("line\nbreak \u540c");
+    w.Key("none");
+    w.Float(std::numeric_limits<float>::infinity());
+    w.Key("yes");
+    w.Bool(true);
+    const std::string text = w.Take();
+    const auto j = engine::json::Parse(text);
+    ASSERT_TRUE(j) << text;
+    EXPECT_EQ((*j)["int"], -2147483648LL);
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        ASSERT_TRUE((*j)["floats"][i].is_number_float()) << text;
+        const float back = static_cast<float>((*j)["floats"][i].get<double>());
+        EXPECT_EQ(std::memcmp(&back, &floats[i], sizeof back), 0) << text;
+    }
+    EXPECT_EQ((*j)["plain"], "abc");
+    EXPECT_EQ((*j)["quoted \""], "line\nbreak \u540c");
+    EXPECT_TRUE((*j)["none"].is_null());
+    EXPECT_EQ((*j)["yes"], true);
+    EXPECT_EQ(engine::json::JsonWriter().Take(), "{}");
 }
 
 }  // namespace
